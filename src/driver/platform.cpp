@@ -1,0 +1,43 @@
+#include "driver/platform.h"
+
+#include <cstdlib>
+
+#ifdef _WIN32
+#else
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+bool SorOlvas(std::istream& be, std::string& sor) {
+  if (!std::getline(be, sor)) return false;
+  // Without eof, getline stopped at a line feed, so a carriage return left at
+  // the end stood directly before it.
+  if (!be.eof() && !sor.empty() && sor.back() == '\r') sor.pop_back();
+  return true;
+}
+
+#ifdef _WIN32
+
+void Szunet() { std::system("PAUSE"); }
+
+#else
+
+// There is no PAUSE command here. A terminal gets a wait for one key, without
+// echo or Enter; a pipe or a file gets none, so scripts never hang.
+void Szunet() {
+  if (!isatty(STDIN_FILENO)) return;
+  termios regi;
+  if (tcgetattr(STDIN_FILENO, &regi) != 0) return;
+  termios nyers = regi;
+  nyers.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  nyers.c_cc[VMIN] = 1;
+  nyers.c_cc[VTIME] = 0;
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &nyers) == 0) {
+    char c;
+    while (read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
+    }
+  }
+  tcsetattr(STDIN_FILENO, TCSANOW, &regi);
+}
+
+#endif

@@ -1,0 +1,91 @@
+// The lossless-join test: the run state and the operations the driver calls.
+#ifndef LOSSLESS_ENGINE_LOSSLESS_H_
+#define LOSSLESS_ENGINE_LOSSLESS_H_
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// One functional dependency, as cut from its line of the input.
+struct tipF {
+  std::string left;   // the line's bytes before its first '-': the determinant
+  std::string right;  // the line's bytes after its first '>' (the whole line
+                      // when it has none): the dependent side
+};
+
+// A tableau of 32-bit symbols, rows 0..k by columns 0..n. Row 0 and column 0
+// hold 0 throughout; the tableau proper is rows 1..k, columns 1..n. Cells are
+// stored column by column, because the chase works one column at a time.
+struct tipTabla {
+  int32_t sorok = 0;            // rows per column, k + 1
+  std::vector<int32_t> cella;   // cell (r, c) at c * sorok + r
+
+  // Row r, indexed by column: T[r][c].
+  struct Sor {
+    int32_t* p;
+    int32_t lep;
+    int32_t& operator[](int32_t c) const { return p[static_cast<size_t>(c) * lep]; }
+  };
+  Sor operator[](int32_t r) { return {cella.data() + r, sorok}; }
+  int32_t* oszlop(int32_t c) { return cella.data() + static_cast<size_t>(c) * sorok; }
+  // Resizes to rows 0..k by columns 0..n, every cell 0.
+  void meretez(int32_t k, int32_t n);
+};
+
+// Global state for a single run.
+//
+// Symbols: in column c, 0 is the distinguished symbol (the row's scheme holds
+// c's attribute), and a value v > 0 is the non-distinguished symbol that
+// started in row v. A cell of row r holds 0 or a value between 1 and r, and a
+// value v > 0 anywhere in a column also stands in row v of that column.
+struct tipRun {
+  std::set<std::string> att_set;         // every attribute name of the scheme block
+  std::set<std::string> R_set;           // every scheme line, whole; duplicates collapse
+  std::map<std::string, int32_t> A_set;  // attribute name -> column 1..n, in att_set order
+  std::vector<tipF> F = std::vector<tipF>(1);// the dependencies at F[1..m], in file order
+  int32_t m = 0;                         // number of dependencies stored
+  int32_t k = 0;                         // tableau rows: the size of R_set
+  int32_t n = 0;                         // tableau columns: the size of att_set
+  tipTabla T;                            // the initial tableau; during the chase, S as
+                                         // it stood when the current pass began
+  tipTabla S;                            // the working tableau that the chase rewrites
+  std::vector<int32_t> H = std::vector<int32_t>(1);// columns of the current left side at H[1..hmax];
+                                         // later positions keep what earlier sides left
+  int32_t hmax = 0;                      // number of current entries of H
+  std::vector<int32_t> L = std::vector<int32_t>(1);// columns of the current right side at L[1..lmax];
+                                         // later positions keep what earlier sides left
+  int32_t lmax = 0;                      // number of current entries of L
+};
+
+extern tipRun run;
+
+// Cuts a comma-separated name list into its names, exactly as they stand. The
+// full cut (scheme lines) also yields the empty name after a trailing comma
+// and for an empty text; the side cut (dependency sides) does not.
+std::vector<std::string> Vag(const std::string& lista, bool teljes);
+
+// Numbers the attributes into A_set, sets k and n, builds T and copies it to S.
+void Felepit();
+// Whether `nev` is, byte for byte, one of the names of the scheme line.
+bool keres1(std::string sema, std::string nev);
+// Resolve a dependency side into column numbers (0 for an unknown name).
+void initH(std::string oldal);
+void initL(std::string oldal);
+
+// Chases S to its fixed point by the dependencies F[1..m].
+void Chase();
+// Equates the symbols of rows r1 and r2 in every column listed in L[1..lmax].
+void Egyenlosit(int32_t r1, int32_t r2);
+// Whether S and T agree in every cell.
+bool Egyenlo();
+// "vesztesegmentes" when some row of S is entirely distinguished, otherwise
+// "nem vesztesegmentes".
+std::string Verdikt();
+
+// Tableau dumps to standard output, for inspection.
+void Kiir_Init();
+void Kiir(int32_t index);
+
+#endif  // LOSSLESS_ENGINE_LOSSLESS_H_
