@@ -98,9 +98,13 @@ TEST_P(Eset, MatchesItsFixture) {
   std::vector<std::string> argumentumok;
   std::istringstream szavak(args);
   for (std::string a; szavak >> a;) {
-    if (a == "@in") a = be;
-    else if (a == "@out") a = ki;
-    else if (a.rfind("@dir", 0) == 0) a = mappa + a.substr(4);
+    if (a == "@in") {
+      a = be;
+    } else if (a == "@out") {
+      a = ki;
+    } else if (a.rfind("@dir", 0) == 0) {
+      a = mappa + a.substr(4);
+    }
     argumentumok.push_back(a);
   }
 
@@ -118,7 +122,9 @@ TEST_P(Eset, MatchesItsFixture) {
     EXPECT_EQ(kapott, eredmeny);
   } else {
     EXPECT_EQ(van, volt) << "result file created or removed";
-    if (volt) EXPECT_EQ(kapott, elotte);
+    if (volt) {
+      EXPECT_EQ(kapott, elotte);
+    }
   }
   std::filesystem::remove_all(mappa);
 }

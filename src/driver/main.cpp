@@ -15,13 +15,11 @@
 int main(int argc, char** argv) {
   if (argc < 3) Vegzet("Hianyzo parameter(ek)!", 1);
 
-  // Binary mode: line ends are cut by the reader, the same on every platform.
-  std::ifstream be(argv[1], std::ios::in | std::ios::binary);
-  // A directory opens on some systems but cannot be read; a first read tells.
-  if (!be || (be.peek(), be.bad())) Vegzet("A megadott fajlt nem talalom!", 2);
-  be.clear();
-
+  std::ifstream be;
+  Megnyit(be, argv[1]);
   Beolvas(be);
   Felepit();
+  Chase();
+  Kiiras(be, argv[1], argv[2], Verdikt());
   return 0;
 }

@@ -50,7 +50,8 @@ struct tipRun {
   int32_t n = 0;                         // tableau columns: the size of att_set
   tipTabla T;                            // the initial tableau; during the chase, S as
                                          // it stood when the current pass began
-  tipTabla S;                            // the working tableau that the chase rewrites
+  tipTabla S;                            // the working tableau that the chase rewrites;
+                                         // settled whenever a pass ends
   std::vector<int32_t> H = std::vector<int32_t>(1);// columns of the current left side at H[1..hmax];
                                          // later positions keep what earlier sides left
   int32_t hmax = 0;                      // number of current entries of H
@@ -76,8 +77,12 @@ void initL(std::string oldal);
 
 // Chases S to its fixed point by the dependencies F[1..m].
 void Chase();
-// Equates the symbols of rows r1 and r2 in every column listed in L[1..lmax].
+// Equates the symbols of rows r1 and r2 in every column listed in L[1..lmax]:
+// the larger symbol becomes the smaller throughout its column. Until Rendez,
+// S may hold symbols that have since been equated away.
 void Egyenlosit(int32_t r1, int32_t r2);
+// Settles every cell of S to the symbol it stands for now.
+void Rendez();
 // Whether S and T agree in every cell.
 bool Egyenlo();
 // "vesztesegmentes" when some row of S is entirely distinguished, otherwise

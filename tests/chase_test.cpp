@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "general.h"
+#include "literal.h"
+#include "segito.h"
+
+namespace {
+
+using Tabla = std::vector<std::vector<int32_t>>;
+
+struct ChaseEset {
+  const char* mi;
+  std::string bemenet;
+  const char* verdikt;
+  Tabla s;  // the final working tableau; empty: not checked
+};
+
+TEST(Chase, VerdictsAndFinalTableaux) {
+  const ChaseEset esetek[] = {
+      {"road", "A,B\nB,C\n\nB->C", "vesztesegmentes", {{0, 0, 0}, {2, 0, 0}}},
+      {"no pair matches", "A,B\nA,C\n\nB->C", "nem vesztesegmentes", {{0, 0, 1}, {0, 2, 0}}},
+      {"textbook", "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A",
+       "vesztesegmentes",
+       {{0, 0, 0, 0, 1}, {0, 2, 0, 0, 2}, {0, 3, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 5, 0, 0, 0}}},
+      {"no dependencies, no full row", "A,B\nB,C\n\n", "nem vesztesegmentes", {{0, 0, 1}, {2, 0, 0}}},
+      {"no dependencies, a full row", "A,B\nB,C\nA,B,C\n\n", "vesztesegmentes", {}},
+      {"one row", "A,B\n\nC->A", "vesztesegmentes", {{0, 0}}},
+      {"no rows", "\nA->B", "nem vesztesegmentes", {}},
+      {"right side names no attribute", "A,B\nA,C\n\nA->Z", "nem vesztesegmentes",
+       {{0, 0, 1}, {0, 2, 0}}},
+      {"right side twice", "A,B\nA,C\n\nA->C,C", "vesztesegmentes", {{0, 0, 0}, {0, 2, 0}}},
+      {"chain listed last first", "A,B\nB,C\nC,D\nD,E\n\nD->E\nC->D\nB->C", "vesztesegmentes",
+       {{0, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {3, 3, 0, 0, 0}, {4, 4, 4, 0, 0}}},
+      {"shared symbols propagate", "A,B\nA,C\nB,D\n\nA->D\nD->C", "nem vesztesegmentes",
+       {{0, 0, 0, 1}, {0, 2, 0, 1}, {3, 0, 3, 0}}},
+      // Rows that agree on a left side through different symbols in different
+      // columns still match: each of these is lossless.
+      {"agreement through mixed symbols", "A,B\nA,D\nB,C,D\n\nA->C\nA,C->D\nB,D->C",
+       "vesztesegmentes", {}},
+      {"unknown name on the left", "A,B\nA,D\nB,C,D\n\nA->C\nC,Z->D\nB,D->C", "vesztesegmentes",
+       {}},
+      {"empty left side after another", "A,B\nA,C\n\nB->B\n->C", "vesztesegmentes",
+       {{0, 0, 0}, {0, 2, 0}}},
+  };
+  for (const ChaseEset& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    Felallit(e.bemenet);
+    Chase();
+    EXPECT_EQ(Verdikt(), e.verdikt);
+    if (!e.s.empty()) {
+      EXPECT_EQ(Sorok(run.S), e.s);
+    }
+    EXPECT_TRUE(Egyenlo());
+  }
+}
+
+// A single column, rows 1..k, each row's symbol as given.
+void Oszlop(const std::vector<int32_t>& ertekek) {
+  run = tipRun{};
+  run.k = static_cast<int32_t>(ertekek.size());
+  run.n = 1;
+  run.S.meretez(run.k, run.n);
+  for (int32_t r = 1; r <= run.k; ++r) run.S[r][1] = ertekek[r - 1];
+  run.T = run.S;
+  run.L = {0, 1};
+  run.lmax = 1;
+}
+
+TEST(Egyenlosit, ReplacesTheLargerSymbolThroughoutTheColumn) {
+  const struct {
+    std::vector<int32_t> elotte;
+    int32_t r1, r2;
+    std::vector<int32_t> utana;
+  } esetek[] = {
+      {{0, 2, 3, 3}, 1, 3, {0, 2, 0, 0}},
+      {{1, 2, 2, 4}, 2, 4, {1, 2, 2, 2}},
+      {{1, 2, 2, 4}, 4, 2, {1, 2, 2, 2}},
+      {{1, 1, 3, 3}, 1, 2, {1, 1, 3, 3}},
+  };
+  for (const auto& e : esetek) {
+    Oszlop(e.elotte);
+    Egyenlosit(e.r1, e.r2);
+    Rendez();
+    EXPECT_EQ(Sorok(run.S), (Tabla{{e.utana[0]}, {e.utana[1]}, {e.utana[2]}, {e.utana[3]}}));
+  }
+}
+
+TEST(Egyenlosit, LaterEquationsSeeEarlierOnes) {
+  Oszlop({1, 2, 3, 4});
+  Egyenlosit(3, 4);  // 4 -> 3
+  Egyenlosit(2, 4);  // 3 -> 2, through row 4's symbol
+  Egyenlosit(1, 3);  // 2 -> 1
+  Rendez();
+  EXPECT_EQ(Sorok(run.S), (Tabla{{1}, {1}, {1}, {1}}));
+  EXPECT_FALSE(Egyenlo());
+}
+
+// The chase by groups of rows and lazy columns ends exactly where the
+// textbook's pairwise chase does, tableau and verdict.
+TEST(Chase, SameResultAsThePairwiseChase) {
+  std::mt19937 g(20261215);
+  int vesztesegmentes = 0;
+  for (int i = 0; i < 3000; ++i) {
+    Meretek m;
+    m.semak = 2 + i % 9;
+    m.nevek = 2 + i % 7;
+    m.fuggosegek = 1 + i % 8;
+    m.furcsa = i % 2 == 0;
+    const std::string bemenet = General(g, m);
+    SCOPED_TRACE(bemenet);
+    Felallit(bemenet);
+    LiteralChase vart = Literal();
+    Chase();
+    ASSERT_EQ(Sorok(run.S), vart.s);
+    ASSERT_EQ(Verdikt(), vart.verdikt);
+    vesztesegmentes += vart.verdikt == "vesztesegmentes";
+  }
+  // Both answers must be common, or the comparison proves little.
+  EXPECT_GT(vesztesegmentes, 300);
+  EXPECT_LT(vesztesegmentes, 2700);
+}
+
+}  // namespace
