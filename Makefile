@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: build run test clean
+.PHONY: build run test bench clean
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -15,5 +15,10 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure
 
+bench:
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DLOSSLESS_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-bench -j 2 --target lossless_bench
+	./$(BUILD)-bench/lossless_bench
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-bench

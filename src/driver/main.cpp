@@ -1,16 +1,7 @@
-#include <cstdlib>
 #include <fstream>
-#include <iostream>
 
 #include "driver/driver.h"
-#include "driver/platform.h"
 #include "engine/lossless.h"
-
-[[noreturn]] void Vegzet(const char* uzenet, int statusz) {
-  std::cout << uzenet << std::endl;
-  Szunet();
-  std::exit(statusz);
-}
 
 int main(int argc, char** argv) {
   if (argc < 3) Vegzet("Hianyzo parameter(ek)!", 1);

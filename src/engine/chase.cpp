@@ -1,94 +1,61 @@
 #include <algorithm>
 
 #include "engine/lossless.h"
-
-// Within a pass, S is kept lazily: equating two symbols of a column rewrites
-// only the larger symbol's own row, v, to the smaller symbol, and a cell
-// holding v follows row v of its column to the symbol it stands for now.
-// Every link points to a smaller value and row 0 holds 0, so the walk ends at
-// a root, a symbol that stands in its own row. Rendez settles every cell to
-// its root, which leaves S exactly as rewriting whole columns would.
+#include "engine/munka.h"
 
 namespace {
 
-// The current symbol of row r in the column, shortening the walk for later.
-int32_t Gyoker(int32_t* oszlop, int32_t r) {
-  int32_t g = oszlop[r];
-  while (oszlop[g] != g) g = oszlop[g];
-  for (int32_t v = oszlop[r]; oszlop[v] != g;) {
-    int32_t tovabb = oszlop[v];
-    oszlop[v] = g;
-    v = tovabb;
-  }
-  oszlop[r] = g;
-  return g;
+void Varjon(int32_t l) {
+  if (munka.var[l - 1]) return;
+  munka.var[l - 1] = 1;
+  munka.varo[munka.rang[l - 1]].push_back(l);
 }
 
-// Whether rows r1 and r2 hold the same symbol in every left-side column.
-bool Egyezik(int32_t r1, int32_t r2) {
-  for (int32_t j = 1; j <= run.hmax; ++j) {
-    int32_t* oszlop = run.S.oszlop(run.H[j]);
-    if (Gyoker(oszlop, r1) != Gyoker(oszlop, r2)) return false;
+// Resolves every side once, to rank the dependencies and to know whom an
+// equation in a column concerns.
+void Elokeszit() {
+  munka.jobb = tipListak{};
+  munka.hasznal = tipListak{};
+  std::vector<std::vector<int32_t>> bal(run.n + 1);
+  for (int32_t l = 1; l <= run.m; ++l) {
+    initH(run.F[l].left);
+    for (int32_t j = 1; j <= run.hmax; ++j)
+      if (bal[run.H[j]].empty() || bal[run.H[j]].back() != l - 1) bal[run.H[j]].push_back(l - 1);
+    initL(run.F[l].right);
+    munka.jobb.elem.insert(munka.jobb.elem.end(), run.L.begin() + 1, run.L.begin() + 1 + run.lmax);
+    munka.jobb.lezar();
   }
-  return true;
+  for (const std::vector<int32_t>& lista : bal) {
+    munka.hasznal.elem.insert(munka.hasznal.elem.end(), lista.begin(), lista.end());
+    munka.hasznal.lezar();
+  }
+  munka.rang = Rangok(munka.jobb, munka.hasznal, run.n);
+  munka.varo.assign(run.m == 0 ? 0 : *std::max_element(munka.rang.begin(), munka.rang.end()) + 1,
+                    {});
+  munka.var.assign(run.m, 0);
+  Csoportosit();
 }
 
-// Rows grouped by their left-side symbols, so that a dependency costs one
-// sweep over the rows instead of a test per pair: an open-addressing table of
-// the first row seen with each key. Stamps clear it between dependencies.
-struct tipCsoport {
-  std::vector<int32_t> sor;
-  std::vector<uint32_t> jel;
-  uint32_t kor = 0;
-  size_t maszk = 0;
-
-  void meretez(int32_t k) {
-    size_t meret = 16;
-    while (meret < 2 * static_cast<size_t>(k)) meret *= 2;
-    sor.assign(meret, 0);
-    jel.assign(meret, 0);
-    kor = 0;
-    maszk = meret - 1;
-  }
-};
-
-tipCsoport csoport;
-
-uint64_t Kulcs(int32_t r) {
-  uint64_t h = 0x9E3779B97F4A7C15ull;
-  for (int32_t j = 1; j <= run.hmax; ++j) {
-    h ^= static_cast<uint32_t>(Gyoker(run.S.oszlop(run.H[j]), r));
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 31;
-  }
-  return h;
-}
-
-// Applies dependency l: every row is equated on the right side with the first
-// row that holds the same left-side symbols. The rows of such a group match
-// pairwise as well, and equating each with the first equates them all.
-void Alkalmaz(int32_t l) {
-  initH(run.F[l].left);
-  bool jobb = false;
-  if (++csoport.kor == 0) {
-    std::fill(csoport.jel.begin(), csoport.jel.end(), 0);
-    csoport.kor = 1;
-  }
-  for (int32_t r = 1; r <= run.k; ++r) {
-    for (size_t hely = Kulcs(r) & csoport.maszk;; hely = (hely + 1) & csoport.maszk) {
-      if (csoport.jel[hely] != csoport.kor) {
-        csoport.jel[hely] = csoport.kor;
-        csoport.sor[hely] = r;
-        break;
-      }
-      int32_t r1 = csoport.sor[hely];
-      if (Egyezik(r1, r)) {
-        if (!jobb) initL(run.F[l].right);
-        jobb = true;
-        Egyenlosit(r1, r);
-        break;
+// One pass: every dependency once, by rank and then in file order; and a
+// dependency whose left side has changed since it was applied, again, in the
+// same pass. Ranks only grow along the way, since an equation can only wake
+// dependencies ranked at or after its own.
+void Menet() {
+  for (int32_t l = 1; l <= run.m; ++l) Varjon(l);
+  for (std::vector<int32_t>& varo : munka.varo) {
+    for (size_t i = 0; i < varo.size(); ++i) {
+      int32_t l = varo[i];
+      munka.var[l - 1] = 0;
+      run.valt.clear();
+      Alkalmaz(l);
+      for (const tipCsere& cs : run.valt) {
+        Atvesz(cs.oszlop, cs.kisebb, cs.nagyobb);
+        for (const int32_t* d = munka.hasznal.eleje(cs.oszlop); d != munka.hasznal.vege(cs.oszlop);
+             ++d)
+          Varjon(*d + 1);
       }
     }
+    varo.clear();
   }
 }
 
@@ -100,6 +67,7 @@ void Egyenlosit(int32_t r1, int32_t r2) {
     int32_t x = Gyoker(oszlop, r1), y = Gyoker(oszlop, r2);
     if (x == y) continue;
     oszlop[std::max(x, y)] = std::min(x, y);
+    run.valt.push_back({run.L[i], std::min(x, y), std::max(x, y)});
   }
 }
 
@@ -114,10 +82,10 @@ void Rendez() {
 bool Egyenlo() { return run.S.cella == run.T.cella; }
 
 void Chase() {
-  csoport.meretez(run.k);
+  Elokeszit();
   do {
     run.T.cella = run.S.cella;
-    for (int32_t l = 1; l <= run.m; ++l) Alkalmaz(l);
+    Menet();
     Rendez();
   } while (!Egyenlo());
 }

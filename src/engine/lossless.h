@@ -15,6 +15,12 @@ struct tipF {
                       // when it has none): the dependent side
 };
 
+// One equation made by Egyenlosit: in column `oszlop`, the symbol `nagyobb`
+// became `kisebb`.
+struct tipCsere {
+  int32_t oszlop, kisebb, nagyobb;
+};
+
 // A tableau of 32-bit symbols, rows 0..k by columns 0..n. Row 0 and column 0
 // hold 0 throughout; the tableau proper is rows 1..k, columns 1..n. Cells are
 // stored column by column, because the chase works one column at a time.
@@ -58,6 +64,8 @@ struct tipRun {
   std::vector<int32_t> L = std::vector<int32_t>(1);// columns of the current right side at L[1..lmax];
                                          // later positions keep what earlier sides left
   int32_t lmax = 0;                      // number of current entries of L
+  std::vector<tipCsere> valt;            // equations Egyenlosit has made since the
+                                         // chase last looked
 };
 
 extern tipRun run;

@@ -1,0 +1,25 @@
+// The order in which the chase first applies the dependencies.
+#ifndef LOSSLESS_ENGINE_SORREND_H_
+#define LOSSLESS_ENGINE_SORREND_H_
+
+#include <cstdint>
+#include <vector>
+
+// Column lists in one array: list i is elem[kezd[i] .. kezd[i + 1]).
+struct tipListak {
+  std::vector<int32_t> kezd{0};
+  std::vector<int32_t> elem;
+
+  void lezar() { kezd.push_back(static_cast<int32_t>(elem.size())); }
+  const int32_t* eleje(int32_t i) const { return elem.data() + kezd[i]; }
+  const int32_t* vege(int32_t i) const { return elem.data() + kezd[i + 1]; }
+};
+
+// Ranks dependencies 0..m-1 so that a dependency whose equations can make
+// another's left side agree comes first, unless the two lie on a cycle, where
+// they share a rank. `jobb` lists each dependency's right-side columns and
+// `hasznal` each column's dependencies with it on the left (columns 1..n).
+// Applying them by rank, a chain settles in one sweep.
+std::vector<int32_t> Rangok(const tipListak& jobb, const tipListak& hasznal, int32_t n);
+
+#endif  // LOSSLESS_ENGINE_SORREND_H_
