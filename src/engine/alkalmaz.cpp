@@ -11,40 +11,40 @@
 
 tipMunka munka;
 
+namespace {
+
+// Drops the list of column c's distinguished rows once it is no longer
+// complete or no longer short.
+void Elejt(int32_t c) {
+  if (munka.nullkesz[c] && munka.nullasok[c].size() <= static_cast<size_t>(run.k) / 8) {
+    munka.nullkesz[c] = 1;
+    return;
+  }
+  munka.nullkesz[c] = 0;
+  std::vector<int32_t>().swap(munka.nullasok[c]);
+}
+
+}  // namespace
+
 void Csoportosit() {
-  const int32_t k = run.k, n = run.n, sorok = run.S.sorok;
-  munka.kov.assign(static_cast<size_t>(sorok) * (n + 1), 0);
+  const int32_t k = run.k, n = run.n;
+  munka.nullak.assign(n + 1, 0);
   munka.nullas.assign(n + 1, 0);
-  munka.nulldb.assign(n + 1, 0);
-  munka.kezd.assign(n + 2, 0);
-  munka.nemdb.assign(n + 1, 0);
-  munka.kozdb.assign(n + 1, 0);
+  munka.nullasok.assign(n + 1, {});
+  munka.nullkesz.assign(n + 1, 0);
   for (int32_t c = 1; c <= n; ++c) {
     const int32_t* oszlop = run.S.oszlop(c);
-    int32_t* kov = munka.kov.data() + static_cast<size_t>(c) * sorok;
-    int32_t elozo = 0;
-    for (int32_t r = 1; r <= k; ++r) {
-      kov[r] = r;
-      if (oszlop[r] != 0) continue;
-      if (elozo == 0) {
-        munka.nullas[c] = r;
-      } else {
-        kov[r] = kov[elozo];
-        kov[elozo] = r;
-      }
-      elozo = r;
-      ++munka.nulldb[c];
-    }
-    munka.kezd[c + 1] = munka.kezd[c] + (k - munka.nulldb[c]);
-  }
-  munka.nemnulla.resize(munka.kezd[n + 1]);
-  munka.kozos.resize(munka.kezd[n + 1]);
-  for (int32_t c = 1; c <= n; ++c) {
-    const int32_t* oszlop = run.S.oszlop(c);
-    int32_t* lista = munka.nemnulla.data() + munka.kezd[c];
     for (int32_t r = 1; r <= k; ++r)
-      if (oszlop[r] != 0) lista[munka.nemdb[c]++] = r;
+      if (oszlop[r] == 0) munka.nullasok[c].push_back(r);
+    munka.nullak[c] = static_cast<int32_t>(munka.nullasok[c].size());
+    munka.nullas[c] = munka.nullasok[c].empty() ? 0 : munka.nullasok[c][0];
+    munka.nullkesz[c] = 1;
+    Elejt(c);
   }
+  munka.nemnulla.assign(n + 1, {});
+  munka.kozos.assign(n + 1, {});
+  munka.nemkesz.assign(n + 1, 0);
+  munka.megosztott.assign((static_cast<size_t>(run.S.sorok) * (n + 1) + 63) / 64, 0);
   size_t meret = 16;
   while (meret < 2 * static_cast<size_t>(k)) meret *= 2;
   munka.kor = 0;
@@ -57,22 +57,30 @@ void Csoportosit() {
 }
 
 void Atvesz(int32_t c, int32_t kisebb, int32_t nagyobb) {
-  int32_t* kov = munka.kov.data() + static_cast<size_t>(c) * run.S.sorok;
+  // Each symbol stands in its own row. A row not yet listed in kozos held a
+  // symbol of its own; the rows of a shared symbol are all listed.
+  auto megosztott = [c](int32_t r) {
+    size_t bit = static_cast<size_t>(c) * run.S.sorok + r;
+    return std::make_pair(&munka.megosztott[bit / 64], uint64_t{1} << (bit % 64));
+  };
   if (kisebb == 0) {
-    int32_t r = nagyobb;
-    do {
-      ++munka.nulldb[c];
-      r = kov[r];
-    } while (r != nagyobb);
-    kisebb = munka.nullas[c];
-  } else {
-    // A ring of one row joins another for the first time: from now on the
-    // row shares its symbol. Rows of larger rings are listed already.
-    int32_t* kozos = munka.kozos.data() + munka.kezd[c];
-    for (int32_t r : {kisebb, nagyobb})
-      if (kov[r] == r) kozos[munka.kozdb[c]++] = r;
+    ++munka.nullak[c];
+    if (!munka.nullkesz[c]) return;
+    auto [szo, maszk] = megosztott(nagyobb);
+    if (*szo & maszk) {
+      munka.nullkesz[c] = 0;
+    } else {
+      munka.nullasok[c].push_back(nagyobb);
+    }
+    Elejt(c);
+    return;
   }
-  std::swap(kov[kisebb], kov[nagyobb]);
+  for (int32_t r : {kisebb, nagyobb}) {
+    auto [szo, maszk] = megosztott(r);
+    if (*szo & maszk) continue;
+    *szo |= maszk;
+    munka.kozos[c].push_back(r);
+  }
 }
 
 namespace {
@@ -87,18 +95,29 @@ void UjKor() {
 // Calls f(r) for every row r of a list of column c whose symbol there is not
 // distinguished, dropping the rows whose symbol has become so.
 template <typename Fn>
-void Bejar(int32_t c, std::vector<int32_t>& listak, std::vector<int32_t>& db, Fn f) {
+void Bejar(int32_t c, std::vector<int32_t>& lista, Fn f) {
   int32_t* oszlop = run.S.oszlop(c);
-  int32_t* lista = listak.data() + munka.kezd[c];
-  for (int32_t i = 0; i < db[c];) {
+  for (size_t i = 0; i < lista.size();) {
     int32_t r = lista[i];
     if (Gyoker(oszlop, r) == 0) {
-      lista[i] = lista[--db[c]];
+      lista[i] = lista.back();
+      lista.pop_back();
     } else {
       ++i;
       f(r);
     }
   }
+}
+
+std::vector<int32_t>& Nemnulla(int32_t c) {
+  std::vector<int32_t>& lista = munka.nemnulla[c];
+  if (!munka.nemkesz[c]) {
+    munka.nemkesz[c] = 1;
+    int32_t* oszlop = run.S.oszlop(c);
+    for (int32_t r = 1; r <= run.k; ++r)
+      if (Gyoker(oszlop, r) != 0) lista.push_back(r);
+  }
+  return lista;
 }
 
 // Whether row r is distinguished in every column of the list.
@@ -144,68 +163,59 @@ int32_t Elso(int32_t r) {
   }
 }
 
-// Calls f(r) for the rows distinguished in column c, or for every row when c
-// is 0, until f returns true.
-template <typename Fn>
-void Nullasok(int32_t c, Fn f) {
-  if (c == 0) {
-    for (int32_t r = 1; r <= run.k; ++r)
-      if (f(r)) return;
-    return;
-  }
-  const int32_t* kov = munka.kov.data() + static_cast<size_t>(c) * run.S.sorok;
-  int32_t r = munka.nullas[c];
-  do {
-    if (f(r)) return;
-    r = kov[r];
-  } while (r != munka.nullas[c]);
-}
-
 // Equates, on the right side, the rows distinguished on the whole left side.
 // Those distinguished on the whole right side too need nothing but one of
-// them as the partner of the rest. The rows are found from whichever is
-// shorter: the distinguished rows of the left-side column that has fewest,
-// or the non-distinguished rows of the right side.
-void NullasCsoport(int32_t l) {
-  int32_t bal = 0, balnull = run.k;
+// them as the partner of the rest. The rows are found by the cheaper way: a
+// sweep down a left-side column, or the lists of rows not distinguished on
+// the right side.
+void NullasCsoport() {
+  int32_t bal = 0;
   for (int32_t j = 1; j <= run.hmax; ++j)
-    if (run.H[j] != 0 && munka.nulldb[run.H[j]] < balnull) {
-      bal = run.H[j];
-      balnull = munka.nulldb[bal];
-    }
-  if (balnull < 2) return;
-  initL(run.F[l].right);
+    if (run.H[j] != 0 && (bal == 0 || munka.nullak[run.H[j]] < munka.nullak[bal])) bal = run.H[j];
   int64_t jobbnem = 0;
   for (int32_t i = 1; i <= run.lmax; ++i)
-    if (run.L[i] != 0) jobbnem += run.k - munka.nulldb[run.L[i]];
+    if (run.L[i] != 0)
+      jobbnem += munka.nemkesz[run.L[i]] ? munka.nemnulla[run.L[i]].size()
+                                         : run.k - munka.nullak[run.L[i]];
 
   std::vector<int32_t>& sorok = munka.sorok;
   sorok.clear();
   int32_t par = 0;
-  if (balnull <= jobbnem) {
-    Nullasok(bal, [&](int32_t r) {
-      if (!Nullas(run.H, run.hmax, r)) return false;
-      if (par == 0 && Nullas(run.L, run.lmax, r)) {
-        par = r;
-      } else {
-        sorok.push_back(r);
-      }
-      return false;
-    });
+  // The distinguished rows of the left-side column are listed while few; a
+  // sweep down the column reads cells in order; the right side's lists visit
+  // rows at random.
+  auto nullas = [&](int32_t r) {
+    if (!Nullas(run.H, run.hmax, r)) return;
+    if (!Nullas(run.L, run.lmax, r)) {
+      sorok.push_back(r);
+    } else if (par == 0) {
+      par = r;
+    }
+  };
+  if (bal != 0 && munka.nullkesz[bal] &&
+      static_cast<int64_t>(munka.nullasok[bal].size()) <= jobbnem) {
+    for (int32_t r : munka.nullasok[bal]) nullas(r);
+  } else if (run.k <= 2 * jobbnem) {
+    int32_t* oszlop = run.S.oszlop(bal);
+    int32_t nullak = 0;
+    for (int32_t r = 1; r <= run.k; ++r) {
+      if (oszlop[r] != 0 && Gyoker(oszlop, r) != 0) continue;
+      ++nullak;
+      nullas(r);
+    }
+    if (bal != 0) munka.nullak[bal] = nullak;
   } else {
     for (int32_t i = 1; i <= run.lmax; ++i) {
       if (run.L[i] == 0) continue;
-      Bejar(run.L[i], munka.nemnulla, munka.nemdb, [&](int32_t r) {
+      Bejar(run.L[i], Nemnulla(run.L[i]), [&](int32_t r) {
         if (munka.jel[r] == munka.kor || !Nullas(run.H, run.hmax, r)) return;
         munka.jel[r] = munka.kor;
         sorok.push_back(r);
       });
     }
-    Nullasok(bal, [&](int32_t r) {
-      if (munka.jel[r] == munka.kor || !Nullas(run.H, run.hmax, r)) return false;
-      par = r;
-      return true;
-    });
+    if (!sorok.empty())
+      for (int32_t r = 1; r <= run.k && par == 0; ++r)
+        if (munka.jel[r] != munka.kor && Nullas(run.H, run.hmax, r)) par = r;
   }
   if (par == 0 && !sorok.empty()) {
     par = sorok.back();
@@ -214,12 +224,22 @@ void NullasCsoport(int32_t l) {
   for (int32_t r : sorok) Egyenlosit(std::min(par, r), std::max(par, r));
 }
 
+// Loads a side as initH and initL resolve it; the sides are resolved once,
+// when the chase begins, since the columns cannot change during it.
+void Betolt(const tipListak& oldalak, int32_t i, std::vector<int32_t>& oszlopok, int32_t& db) {
+  db = static_cast<int32_t>(oldalak.vege(i) - oldalak.eleje(i));
+  if (oszlopok.size() <= static_cast<size_t>(db)) oszlopok.resize(db + 1, 0);
+  std::copy(oldalak.eleje(i), oldalak.vege(i), oszlopok.begin() + 1);
+}
+
 }  // namespace
 
 void Alkalmaz(int32_t l) {
-  initH(run.F[l].left);
+  munka.alkalmazva[l - 1] = 1;
+  Betolt(munka.bal, l - 1, run.H, run.hmax);
+  Betolt(munka.jobb, l - 1, run.L, run.lmax);
   UjKor();
-  NullasCsoport(l);
+  NullasCsoport();
 
   // A row with a non-distinguished symbol on the left side can match only
   // rows that share that symbol.
@@ -227,19 +247,27 @@ void Alkalmaz(int32_t l) {
   sorok.clear();
   for (int32_t j = 1; j <= run.hmax; ++j) {
     if (run.H[j] == 0) continue;
-    Bejar(run.H[j], munka.kozos, munka.kozdb, [&](int32_t r) {
+    Bejar(run.H[j], munka.kozos[run.H[j]], [&](int32_t r) {
       if (munka.jel[r] == munka.kor) return;
       munka.jel[r] = munka.kor;
       sorok.push_back(r);
     });
   }
   UjKor();
-  bool jobb = false;
   for (int32_t r : sorok) {
     int32_t elso = Elso(r);
-    if (elso == r) continue;
-    if (!jobb) initL(run.F[l].right);
-    jobb = true;
-    Egyenlosit(std::min(elso, r), std::max(elso, r));
+    if (elso != r) Egyenlosit(std::min(elso, r), std::max(elso, r));
   }
+}
+
+// A dependency with one column on its left, once applied, has equated on its
+// right side all rows of each symbol of that column. When two symbols of the
+// column become one, equating one row of each keeps that so: one row stands
+// for each side, the symbol's own row or any distinguished one.
+bool Kovet(int32_t l, const tipCsere& cs) {
+  if (munka.egyoszlop[l - 1] != cs.oszlop || !munka.alkalmazva[l - 1]) return false;
+  Betolt(munka.jobb, l - 1, run.L, run.lmax);
+  int32_t r1 = cs.kisebb == 0 ? munka.nullas[cs.oszlop] : cs.kisebb;
+  Egyenlosit(std::min(r1, cs.nagyobb), std::max(r1, cs.nagyobb));
+  return true;
 }

@@ -14,11 +14,20 @@ void Varjon(int32_t l) {
 // Resolves every side once, to rank the dependencies and to know whom an
 // equation in a column concerns.
 void Elokeszit() {
+  munka.bal = tipListak{};
+  munka.egyoszlop.clear();
+  munka.alkalmazva.assign(run.m, 0);
   munka.jobb = tipListak{};
   munka.hasznal = tipListak{};
   std::vector<std::vector<int32_t>> bal(run.n + 1);
   for (int32_t l = 1; l <= run.m; ++l) {
     initH(run.F[l].left);
+    int32_t egy = 0;
+    for (int32_t j = 1; j <= run.hmax; ++j)
+      if (run.H[j] != 0) egy = egy == 0 || egy == run.H[j] ? run.H[j] : -1;
+    munka.egyoszlop.push_back(std::max(egy, 0));
+    munka.bal.elem.insert(munka.bal.elem.end(), run.H.begin() + 1, run.H.begin() + 1 + run.hmax);
+    munka.bal.lezar();
     for (int32_t j = 1; j <= run.hmax; ++j)
       if (bal[run.H[j]].empty() || bal[run.H[j]].back() != l - 1) bal[run.H[j]].push_back(l - 1);
     initL(run.F[l].right);
@@ -33,6 +42,8 @@ void Elokeszit() {
   munka.varo.assign(run.m == 0 ? 0 : *std::max_element(munka.rang.begin(), munka.rang.end()) + 1,
                     {});
   munka.var.assign(run.m, 0);
+  munka.ebresztett.assign(run.n + 1, 0);
+  munka.ebreszt = 0;
   Csoportosit();
 }
 
@@ -48,11 +59,17 @@ void Menet() {
       munka.var[l - 1] = 0;
       run.valt.clear();
       Alkalmaz(l);
-      for (const tipCsere& cs : run.valt) {
+      ++munka.ebreszt;
+      // Following an equation can make more; they join the end of the list.
+      for (size_t e = 0; e < run.valt.size(); ++e) {
+        const tipCsere cs = run.valt[e];
         Atvesz(cs.oszlop, cs.kisebb, cs.nagyobb);
+        const bool ebreszt = munka.ebresztett[cs.oszlop] != munka.ebreszt;
+        munka.ebresztett[cs.oszlop] = munka.ebreszt;
         for (const int32_t* d = munka.hasznal.eleje(cs.oszlop); d != munka.hasznal.vege(cs.oszlop);
-             ++d)
-          Varjon(*d + 1);
+             ++d) {
+          if (!Kovet(*d + 1, cs) && ebreszt) Varjon(*d + 1);
+        }
       }
     }
     varo.clear();

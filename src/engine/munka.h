@@ -29,27 +29,33 @@ inline int32_t Gyoker(int32_t* oszlop, int32_t r) {
 
 struct tipMunka {
   // Scheduling.
+  tipListak bal;                           // left-side columns of dependency l at list l-1
   tipListak jobb;                          // right-side columns of dependency l at list l-1
   tipListak hasznal;                       // column c -> dependencies (l-1) with c on the left
+  std::vector<int32_t> egyoszlop;          // the one column on the left of dependency l-1,
+                                           // or 0 when it has none or several
+  std::vector<char> alkalmazva;            // dependency l-1 has been applied
   std::vector<int32_t> rang;               // first-application order of dependency l-1
   std::vector<std::vector<int32_t>> varo;  // dependencies waiting, by rank
   std::vector<char> var;                   // dependency l-1 is waiting
+  std::vector<uint64_t> ebresztett;        // when column c last woke its dependencies
+  uint64_t ebreszt = 0;                    // applications so far
 
-  // The rows holding one symbol of a column form a ring: row r's successor
-  // in column c is kov[c * S.sorok + r]. The rings follow the equations made
-  // so far, as replayed by Atvesz.
-  std::vector<int32_t> kov;
-  std::vector<int32_t> nullas;  // a row distinguished in column c
-  std::vector<int32_t> nulldb;  // rows distinguished in column c
-
-  // Two row lists per column c, each at most as long as the column's
-  // non-distinguished cells at the start, both from offset kezd[c]: in
-  // `nemnulla`, the first nemdb[c] may hold a non-distinguished symbol; in
-  // `kozos`, the first kozdb[c] may hold one shared with another row. A
-  // symbol that becomes distinguished stays so; such rows are dropped when met.
-  std::vector<int64_t> kezd;
-  std::vector<int32_t> nemdb, kozdb;
-  std::vector<int32_t> nemnulla, kozos;
+  // Row lists per column c. nemnulla[c]: the rows that may hold a
+  // non-distinguished symbol, made when first needed (nemkesz[c]). kozos[c]:
+  // the rows that hold a non-distinguished symbol shared with another row, or
+  // did: a symbol that becomes distinguished stays so, and such rows are
+  // dropped from both lists when met.
+  std::vector<std::vector<int32_t>> nemnulla, kozos;
+  std::vector<char> nemkesz;
+  std::vector<uint64_t> megosztott;  // bit c * S.sorok + r: row r is in kozos[c]
+  std::vector<int32_t> nullas;       // a row distinguished in column c
+  std::vector<int32_t> nullak;       // about how many rows are distinguished in column c:
+                                     // exact when last counted, at most that since
+  // The rows distinguished in column c, kept while they are few and every
+  // symbol that became distinguished stood in one row only (nullkesz[c]).
+  std::vector<std::vector<int32_t>> nullasok;
+  std::vector<char> nullkesz;
 
   // Scratch for applying one dependency, cleared by moving to a new stamp.
   uint32_t kor = 0;
@@ -64,11 +70,15 @@ struct tipMunka {
 
 extern tipMunka munka;
 
-// Builds the rings and row lists and sizes the scratch, from a settled S.
+// Builds the row lists and sizes the scratch, from a settled S.
 void Csoportosit();
 // Applies dependency l to S.
 void Alkalmaz(int32_t l);
-// Brings the rings and row lists up to date with one equation of column c.
+// Brings the row lists and counts up to date with one equation of column c.
 void Atvesz(int32_t c, int32_t kisebb, int32_t nagyobb);
+// Follows an equation of its left-side column for dependency l, when that is
+// enough to keep it applied; otherwise false, and the dependency must be
+// applied again.
+bool Kovet(int32_t l, const tipCsere& cs);
 
 #endif  // LOSSLESS_ENGINE_MUNKA_H_

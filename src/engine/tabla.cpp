@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
 #include "engine/lossless.h"
 
 void Felepit() {
@@ -6,18 +10,33 @@ void Felepit() {
   int32_t j = 0;
   for (const std::string& nev : run.att_set) run.A_set[nev] = ++j;
 
+  // Each scheme line is cut once, not searched once per column, and its
+  // names are looked up by hash: every name of a scheme line is an attribute.
+  // The distinguished cells are then sorted by column, so that T, stored
+  // column by column, is written in order.
+  std::unordered_map<std::string_view, int32_t> oszlopa(2 * static_cast<size_t>(run.n) + 1);
+  for (const auto& [nev, c] : run.A_set) oszlopa.emplace(nev, c);
+  std::vector<int32_t> oszlopok, sorvegek{0};
+  for (const std::string& sema : run.R_set) {
+    for (size_t p = 0;;) {
+      size_t vege = std::min(sema.find(',', p), sema.size());
+      oszlopok.push_back(oszlopa.find(std::string_view(sema).substr(p, vege - p))->second);
+      if (vege == sema.size()) break;
+      p = vege + 1;
+    }
+    sorvegek.push_back(static_cast<int32_t>(oszlopok.size()));
+  }
+  std::vector<int32_t> kezd(run.n + 2, 0), sorok(oszlopok.size());
+  for (int32_t c : oszlopok) ++kezd[c + 1];
+  for (int32_t c = 1; c <= run.n; ++c) kezd[c + 1] += kezd[c];
+  for (int32_t i = 1; i <= run.k; ++i)
+    for (int32_t p = sorvegek[i - 1]; p < sorvegek[i]; ++p) sorok[kezd[oszlopok[p]]++] = i;
+
   run.T.meretez(run.k, run.n);
-  for (int32_t c = 1; c <= run.n; ++c) {
+  for (int32_t c = 1, p = 0; c <= run.n; ++c) {
     int32_t* oszlop = run.T.oszlop(c);
     for (int32_t i = 1; i <= run.k; ++i) oszlop[i] = i;
-  }
-  // Each scheme line is cut once and its names marked distinguished, rather
-  // than searching the line once per column; every name of a scheme line is
-  // an attribute, so the lookup always finds it.
-  int32_t i = 0;
-  for (const std::string& sema : run.R_set) {
-    ++i;
-    for (const std::string& nev : Vag(sema, true)) run.T[i][run.A_set.find(nev)->second] = 0;
+    for (; p < kezd[c]; ++p) oszlop[sorok[p]] = 0;
   }
   run.S = run.T;
 }
