@@ -1,6 +1,8 @@
 // The chase exactly as the textbook spells it, kept as a reference for the
-// engine: passes over every pair of rows for every dependency, each equation
-// rewriting its whole column at once. Slow, and plain enough to trust.
+// engine: passes over every pair of rows for every dependency, the left side
+// resolved once per dependency and pass, the right side once per matching
+// pair, each equation rewriting its whole column at once. Slow, and plain
+// enough to trust.
 #ifndef LOSSLESS_TESTS_LITERAL_H_
 #define LOSSLESS_TESTS_LITERAL_H_
 
@@ -39,13 +41,13 @@ inline LiteralChase Literal() {
   for (bool valtozott = true; valtozott;) {
     valtozott = false;
     for (int32_t l = 1; l <= run.m; ++l) {
-      std::vector<int32_t> bal = oszlopok(run.F[l].left), jobb = oszlopok(run.F[l].right);
+      std::vector<int32_t> bal = oszlopok(run.F[l].left);
       for (int32_t r1 = 0; r1 < k; ++r1)
         for (int32_t r2 = r1 + 1; r2 < k; ++r2) {
           bool egyezik = true;
           for (int32_t c : bal) egyezik = egyezik && cella(r1, c) == cella(r2, c);
           if (!egyezik) continue;
-          for (int32_t c : jobb) {
+          for (int32_t c : oszlopok(run.F[l].right)) {
             if (c < 0) continue;
             int32_t x = e.s[r1][c], y = e.s[r2][c];
             if (x == y) continue;

@@ -1,4 +1,6 @@
 #include <iostream>
+#include <string_view>
+#include <unordered_set>
 
 #include "driver/driver.h"
 #include "driver/platform.h"
@@ -8,9 +10,12 @@ void Beolvas(std::istream& be) {
   std::string sor;
 
   // The scheme block ends at the first empty line, or at the end of the file
-  // when there is none; then there are no dependencies either.
+  // when there is none; then there are no dependencies either. Most names
+  // repeat, so a hash of those seen keeps them from the ordered set.
+  std::unordered_set<std::string_view> lattak;
   while (SorOlvas(be, sor) && !sor.empty())
-    for (std::string& nev : Vag(sor, true)) run.att_set.insert(std::move(nev));
+    for (const std::string& nev : Vag(sor, true))
+      if (lattak.find(nev) == lattak.end()) lattak.insert(*run.att_set.insert(nev).first);
 
   be.clear();
   be.seekg(0);

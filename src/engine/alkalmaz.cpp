@@ -238,6 +238,7 @@ void Alkalmaz(int32_t l) {
   munka.alkalmazva[l - 1] = 1;
   Betolt(munka.bal, l - 1, run.H, run.hmax);
   Betolt(munka.jobb, l - 1, run.L, run.lmax);
+  munka.jobbja = l;
   UjKor();
   NullasCsoport();
 
@@ -266,7 +267,8 @@ void Alkalmaz(int32_t l) {
 // for each side, the symbol's own row or any distinguished one.
 bool Kovet(int32_t l, const tipCsere& cs) {
   if (munka.egyoszlop[l - 1] != cs.oszlop || !munka.alkalmazva[l - 1]) return false;
-  Betolt(munka.jobb, l - 1, run.L, run.lmax);
+  if (munka.jobbja != l) Betolt(munka.jobb, l - 1, run.L, run.lmax);
+  munka.jobbja = l;
   int32_t r1 = cs.kisebb == 0 ? munka.nullas[cs.oszlop] : cs.kisebb;
   Egyenlosit(std::min(r1, cs.nagyobb), std::max(r1, cs.nagyobb));
   return true;

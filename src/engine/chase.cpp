@@ -38,6 +38,7 @@ void Elokeszit() {
     munka.hasznal.elem.insert(munka.hasznal.elem.end(), lista.begin(), lista.end());
     munka.hasznal.lezar();
   }
+  munka.jobbja = 0;
   munka.rang = Rangok(munka.jobb, munka.hasznal, run.n);
   munka.varo.assign(run.m == 0 ? 0 : *std::max_element(munka.rang.begin(), munka.rang.end()) + 1,
                     {});

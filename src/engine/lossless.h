@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/tar.h"
+
 // One functional dependency, as cut from its line of the input.
 struct tipF {
   std::string left;   // the line's bytes before its first '-': the determinant
@@ -26,7 +28,7 @@ struct tipCsere {
 // stored column by column, because the chase works one column at a time.
 struct tipTabla {
   int32_t sorok = 0;            // rows per column, k + 1
-  std::vector<int32_t> cella;   // cell (r, c) at c * sorok + r
+  std::vector<int32_t, tipFoglalo<int32_t>> cella;  // cell (r, c) at c * sorok + r
 
   // Row r, indexed by column: T[r][c].
   struct Sor {

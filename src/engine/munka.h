@@ -35,6 +35,7 @@ struct tipMunka {
   std::vector<int32_t> egyoszlop;          // the one column on the left of dependency l-1,
                                            // or 0 when it has none or several
   std::vector<char> alkalmazva;            // dependency l-1 has been applied
+  int32_t jobbja = 0;                      // the dependency whose right side is in L
   std::vector<int32_t> rang;               // first-application order of dependency l-1
   std::vector<std::vector<int32_t>> varo;  // dependencies waiting, by rank
   std::vector<char> var;                   // dependency l-1 is waiting

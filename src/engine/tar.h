@@ -1,0 +1,53 @@
+// Storage for the tableaux. A large tableau is most of a run's memory, and
+// where the system allows it is mapped with its pages committed at once:
+// taking a page fault on the first touch of every page costs about as much
+// as the rest of setting the tableau up.
+#ifndef LOSSLESS_ENGINE_TAR_H_
+#define LOSSLESS_ENGINE_TAR_H_
+
+#include <cstddef>
+#include <memory>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+template <typename T>
+struct tipFoglalo {
+  using value_type = T;
+
+  tipFoglalo() = default;
+  template <typename U>
+  tipFoglalo(const tipFoglalo<U>&) {}
+
+  T* allocate(size_t db) {
+#ifdef __linux__
+    if (Nagy(db)) {
+      void* p = mmap(nullptr, db * sizeof(T), PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+      if (p == MAP_FAILED) throw std::bad_alloc();
+      return static_cast<T*>(p);
+    }
+#endif
+    return std::allocator<T>().allocate(db);
+  }
+
+  void deallocate(T* p, size_t db) {
+#ifdef __linux__
+    if (Nagy(db)) {
+      munmap(p, db * sizeof(T));
+      return;
+    }
+#endif
+    std::allocator<T>().deallocate(p, db);
+  }
+
+  friend bool operator==(const tipFoglalo&, const tipFoglalo&) { return true; }
+  friend bool operator!=(const tipFoglalo&, const tipFoglalo&) { return false; }
+
+ private:
+  static bool Nagy(size_t db) { return db >= (size_t{1} << 20) / sizeof(T); }
+};
+
+#endif  // LOSSLESS_ENGINE_TAR_H_
