@@ -7,7 +7,8 @@
 // hold the same symbols on the left side match pairwise, and equating each
 // with one row of the group equates them all. Two kinds of group can hold
 // more than one row: the rows distinguished on the whole left side, and rows
-// that share non-distinguished symbols. Neither needs a sweep over all rows.
+// that share non-distinguished symbols. Lists kept per column find both
+// without trying every row, most of the time.
 
 tipMunka munka;
 
@@ -16,10 +17,7 @@ namespace {
 // Drops the list of column c's distinguished rows once it is no longer
 // complete or no longer short.
 void Elejt(int32_t c) {
-  if (munka.nullkesz[c] && munka.nullasok[c].size() <= static_cast<size_t>(run.k) / 8) {
-    munka.nullkesz[c] = 1;
-    return;
-  }
+  if (munka.nullkesz[c] && munka.nullasok[c].size() <= static_cast<size_t>(run.k) / 8) return;
   munka.nullkesz[c] = 0;
   std::vector<int32_t>().swap(munka.nullasok[c]);
 }

@@ -50,8 +50,9 @@ void Elokeszit() {
 
 // One pass: every dependency once, by rank and then in file order; and a
 // dependency whose left side has changed since it was applied, again, in the
-// same pass. Ranks only grow along the way, since an equation can only wake
-// dependencies ranked at or after its own.
+// same pass, unless it can follow the change (Kovet). Ranks only grow along
+// the way, since an equation can only wake dependencies ranked at or after
+// its own.
 void Menet() {
   for (int32_t l = 1; l <= run.m; ++l) Varjon(l);
   for (std::vector<int32_t>& varo : munka.varo) {

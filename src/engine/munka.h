@@ -51,8 +51,8 @@ struct tipMunka {
   std::vector<char> nemkesz;
   std::vector<uint64_t> megosztott;  // bit c * S.sorok + r: row r is in kozos[c]
   std::vector<int32_t> nullas;       // a row distinguished in column c
-  std::vector<int32_t> nullak;       // about how many rows are distinguished in column c:
-                                     // exact when last counted, at most that since
+  std::vector<int32_t> nullak;       // rows distinguished in column c, never more than
+                                     // there are: exact when last counted
   // The rows distinguished in column c, kept while they are few and every
   // symbol that became distinguished stood in one row only (nullkesz[c]).
   std::vector<std::vector<int32_t>> nullasok;
