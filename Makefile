@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: build run test bench clean
+.PHONY: build run test test-sanitize fuzz bench clean
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -15,10 +15,31 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+test-sanitize:
+	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$(SANITIZE)"
+	cmake --build $(BUILD)-sanitize -j 2
+	ctest --test-dir $(BUILD)-sanitize --output-on-failure
+
+# libFuzzer for FUZZ_SECONDS, seeded with the examples and the end-to-end inputs.
+FUZZ_SECONDS ?= 60
+fuzz:
+	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+	  -DLOSSLESS_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE) -fsanitize=fuzzer-no-link"
+	cmake --build $(BUILD)-fuzz -j 2 --target lossless_fuzz
+	rm -rf $(BUILD)-fuzz/seeds && mkdir -p $(BUILD)-fuzz/seeds $(BUILD)-fuzz/corpus
+	cp examples/* $(BUILD)-fuzz/seeds/
+	for d in tests/cases/*/; do [ ! -f $$d/input ] || cp $$d/input $(BUILD)-fuzz/seeds/$$(basename $$d); done
+	./$(BUILD)-fuzz/lossless_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
+	  $(BUILD)-fuzz/corpus $(BUILD)-fuzz/seeds
+
 bench:
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DLOSSLESS_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench -j 2 --target lossless_bench
 	./$(BUILD)-bench/lossless_bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz

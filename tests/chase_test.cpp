@@ -122,4 +122,24 @@ TEST(Chase, SameResultAsThePairwiseChase) {
   EXPECT_LT(vesztesegmentes, 2700);
 }
 
+// Larger tableaux take the ways that only pay off at size: short lists of
+// distinguished rows, sweeps down a column, lists of the others.
+TEST(Chase, LargerTableauxAgreeWithThePairwiseChase) {
+  std::mt19937 g(99);
+  for (int i = 0; i < 300; ++i) {
+    Meretek m;
+    m.semak = 20 + i % 50;
+    m.nevek = 8 + i % 25;
+    m.fuggosegek = 5 + i % 40;
+    m.furcsa = i % 4 == 0;
+    const std::string bemenet = General(g, m);
+    SCOPED_TRACE(bemenet);
+    Felallit(bemenet);
+    LiteralChase vart = Literal();
+    Chase();
+    ASSERT_EQ(Sorok(run.S), vart.s);
+    ASSERT_EQ(Verdikt(), vart.verdikt);
+  }
+}
+
 }  // namespace
