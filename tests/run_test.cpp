@@ -12,6 +12,8 @@
 // for one hangs and fails by the test's timeout.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <termios.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,6 +129,52 @@ TEST_P(Eset, MatchesItsFixture) {
     }
   }
   std::filesystem::remove_all(mappa);
+}
+
+// On a terminal, a failure waits for one key, without Enter and without
+// echoing it, and leaves the terminal as it found it.
+TEST(Szunet, WaitsForOneKeyOnATerminal) {
+  int mester = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(mester, 0);
+  ASSERT_EQ(grantpt(mester), 0);
+  ASSERT_EQ(unlockpt(mester), 0);
+  const std::string szolga = ptsname(mester);
+  int terminal = open(szolga.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  termios elotte;
+  ASSERT_EQ(tcgetattr(terminal, &elotte), 0);
+
+  int ki[2];
+  ASSERT_EQ(pipe(ki), 0);
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(terminal, 0);
+    dup2(ki[1], 1);
+    close(ki[0]);
+    execl(LOSSLESS_BIN, LOSSLESS_BIN, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(ki[1]);
+  std::string uzenet;
+  char c;
+  while (uzenet.find('\n') == std::string::npos && read(ki[0], &c, 1) == 1) uzenet += c;
+  EXPECT_EQ(uzenet, "Hianyzo parameter(ek)!\n");
+
+  int allapot = 0;
+  usleep(300 * 1000);
+  EXPECT_EQ(waitpid(pid, &allapot, WNOHANG), 0) << "did not wait for a key";
+  ASSERT_EQ(write(mester, "x", 1), 1);
+  ASSERT_EQ(waitpid(pid, &allapot, 0), pid);
+  EXPECT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 1);
+
+  pollfd visszhang{mester, POLLIN, 0};
+  EXPECT_EQ(poll(&visszhang, 1, 100), 0) << "the key was echoed";
+  termios utana;
+  ASSERT_EQ(tcgetattr(terminal, &utana), 0);
+  EXPECT_EQ(utana.c_lflag, elotte.c_lflag);
+  close(ki[0]);
+  close(terminal);
+  close(mester);
 }
 
 INSTANTIATE_TEST_SUITE_P(Esetek, Eset, testing::ValuesIn(Esetek()),

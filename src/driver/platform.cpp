@@ -1,9 +1,9 @@
 #include "driver/platform.h"
 
+#include <cerrno>
 #include <cstdlib>
 
-#ifdef _WIN32
-#else
+#ifndef _WIN32
 #include <termios.h>
 #include <unistd.h>
 #endif
