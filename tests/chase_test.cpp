@@ -97,26 +97,29 @@ TEST(Egyenlosit, LaterEquationsSeeEarlierOnes) {
   EXPECT_FALSE(Egyenlo());
 }
 
-// The chase by groups of rows and lazy columns ends exactly where the
-// textbook's pairwise chase does, tableau and verdict.
-TEST(Chase, SameResultAsThePairwiseChase) {
-  std::mt19937 g(20261215);
+// Chases `db` generated inputs both ways, the engine's and the textbook's
+// pairwise one, which must end in the same tableau and verdict; returns how
+// many were lossless.
+int Osszevet(unsigned mag, int db, Meretek (*meretek)(int)) {
+  std::mt19937 g(mag);
   int vesztesegmentes = 0;
-  for (int i = 0; i < 3000; ++i) {
-    Meretek m;
-    m.semak = 2 + i % 9;
-    m.nevek = 2 + i % 7;
-    m.fuggosegek = 1 + i % 8;
-    m.furcsa = i % 2 == 0;
-    const std::string bemenet = General(g, m);
+  for (int i = 0; i < db && !testing::Test::HasFailure(); ++i) {
+    const std::string bemenet = General(g, meretek(i));
     SCOPED_TRACE(bemenet);
     Felallit(bemenet);
     LiteralChase vart = Literal();
     Chase();
-    ASSERT_EQ(Sorok(run.S), vart.s);
-    ASSERT_EQ(Verdikt(), vart.verdikt);
+    EXPECT_EQ(Sorok(run.S), vart.s);
+    EXPECT_EQ(Verdikt(), vart.verdikt);
     vesztesegmentes += vart.verdikt == "vesztesegmentes";
   }
+  return vesztesegmentes;
+}
+
+TEST(Chase, SameResultAsThePairwiseChase) {
+  int vesztesegmentes = Osszevet(20261215, 3000, [](int i) {
+    return Meretek{2 + i % 9, 2 + i % 7, 1 + i % 8, i % 2 == 0};
+  });
   // Both answers must be common, or the comparison proves little.
   EXPECT_GT(vesztesegmentes, 300);
   EXPECT_LT(vesztesegmentes, 2700);
@@ -125,21 +128,7 @@ TEST(Chase, SameResultAsThePairwiseChase) {
 // Larger tableaux take the ways that only pay off at size: short lists of
 // distinguished rows, sweeps down a column, lists of the others.
 TEST(Chase, LargerTableauxAgreeWithThePairwiseChase) {
-  std::mt19937 g(99);
-  for (int i = 0; i < 300; ++i) {
-    Meretek m;
-    m.semak = 20 + i % 50;
-    m.nevek = 8 + i % 25;
-    m.fuggosegek = 5 + i % 40;
-    m.furcsa = i % 4 == 0;
-    const std::string bemenet = General(g, m);
-    SCOPED_TRACE(bemenet);
-    Felallit(bemenet);
-    LiteralChase vart = Literal();
-    Chase();
-    ASSERT_EQ(Sorok(run.S), vart.s);
-    ASSERT_EQ(Verdikt(), vart.verdikt);
-  }
+  Osszevet(99, 300, [](int i) { return Meretek{20 + i % 50, 8 + i % 25, 5 + i % 40, i % 4 == 0}; });
 }
 
 }  // namespace
