@@ -98,9 +98,7 @@ BENCHMARK(BM_Random_5000x2000x5000)->Unit(benchmark::kMillisecond);
 void BM_Chain_3000(benchmark::State& state) { EgeszFutas(state, Lanc(3000, false), "chain"); }
 BENCHMARK(BM_Chain_3000)->Unit(benchmark::kMillisecond);
 
-void BM_ChainWithGap_3000(benchmark::State& state) {
-  EgeszFutas(state, Lanc(3000, true), "gap");
-}
+void BM_ChainWithGap_3000(benchmark::State& state) { EgeszFutas(state, Lanc(3000, true), "gap"); }
 BENCHMARK(BM_ChainWithGap_3000)->Unit(benchmark::kMillisecond);
 
 // The chase alone at 200 x 100 x 200, the engine's and the pairwise one.

@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   for (size_t i = 0; i + zaro.size() < eredmeny.size(); ++i)
     if (!(eredmeny[i] == '\r' && eredmeny[i + 1] == '\n')) sima += eredmeny[i];
   for (size_t i = 0; i < bemenet.size(); ++i)
-    if (!(bemenet[i] == '\r' && i + 1 < bemenet.size() && bemenet[i + 1] == '\n')) vart += bemenet[i];
+    if (!(bemenet[i] == '\r' && i + 1 < bemenet.size() && bemenet[i + 1] == '\n'))
+      vart += bemenet[i];
   if (!vart.empty() && vart.back() != '\n') vart += '\n';
   Elvar(sima == vart);
   return 0;

@@ -30,7 +30,7 @@ Nevek Cut(const std::string& lista, bool teljes) {
 }
 
 struct Feladat {
-  std::set<std::string> semak;                     // distinct scheme lines
+  std::set<std::string> semak;                      // distinct scheme lines
   std::vector<std::pair<Nevek, Nevek>> fuggosegek;  // left and right names
 };
 
@@ -95,7 +95,8 @@ Halmazok SimaChase(const Feladat& f) {
           bool egyezik = true;
           for (const std::string& n : bal) {
             auto it = h.oszlopa.find(n);
-            if (it != h.oszlopa.end()) egyezik = egyezik && h.cimke[it->second][r1] == h.cimke[it->second][r2];
+            if (it != h.oszlopa.end())
+              egyezik = egyezik && h.cimke[it->second][r1] == h.cimke[it->second][r2];
           }
           if (!egyezik) continue;
           for (const std::string& n : jobb) {

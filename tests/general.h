@@ -9,17 +9,18 @@
 #include <vector>
 
 struct Meretek {
-  int semak = 6;        // at most this many scheme lines
-  int nevek = 6;        // attribute names to draw from
-  int fuggosegek = 6;   // at most this many dependency lines
-  bool furcsa = true;   // include the awkward cases
+  int semak = 6;       // at most this many scheme lines
+  int nevek = 6;       // attribute names to draw from
+  int fuggosegek = 6;  // at most this many dependency lines
+  bool furcsa = true;  // include the awkward cases
 };
 
 inline std::string General(std::mt19937& g, const Meretek& m) {
   auto egy = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
   std::vector<std::string> nevek;
-  for (int i = 0; i < m.nevek; ++i) nevek.push_back(std::string(1, static_cast<char>('A' + i % 26)) +
-                                                    (i >= 26 ? std::to_string(i) : ""));
+  for (int i = 0; i < m.nevek; ++i)
+    nevek.push_back(std::string(1, static_cast<char>('A' + i % 26)) +
+                    (i >= 26 ? std::to_string(i) : ""));
   if (m.furcsa) {
     const char* kulonos[] = {"", " ", "\xC3\xA9", "A ", "\xE1", "a"};
     for (const char* k : kulonos) nevek.push_back(k);
@@ -28,7 +29,8 @@ inline std::string General(std::mt19937& g, const Meretek& m) {
     std::string s;
     for (int i = 0; i < db; ++i) {
       if (i) s += ',';
-      s += ismeretlen && egy(8) == 0 ? std::string("Z") : nevek[egy(static_cast<int>(nevek.size()))];
+      s +=
+          ismeretlen && egy(8) == 0 ? std::string("Z") : nevek[egy(static_cast<int>(nevek.size()))];
     }
     return s;
   };

@@ -22,7 +22,9 @@ TEST(Vag, FullAndSideCuts) {
       {",", {"", ""}, {""}},
       {"A, B", {"A", " B"}, {"A", " B"}},
       {" ", {" "}, {" "}},
-      {std::string("a\xE1\x00z,b", 6), {std::string("a\xE1\x00z", 4), "b"}, {std::string("a\xE1\x00z", 4), "b"}},
+      {std::string("a\xE1\x00z,b", 6),
+       {std::string("a\xE1\x00z", 4), "b"},
+       {std::string("a\xE1\x00z", 4), "b"}},
   };
   for (const VagEset& e : esetek) {
     SCOPED_TRACE("list \"" + e.lista + "\"");

@@ -11,9 +11,9 @@ TEST(Keres1, ExactNamesOfTheFullCut) {
     std::string sema, nev;
     bool van;
   } esetek[] = {
-      {"A,B", "A", true},   {"A,B", "B", true},     {"AB,C", "A", false}, {"A,B", " B", false},
-      {"A, B", " B", true}, {"A,B,", "", true},     {"A,B", "", false},   {",A", "", true},
-      {"A,,B", "", true},   {"", "", true},         {"a", "A", false},    {"A,B", "A,B", false},
+      {"A,B", "A", true},   {"A,B", "B", true}, {"AB,C", "A", false}, {"A,B", " B", false},
+      {"A, B", " B", true}, {"A,B,", "", true}, {"A,B", "", false},   {",A", "", true},
+      {"A,,B", "", true},   {"", "", true},     {"a", "A", false},    {"A,B", "A,B", false},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE("\"" + e.nev + "\" in \"" + e.sema + "\"");
@@ -70,8 +70,8 @@ TEST(InitHL, ResolveSidesIntoColumns) {
     std::string oldal;
     std::vector<int32_t> oszlopok;
   } esetek[] = {
-      {"A,Z", {1, 0}}, {"A,B,", {1, 2}}, {"", {}}, {"A,A", {1, 1}},
-      {",C", {0, 3}},  {"B ", {0}},      {"C,B,A", {3, 2, 1}},
+      {"A,Z", {1, 0}}, {"A,B,", {1, 2}},     {"", {}}, {"A,A", {1, 1}}, {",C", {0, 3}},
+      {"B ", {0}},     {"C,B,A", {3, 2, 1}},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE("side \"" + e.oldal + "\"");

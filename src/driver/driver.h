@@ -16,8 +16,7 @@ void Beolvas(std::istream& be);
 void Megnyit(std::ifstream& be, const char* ut);
 
 // Writes the result: each input line and a CRLF, one more CRLF, the verdict.
-void Eredmeny(std::ostream& ki, const std::vector<std::string>& sorok,
-              const std::string& verdikt);
+void Eredmeny(std::ostream& ki, const std::vector<std::string>& sorok, const std::string& verdikt);
 
 // Reads the input file again through `be` and writes the result file from it,
 // or ends the run with status 2 (input gone) or 3 (result not written).

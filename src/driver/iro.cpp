@@ -12,8 +12,7 @@ void Megnyit(std::ifstream& be, const char* ut) {
   be.clear();
 }
 
-void Eredmeny(std::ostream& ki, const std::vector<std::string>& sorok,
-              const std::string& verdikt) {
+void Eredmeny(std::ostream& ki, const std::vector<std::string>& sorok, const std::string& verdikt) {
   for (const std::string& sor : sorok) ki << sor << "\r\n" << std::flush;
   ki << "\r\n" << std::flush << verdikt;
 }

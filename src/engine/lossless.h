@@ -27,7 +27,7 @@ struct tipCsere {
 // hold 0 throughout; the tableau proper is rows 1..k, columns 1..n. Cells are
 // stored column by column, because the chase works one column at a time.
 struct tipTabla {
-  int32_t sorok = 0;            // rows per column, k + 1
+  int32_t sorok = 0;                                // rows per column, k + 1
   std::vector<int32_t, tipFoglalo<int32_t>> cella;  // cell (r, c) at c * sorok + r
 
   // Row r, indexed by column: T[r][c].
@@ -52,22 +52,20 @@ struct tipRun {
   std::set<std::string> att_set;         // every attribute name of the scheme block
   std::set<std::string> R_set;           // every scheme line, whole; duplicates collapse
   std::map<std::string, int32_t> A_set;  // attribute name -> column 1..n, in att_set order
-  std::vector<tipF> F = std::vector<tipF>(1);// the dependencies at F[1..m], in file order
+  std::vector<tipF> F{tipF{}};           // the dependencies at F[1..m], in file order
   int32_t m = 0;                         // number of dependencies stored
   int32_t k = 0;                         // tableau rows: the size of R_set
   int32_t n = 0;                         // tableau columns: the size of att_set
-  tipTabla T;                            // the initial tableau; during the chase, S as
-                                         // it stood when the current pass began
-  tipTabla S;                            // the working tableau that the chase rewrites;
-                                         // settled whenever a pass ends
-  std::vector<int32_t> H = std::vector<int32_t>(1);// columns of the current left side at H[1..hmax];
-                                         // later positions keep what earlier sides left
-  int32_t hmax = 0;                      // number of current entries of H
-  std::vector<int32_t> L = std::vector<int32_t>(1);// columns of the current right side at L[1..lmax];
-                                         // later positions keep what earlier sides left
-  int32_t lmax = 0;                      // number of current entries of L
-  std::vector<tipCsere> valt;            // equations Egyenlosit has made since the
-                                         // chase last looked
+  tipTabla T;  // the initial tableau; during the chase, S as the current pass found it
+  tipTabla S;  // the working tableau that the chase rewrites; settled when a pass ends
+  // Columns of the current left side at H[1..hmax]; later positions keep what
+  // earlier sides left there.
+  std::vector<int32_t> H{0};
+  int32_t hmax = 0;  // number of current entries of H
+  // Columns of the current right side at L[1..lmax], kept likewise.
+  std::vector<int32_t> L{0};
+  int32_t lmax = 0;            // number of current entries of L
+  std::vector<tipCsere> valt;  // equations Egyenlosit has made since the chase last looked
 };
 
 extern tipRun run;

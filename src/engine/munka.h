@@ -60,7 +60,7 @@ struct tipMunka {
 
   // Scratch for applying one dependency, cleared by moving to a new stamp.
   uint32_t kor = 0;
-  std::vector<uint32_t> jel;      // row already listed
+  std::vector<uint32_t> jel;  // row already listed
   std::vector<int32_t> sorok;
   std::vector<uint32_t> elsojel;  // first row seen with a symbol, for one left column
   std::vector<int32_t> elso;
