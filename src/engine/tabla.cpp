@@ -32,6 +32,7 @@ void Felepit() {
   for (int32_t i = 1; i <= run.k; ++i)
     for (int32_t p = sorvegek[i - 1]; p < sorvegek[i]; ++p) sorok[kezd[oszlopok[p]]++] = i;
 
+  // Placing moved each kezd[c] to where column c's rows end.
   run.T.meretez(run.k, run.n);
   for (int32_t c = 1, p = 0; c <= run.n; ++c) {
     int32_t* oszlop = run.T.oszlop(c);
