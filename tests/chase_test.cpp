@@ -147,4 +147,26 @@ TEST(Chase, LargerTableauxAgreeWithThePairwiseChase) {
   Osszevet(99, 300, [](int i) { return Meretek{20 + i % 50, 8 + i % 25, 5 + i % 40, i % 4 == 0}; });
 }
 
+// Chains listed last first: each equation leads to the next, in one long
+// cascade, closed into a cycle or broken in the middle.
+TEST(Chase, LongCascadesAgreeWithThePairwiseChase) {
+  const int n = 80;
+  for (int forma = 0; forma < 3; ++forma) {
+    std::string bemenet;
+    for (int i = 1; i < n; ++i)
+      bemenet += "c" + std::to_string(i) + ",c" + std::to_string(i + 1) + "\n";
+    bemenet += "\n";
+    if (forma == 1) bemenet += "c" + std::to_string(n) + "->c1\n";
+    for (int i = n - 1; i >= 1; --i)
+      if (forma != 2 || i != n / 2)
+        bemenet += "c" + std::to_string(i) + "->c" + std::to_string(i + 1) + "\n";
+    SCOPED_TRACE(forma);
+    Felallit(bemenet);
+    LiteralChase vart = Literal();
+    Chase();
+    EXPECT_EQ(Sorok(run.S), vart.s);
+    EXPECT_EQ(Verdikt(), forma == 2 ? "nem vesztesegmentes" : "vesztesegmentes");
+  }
+}
+
 }  // namespace

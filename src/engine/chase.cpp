@@ -62,15 +62,21 @@ void Menet() {
       run.valt.clear();
       Alkalmaz(l);
       ++munka.ebreszt;
-      // Following an equation can make more; they join the end of the list.
-      for (size_t e = 0; e < run.valt.size(); ++e) {
-        const tipCsere cs = run.valt[e];
+      // Following an equation can make more; they join the end of the list,
+      // which keeps the order in which they were made. A long cascade drops
+      // the part already followed now and then, to stay short.
+      for (size_t e = 0; e < run.valt.size();) {
+        const tipCsere cs = run.valt[e++];
         Atvesz(cs.oszlop, cs.kisebb, cs.nagyobb);
         const bool ebreszt = munka.ebresztett[cs.oszlop] != munka.ebreszt;
         munka.ebresztett[cs.oszlop] = munka.ebreszt;
         for (const int32_t* d = munka.hasznal.eleje(cs.oszlop); d != munka.hasznal.vege(cs.oszlop);
              ++d) {
           if (!Kovet(*d + 1, cs) && ebreszt) Varjon(*d + 1);
+        }
+        if (e >= 1024 && 2 * e >= run.valt.size()) {
+          run.valt.erase(run.valt.begin(), run.valt.begin() + e);
+          e = 0;
         }
       }
     }
