@@ -8,13 +8,13 @@
 #include <iostream>
 #include <numeric>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/driver.h"
 #include "engine/lossless.h"
 #include "literal.h"
+#include "segito.h"
 
 namespace {
 
@@ -102,15 +102,6 @@ void BM_ChainWithGap_3000(benchmark::State& state) { EgeszFutas(state, Lanc(3000
 BENCHMARK(BM_ChainWithGap_3000)->Unit(benchmark::kMillisecond);
 
 // The chase alone at 200 x 100 x 200, the engine's and the pairwise one.
-void Felallit(const std::string& bemenet) {
-  run = tipRun{};
-  std::istringstream be(bemenet);
-  std::streambuf* konzol = std::cout.rdbuf(nullptr);
-  Beolvas(be);
-  std::cout.rdbuf(konzol);
-  Felepit();
-}
-
 void BM_Chase_200x100x200(benchmark::State& state) {
   Felallit(Veletlen(200, 100, 200, 2));
   tipTabla kezdo = run.S;

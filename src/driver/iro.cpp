@@ -4,11 +4,18 @@
 #include "driver/driver.h"
 #include "driver/platform.h"
 
+namespace {
+
+const char* const kNincsBemenet = "A megadott fajlt nem talalom!";
+const char* const kNincsEredmeny = "Az eredmenyfajlt nem tudom megirni!";
+
+}  // namespace
+
 void Megnyit(std::ifstream& be, const char* ut) {
   // Binary mode: the reader cuts line ends itself, the same on every platform.
   be.open(ut, std::ios::in | std::ios::binary);
   // A folder opens on some systems but cannot be read; the first read tells.
-  if (!be || (be.peek(), be.bad())) Vegzet("A megadott fajlt nem talalom!", 2);
+  if (!be || (be.peek(), be.bad())) Vegzet(kNincsBemenet, 2);
   be.clear();
 }
 
@@ -26,12 +33,12 @@ void Kiiras(std::ifstream& be, const char* bemenet, const char* eredmeny,
   // it: the two may be the same file.
   std::vector<std::string> sorok;
   for (std::string sor; SorOlvas(be, sor);) sorok.push_back(std::move(sor));
-  if (be.bad()) Vegzet("A megadott fajlt nem talalom!", 2);
+  if (be.bad()) Vegzet(kNincsBemenet, 2);
   be.close();
 
   std::ofstream ki(eredmeny, std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!ki) Vegzet("Az eredmenyfajlt nem tudom megirni!", 3);
+  if (!ki) Vegzet(kNincsEredmeny, 3);
   Eredmeny(ki, sorok, verdikt);
   ki.close();
-  if (!ki) Vegzet("Az eredmenyfajlt nem tudom megirni!", 3);
+  if (!ki) Vegzet(kNincsEredmeny, 3);
 }
