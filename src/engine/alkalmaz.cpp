@@ -167,6 +167,7 @@ int32_t Elso(int32_t r) {
 // sweep down a left-side column, or the lists of rows not distinguished on
 // the right side.
 void NullasCsoport() {
+  UjKor();
   int32_t bal = 0;
   for (int32_t j = 1; j <= run.hmax; ++j)
     if (run.H[j] != 0 && (bal == 0 || munka.nullak[run.H[j]] < munka.nullak[bal])) bal = run.H[j];
@@ -237,13 +238,13 @@ void Alkalmaz(int32_t l) {
   Betolt(munka.bal, l - 1, run.H, run.hmax);
   Betolt(munka.jobb, l - 1, run.L, run.lmax);
   munka.jobbja = l;
-  UjKor();
   NullasCsoport();
 
   // A row with a non-distinguished symbol on the left side can match only
   // rows that share that symbol.
   std::vector<int32_t>& sorok = munka.sorok;
   sorok.clear();
+  UjKor();
   for (int32_t j = 1; j <= run.hmax; ++j) {
     if (run.H[j] == 0) continue;
     Bejar(run.H[j], munka.kozos[run.H[j]], [&](int32_t r) {

@@ -19,7 +19,7 @@ void Elokeszit() {
   munka.alkalmazva.assign(run.m, 0);
   munka.jobb = tipListak{};
   munka.hasznal = tipListak{};
-  std::vector<std::vector<int32_t>> bal(run.n + 1);
+  std::vector<std::vector<int32_t>> hasznalok(run.n + 1);
   for (int32_t l = 1; l <= run.m; ++l) {
     initH(run.F[l].left);
     int32_t egy = 0;
@@ -29,12 +29,13 @@ void Elokeszit() {
     munka.bal.elem.insert(munka.bal.elem.end(), run.H.begin() + 1, run.H.begin() + 1 + run.hmax);
     munka.bal.lezar();
     for (int32_t j = 1; j <= run.hmax; ++j)
-      if (bal[run.H[j]].empty() || bal[run.H[j]].back() != l - 1) bal[run.H[j]].push_back(l - 1);
+      if (hasznalok[run.H[j]].empty() || hasznalok[run.H[j]].back() != l - 1)
+        hasznalok[run.H[j]].push_back(l - 1);
     initL(run.F[l].right);
     munka.jobb.elem.insert(munka.jobb.elem.end(), run.L.begin() + 1, run.L.begin() + 1 + run.lmax);
     munka.jobb.lezar();
   }
-  for (const std::vector<int32_t>& lista : bal) {
+  for (const std::vector<int32_t>& lista : hasznalok) {
     munka.hasznal.elem.insert(munka.hasznal.elem.end(), lista.begin(), lista.end());
     munka.hasznal.lezar();
   }
@@ -91,8 +92,9 @@ void Egyenlosit(int32_t r1, int32_t r2) {
     int32_t* oszlop = run.S.oszlop(run.L[i]);
     int32_t x = Gyoker(oszlop, r1), y = Gyoker(oszlop, r2);
     if (x == y) continue;
-    oszlop[std::max(x, y)] = std::min(x, y);
-    run.valt.push_back({run.L[i], std::min(x, y), std::max(x, y)});
+    const int32_t kisebb = std::min(x, y), nagyobb = std::max(x, y);
+    oszlop[nagyobb] = kisebb;
+    run.valt.push_back({run.L[i], kisebb, nagyobb});
   }
 }
 
