@@ -76,13 +76,8 @@ void EgeszFutas(benchmark::State& state, const std::string& bemenet, const char*
   std::streambuf* konzol = std::cout.rdbuf(nullptr);
   for (auto _ : state) {
     run = tipRun{};
-    std::ifstream f;
-    Megnyit(f, be.c_str());
-    Beolvas(f);
-    Felepit();
-    Chase();
+    Futas(be.c_str(), ki.c_str());
     verdikt = Verdikt();
-    Kiiras(f, be.c_str(), ki.c_str(), verdikt);
   }
   std::cout.rdbuf(konzol);
   state.SetLabel(verdikt);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "driver/driver.h"
-#include "driver/platform.h"
 #include "engine/lossless.h"
 #include "literal.h"
 
@@ -57,12 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
 
   // The result holds the input's lines, each ended by CRLF: undone, that is
   // the input with CRLF line ends made LF and a final line end dropped.
-  std::istringstream ujra(bemenet);
-  std::vector<std::string> sorok;
-  for (std::string sor; SorOlvas(ujra, sor);) sorok.push_back(sor);
-  std::ostringstream ki;
-  Eredmeny(ki, sorok, verdikt);
-  const std::string eredmeny = ki.str(), zaro = "\r\n" + verdikt;
+  const std::string eredmeny = Eredmeny(bemenet, verdikt), zaro = "\r\n" + verdikt;
   Elvar(eredmeny.size() >= zaro.size() &&
         eredmeny.compare(eredmeny.size() - zaro.size(), zaro.size(), zaro) == 0);
   std::string sima, vart;

@@ -81,6 +81,22 @@ TEST(Beolvas, FillsNamesSchemesAndDependencies) {
       {"unended block, last line ended", "A,B\nB,C\n", {"A", "B", "C"}, {"A,B", "B,C"}, {}, 2},
       {"unended block, last line open", "A,B\nB,C", {"A", "B", "C"}, {"A,B", "B,C"}, {}, 2},
       {"empty file", "", {}, {}, {}, 0},
+      {"byte order mark",
+       "\xEF\xBB\xBF"
+       "A,B\n\nA->B",
+       {"A", "B"},
+       {"A,B"},
+       {{"A", "B"}},
+       1},
+      {"part of a mark is a name",
+       "\xEF\xBB"
+       "A\n\nA->A",
+       {"\xEF\xBB"
+        "A"},
+       {"\xEF\xBB"
+        "A"},
+       {{"A", "A"}},
+       1},
   };
   for (const OlvasEset& e : esetek) {
     SCOPED_TRACE(e.mi);

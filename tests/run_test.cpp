@@ -8,11 +8,20 @@
 //   status         expected exit status
 //   result         expected bytes of the result file (absent: the result file
 //                  must be as it was before the run)
-// Standard input is an open pipe that never delivers a key: a run that waits
-// for one hangs and fails by the test's timeout.
+//   stdin          bytes on standard input, which then ends (absent: an open
+//                  pipe that never delivers a key, so a run that waits for one
+//                  hangs and fails by the test's timeout)
+//   limits         resource limits for the run, one per line: "fsize BYTES"
+//                  (with SIGXFSZ ignored) or "as BYTES"
+//   console        expected standard output (absent: standard output is a
+//                  pipe already closed by its reader)
+// The input file is always left as it was, and nothing but the input and the
+// result is left in the scratch folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -55,16 +64,36 @@ struct Futas {
   std::string hibak;
 };
 
-Futas Indit(const std::vector<std::string>& argumentumok, const std::string& mappa) {
-  int bemenet[2];
-  if (pipe(bemenet) != 0) return {};
+struct Beallitas {
+  std::string bemenet;      // bytes for standard input
+  bool bemenetvan = false;  // whether standard input ends after them
+  bool zartkonzol = false;  // standard output is a pipe with no reader
+  std::vector<std::pair<int, rlim_t>> korlatok;
+};
+
+Futas Indit(const std::vector<std::string>& argumentumok, const std::string& mappa,
+            const Beallitas& b = {}) {
+  int bemenet[2], konzol[2];
+  if (pipe(bemenet) != 0 || pipe(konzol) != 0) return {};
   std::string ki = mappa + "/.stdout", hiba = mappa + "/.stderr";
   pid_t pid = fork();
   if (pid == 0) {
     dup2(bemenet[0], 0);
     close(bemenet[1]);
-    dup2(open(ki.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+    if (b.zartkonzol) {
+      close(konzol[0]);
+      dup2(konzol[1], 1);
+    } else {
+      dup2(open(ki.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+    }
     dup2(open(hiba.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+    for (const auto& [mi, mennyi] : b.korlatok) {
+      rlimit r{mennyi, mennyi};
+      setrlimit(mi, &r);
+      if (mi == RLIMIT_FSIZE) signal(SIGXFSZ, SIG_IGN);
+    }
+    rlimit mag{0, 0};
+    setrlimit(RLIMIT_CORE, &mag);
     std::vector<char*> argv{const_cast<char*>(LOSSLESS_BIN)};
     for (const std::string& a : argumentumok) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -72,14 +101,31 @@ Futas Indit(const std::vector<std::string>& argumentumok, const std::string& map
     _exit(127);
   }
   close(bemenet[0]);
+  close(konzol[0]);
+  close(konzol[1]);
+  if (b.bemenetvan) {
+    if (write(bemenet[1], b.bemenet.data(), b.bemenet.size()) < 0) return {};
+    close(bemenet[1]);
+  }
   Futas f;
   int allapot = 0;
   waitpid(pid, &allapot, 0);
-  close(bemenet[1]);
+  if (!b.bemenetvan) close(bemenet[1]);
   f.statusz = WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
   Olvas(ki, f.konzol);
   Olvas(hiba, f.hibak);
   return f;
+}
+
+// What is in the folder besides the console captures.
+std::vector<std::string> Maradt(const std::string& mappa) {
+  std::vector<std::string> nevek;
+  for (const auto& e : std::filesystem::directory_iterator(mappa)) {
+    std::string nev = e.path().filename().string();
+    if (nev != ".stdout" && nev != ".stderr") nevek.push_back(nev);
+  }
+  std::sort(nevek.begin(), nevek.end());
+  return nevek;
 }
 
 class Eset : public testing::TestWithParam<std::string> {};
@@ -91,7 +137,8 @@ TEST_P(Eset, MatchesItsFixture) {
   const std::string mappa = minta, be = mappa + "/input", ki = mappa + "/result";
 
   std::string tartalom, elotte;
-  if (Olvas(eset + "/input", tartalom)) Ir(be, tartalom);
+  const bool bemenetvan = Olvas(eset + "/input", tartalom);
+  if (bemenetvan) Ir(be, tartalom);
   bool volt = Olvas(eset + "/result.before", elotte);
   if (volt) Ir(ki, elotte);
 
@@ -110,13 +157,35 @@ TEST_P(Eset, MatchesItsFixture) {
     argumentumok.push_back(a);
   }
 
-  Futas f = Indit(argumentumok, mappa);
-
+  Beallitas b;
+  b.bemenetvan = Olvas(eset + "/stdin", b.bemenet);
+  std::string korlatok;
+  if (Olvas(eset + "/limits", korlatok)) {
+    std::istringstream sorok(korlatok);
+    for (std::string mi; sorok >> mi;) {
+      rlim_t mennyi = 0;
+      sorok >> mennyi;
+      if (mi == "as") {
+#ifdef LOSSLESS_SANITIZED
+        GTEST_SKIP() << "the sanitizers' shadow memory needs more address space";
+#endif
+        b.korlatok.emplace_back(RLIMIT_AS, mennyi);
+      } else {
+        ASSERT_EQ(mi, "fsize");
+        b.korlatok.emplace_back(RLIMIT_FSIZE, mennyi);
+      }
+    }
+  }
   std::string konzol, statusz, eredmeny, kapott;
-  ASSERT_TRUE(Olvas(eset + "/console", konzol));
+  b.zartkonzol = !Olvas(eset + "/console", konzol);
+
+  Futas f = Indit(argumentumok, mappa, b);
+
   ASSERT_TRUE(Olvas(eset + "/status", statusz));
   EXPECT_EQ(f.statusz, std::stoi(statusz));
-  EXPECT_EQ(f.konzol, konzol);
+  if (!b.zartkonzol) {
+    EXPECT_EQ(f.konzol, konzol);
+  }
   EXPECT_EQ(f.hibak, "");
   bool van = Olvas(ki, kapott);
   if (Olvas(eset + "/result", eredmeny)) {
@@ -128,7 +197,68 @@ TEST_P(Eset, MatchesItsFixture) {
       EXPECT_EQ(kapott, elotte);
     }
   }
+  std::string most;
+  if (bemenetvan) {
+    EXPECT_TRUE(Olvas(be, most) && most == tartalom) << "the input changed";
+  }
+  std::vector<std::string> vart;
+  if (std::filesystem::exists(be)) vart.push_back("input");
+  if (std::filesystem::exists(ki)) vart.push_back("result");
+  EXPECT_EQ(Maradt(mappa), vart);
   std::filesystem::remove_all(mappa);
+}
+
+const char kUt[] = "A,B\nB,C\n\nB->C";
+const char kUtEredmeny[] = "A,B\r\nB,C\r\n\r\nB->C\r\n\r\nvesztesegmentes";
+
+// A scratch folder holding the road as `input`, removed afterwards.
+struct Mappa {
+  std::string ut;
+  Mappa() {
+    char minta[] = "/tmp/lossless-case-XXXXXX";
+    ut = mkdtemp(minta);
+    Ir(ut + "/input", kUt);
+  }
+  ~Mappa() { std::filesystem::remove_all(ut); }
+};
+
+TEST(Eredmenyfajl, ASymbolicLinkStaysALinkToTheNewContent) {
+  Mappa m;
+  Ir(m.ut + "/target", "old");
+  ASSERT_EQ(symlink("target", (m.ut + "/link").c_str()), 0);
+  Futas f = Indit({m.ut + "/input", m.ut + "/link"}, m.ut);
+  EXPECT_EQ(f.statusz, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(m.ut + "/link"));
+  std::string kapott;
+  EXPECT_TRUE(Olvas(m.ut + "/target", kapott));
+  EXPECT_EQ(kapott, kUtEredmeny);
+  EXPECT_EQ(Maradt(m.ut), (std::vector<std::string>{"input", "link", "target"}));
+}
+
+TEST(Eredmenyfajl, AReplacedResultKeepsItsPermissions) {
+  Mappa m;
+  const std::string ki = m.ut + "/result";
+  Ir(ki, "old");
+  ASSERT_EQ(chmod(ki.c_str(), 0604), 0);
+  EXPECT_EQ(Indit({m.ut + "/input", ki}, m.ut).statusz, 0);
+  struct stat st;
+  ASSERT_EQ(stat(ki.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+}
+
+// Renaming a file over a device would put a plain file in its place.
+TEST(Eredmenyfajl, DevicesAreWrittenToNotReplaced) {
+  Mappa m;
+  Futas f = Indit({m.ut + "/input", "/dev/null"}, m.ut);
+  EXPECT_EQ(f.statusz, 0);
+  struct stat st;
+  ASSERT_EQ(stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+
+  f = Indit({m.ut + "/input", "/dev/stdout"}, m.ut);
+  EXPECT_EQ(f.statusz, 0);
+  EXPECT_EQ(f.konzol, std::string("\n\n") + kUtEredmeny);
+  EXPECT_EQ(Maradt(m.ut), std::vector<std::string>{"input"});
 }
 
 // On a terminal, a failure waits for one key, without Enter and without

@@ -2,26 +2,35 @@
 #ifndef LOSSLESS_DRIVER_DRIVER_H_
 #define LOSSLESS_DRIVER_DRIVER_H_
 
-#include <fstream>
 #include <istream>
-#include <ostream>
+#include <streambuf>
 #include <string>
-#include <vector>
+
+// A read-only stream buffer over bytes held elsewhere, with seeking: the
+// reader's passes and the writer's copy all read the one snapshot of the
+// input through it, without copying it.
+class tipPuffer : public std::streambuf {
+ public:
+  explicit tipPuffer(const std::string& bajtok);
+
+ protected:
+  pos_type seekoff(off_type hova, std::ios_base::seekdir honnan, std::ios_base::openmode) override;
+  pos_type seekpos(pos_type hova, std::ios_base::openmode mod) override;
+};
 
 // Reads the input into att_set, R_set, F and m, and writes one line break to
-// standard output per scheme line.
+// standard output per scheme line. A UTF-8 byte order mark at the start of
+// the stream is skipped.
 void Beolvas(std::istream& be);
 
-// Opens the file for reading through `be`, or ends the run with status 2.
-void Megnyit(std::ifstream& be, const char* ut);
+// The result file's bytes: each line of the input and a CRLF, one more CRLF,
+// the verdict.
+std::string Eredmeny(const std::string& bemenet, const std::string& verdikt);
 
-// Writes the result: each input line and a CRLF, one more CRLF, the verdict.
-void Eredmeny(std::ostream& ki, const std::vector<std::string>& sorok, const std::string& verdikt);
-
-// Reads the input file again through `be` and writes the result file from it,
-// or ends the run with status 2 (input gone) or 3 (result not written).
-void Kiiras(std::ifstream& be, const char* bemenet, const char* eredmeny,
-            const std::string& verdikt);
+// One whole run from the input path to the result path, ending the process
+// with status 2 or 3 when a file fails. Running out of memory throws
+// std::bad_alloc, before the result file is touched.
+void Futas(const char* bemenet, const char* eredmeny);
 
 // Writes the message line, waits for a key press and ends the process with
 // the status.

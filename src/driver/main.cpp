@@ -1,16 +1,15 @@
-#include <fstream>
+#include <new>
 
 #include "driver/driver.h"
-#include "engine/lossless.h"
+#include "driver/platform.h"
 
 int main(int argc, char** argv) {
+  Indul();
   if (argc < 3) Vegzet("Hianyzo parameter(ek)!", 1);
-
-  std::ifstream be;
-  Megnyit(be, argv[1]);
-  Beolvas(be);
-  Felepit();
-  Chase();
-  Kiiras(be, argv[1], argv[2], Verdikt());
+  try {
+    Futas(argv[1], argv[2]);
+  } catch (const std::bad_alloc&) {
+    Vegzet("Nincs eleg memoria!", 4);
+  }
   return 0;
 }

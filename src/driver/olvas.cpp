@@ -1,3 +1,4 @@
+#include <cstring>
 #include <iostream>
 #include <string_view>
 #include <unordered_set>
@@ -6,6 +7,40 @@
 #include "driver/platform.h"
 #include "engine/lossless.h"
 
+tipPuffer::tipPuffer(const std::string& bajtok) {
+  char* p = const_cast<char*>(bajtok.data());
+  setg(p, p, p + bajtok.size());
+}
+
+tipPuffer::pos_type tipPuffer::seekoff(off_type hova, std::ios_base::seekdir honnan,
+                                       std::ios_base::openmode) {
+  const off_type alap = honnan == std::ios_base::beg   ? 0
+                        : honnan == std::ios_base::cur ? gptr() - eback()
+                                                       : egptr() - eback();
+  const off_type cel = alap + hova;
+  if (cel < 0 || cel > egptr() - eback()) return pos_type(off_type(-1));
+  setg(eback(), eback() + cel, egptr());
+  return pos_type(cel);
+}
+
+tipPuffer::pos_type tipPuffer::seekpos(pos_type hova, std::ios_base::openmode mod) {
+  return seekoff(off_type(hova), std::ios_base::beg, mod);
+}
+
+namespace {
+
+// Many editors begin a UTF-8 file with a byte order mark; it is no part of
+// the first name.
+void Jelatugras(std::istream& be) {
+  const std::istream::pos_type eleje = be.tellg();
+  char jel[3];
+  if (be.read(jel, 3) && std::memcmp(jel, "\xEF\xBB\xBF", 3) == 0) return;
+  be.clear();
+  be.seekg(eleje);
+}
+
+}  // namespace
+
 void Beolvas(std::istream& be) {
   std::string sor;
 
@@ -13,12 +48,14 @@ void Beolvas(std::istream& be) {
   // when there is none; then there are no dependencies either. Most names
   // repeat, so a hash of those seen keeps them from the ordered set.
   std::unordered_set<std::string_view> lattak;
+  Jelatugras(be);
   while (SorOlvas(be, sor) && !sor.empty())
     for (const std::string& nev : Vag(sor, true))
       if (lattak.find(nev) == lattak.end()) lattak.insert(*run.att_set.insert(nev).first);
 
   be.clear();
   be.seekg(0);
+  Jelatugras(be);
   bool van = SorOlvas(be, sor);
   while (van && !sor.empty()) {
     run.R_set.insert(sor);

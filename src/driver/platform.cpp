@@ -1,6 +1,7 @@
 #include "driver/platform.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 
 #ifndef _WIN32
@@ -18,9 +19,16 @@ bool SorOlvas(std::istream& be, std::string& sor) {
 
 #ifdef _WIN32
 
+void Indul() {}
+
 void Szunet() { std::system("PAUSE"); }
 
 #else
+
+void Indul() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
 // There is no PAUSE command here. A terminal gets a wait for one key, without
 // echo or Enter; a pipe or a file gets none, so scripts never hang.

@@ -1,5 +1,5 @@
-// What the driver needs from the platform: lines of a binary stream and the
-// wait for a key press.
+// What the driver needs from the platform: lines of a stream, whole files
+// read and written, signals, and the wait for a key press.
 #ifndef LOSSLESS_DRIVER_PLATFORM_H_
 #define LOSSLESS_DRIVER_PLATFORM_H_
 
@@ -11,6 +11,24 @@
 // final line end does not start another, empty, line: false means no line
 // was left.
 bool SorOlvas(std::istream& be, std::string& sor);
+
+// Sets the process up so that a closed console or a file-size limit shows as
+// a failed write, never as a kill.
+void Indul();
+
+// Reads the whole file at `ut` into `tartalom` (binary), whatever the file
+// is: a regular file, a pipe, a device. False when it cannot be opened or
+// read; std::bad_alloc when it does not fit in memory.
+bool Pillanatkep(const char* ut, std::string& tartalom);
+
+// Puts `tartalom` in the file at `ut` so that it holds either what it held
+// or the whole new content, never a part: a new file beside it, synced and
+// renamed over it. A symbolic link stays a link to the new content, an
+// existing file keeps its permissions, and a path that names a device or a
+// pipe, or a file in a folder closed to new files, is written as it is.
+// False when the content could not be put there; the old file and any
+// temporary file are then as before.
+bool Csere(const char* ut, const std::string& tartalom);
 
 // Waits for a key press when a person can give one.
 void Szunet();

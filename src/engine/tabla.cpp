@@ -20,7 +20,8 @@ void Felepit() {
   for (const std::string& sema : run.R_set) {
     for (size_t p = 0;;) {
       size_t vege = std::min(sema.find(',', p), sema.size());
-      oszlopok.push_back(oszlopa.find(std::string_view(sema).substr(p, vege - p))->second);
+      auto it = oszlopa.find(std::string_view(sema).substr(p, vege - p));
+      if (it != oszlopa.end()) oszlopok.push_back(it->second);
       if (vege == sema.size()) break;
       p = vege + 1;
     }

@@ -13,6 +13,11 @@
 #include <sys/mman.h>
 #endif
 
+// Whether `bajt` more bytes of memory are there to be had now. Where the
+// system overcommits, an allocation succeeds and the process is killed later,
+// when the pages are touched; asking first turns that into std::bad_alloc.
+bool Elfer(size_t bajt);
+
 template <typename T>
 struct tipFoglalo {
   using value_type = T;
@@ -24,6 +29,7 @@ struct tipFoglalo {
   T* allocate(size_t db) {
 #ifdef __linux__
     if (Nagy(db)) {
+      if (!Elfer(db * sizeof(T))) throw std::bad_alloc();
       void* p = mmap(nullptr, db * sizeof(T), PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
       if (p == MAP_FAILED) throw std::bad_alloc();

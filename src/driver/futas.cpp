@@ -1,0 +1,18 @@
+#include "driver/driver.h"
+#include "driver/platform.h"
+#include "engine/lossless.h"
+
+void Futas(const char* bemenet, const char* eredmeny) {
+  // One snapshot of the input serves every pass and the copy, so the result
+  // always pairs the lines that were decided with their verdict, and pipes
+  // and files that change meanwhile are read once.
+  std::string tartalom;
+  if (!Pillanatkep(bemenet, tartalom)) Vegzet("A megadott fajlt nem talalom!", 2);
+  tipPuffer puffer(tartalom);
+  std::istream be(&puffer);
+  Beolvas(be);
+  Felepit();
+  Chase();
+  if (!Csere(eredmeny, Eredmeny(tartalom, Verdikt())))
+    Vegzet("Az eredmenyfajlt nem tudom megirni!", 3);
+}
