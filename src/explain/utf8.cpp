@@ -1,0 +1,27 @@
+#include "explain/utf8.h"
+
+size_t Kodpont(const std::string& s, size_t i, uint32_t& kod) {
+  const auto b = [&](size_t j) { return static_cast<unsigned char>(s[j]); };
+  const unsigned char c = b(i);
+  size_t db;
+  uint32_t min;
+  if (c < 0x80) {
+    kod = c;
+    return 1;
+  } else if (c >= 0xC2 && c <= 0xDF) {
+    db = 2, kod = c & 0x1F, min = 0x80;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    db = 3, kod = c & 0x0F, min = 0x800;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    db = 4, kod = c & 0x07, min = 0x10000;
+  } else {
+    return 0;
+  }
+  if (i + db > s.size()) return 0;
+  for (size_t j = 1; j < db; ++j) {
+    if ((b(i + j) & 0xC0) != 0x80) return 0;
+    kod = kod << 6 | (b(i + j) & 0x3F);
+  }
+  if (kod < min || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF)) return 0;
+  return db;
+}
