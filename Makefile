@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: build run test test-sanitize fuzz bench clean
+.PHONY: build run test test-sanitize fuzz bench package clean
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -35,6 +35,10 @@ fuzz:
 	for d in tests/cases/*/; do [ ! -f $$d/input ] || cp $$d/input $(BUILD)-fuzz/seeds/$$(basename $$d); done
 	./$(BUILD)-fuzz/lossless_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
 	  $(BUILD)-fuzz/corpus $(BUILD)-fuzz/seeds
+
+# A Debian package and a tarball of the installed tree, in $(BUILD)/.
+package: build
+	cd $(BUILD) && cpack
 
 bench:
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DLOSSLESS_BENCH=ON -DBUILD_TESTING=OFF
