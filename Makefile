@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: build run test test-sanitize fuzz bench package clean
+.PHONY: build run test test-sanitize fuzz bench package windows test-windows dist-windows clean
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -40,10 +40,39 @@ fuzz:
 package: build
 	cd $(BUILD) && cpack
 
+# Windows: lossless.exe cross-built with MinGW-w64, its unit tests and every
+# end-to-end case run under Wine, and a zip for Windows users.
+VERSION := $(shell sed -n '/^project/s/.*VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+WIN = $(BUILD)-windows
+export WINEDEBUG = -all
+export WINEPREFIX = $(abspath $(WIN))/wine
+windows:
+	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -Wno-dev
+	cmake --build $(WIN) -j 2 --target lossless lossless-explain
+
+# Wine's first start sets up its prefix and background services, which would
+# otherwise inherit the first captured run's output and hold it open.
+test-windows: windows
+	cmake --build $(WIN) -j 2
+	wineboot -i >/dev/null 2>&1 </dev/null
+	wine cmd /c exit >/dev/null 2>&1 </dev/null
+	ctest --test-dir $(WIN) --output-on-failure
+	cmake -S . -B $(WIN)/native -DLOSSLESS_WINDOWS_EXE=$(abspath $(WIN))/lossless.exe
+	cmake --build $(WIN)/native -j 2 --target run_tests_windows
+	ctest --test-dir $(WIN)/native -R '^windows:' --output-on-failure
+	wineserver -k || true
+
+dist-windows: windows
+	rm -rf $(WIN)/dist && mkdir -p $(WIN)/dist/lossless-$(VERSION)
+	cp $(WIN)/lossless.exe $(WIN)/lossless-explain.exe README.md $(WIN)/dist/lossless-$(VERSION)/
+	cp -r examples $(WIN)/dist/lossless-$(VERSION)/
+	cd $(WIN)/dist && cmake -E tar cf ../lossless-$(VERSION)-windows-x64.zip --format=zip lossless-$(VERSION)
+	@echo $(WIN)/lossless-$(VERSION)-windows-x64.zip
+
 bench:
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DLOSSLESS_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench -j 2 --target lossless_bench
 	./$(BUILD)-bench/lossless_bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-windows

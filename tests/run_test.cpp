@@ -17,6 +17,11 @@
 //                  pipe already closed by its reader)
 // The input file is always left as it was, and nothing but the input and the
 // result is left in the scratch folder.
+//
+// Built with LOSSLESS_WINDOWS, the runner runs that lossless.exe under Wine
+// (LOSSLESS_BIN is then tests/wine-run): the console is in text mode there, so
+// each expected line feed is a CRLF, and the cases that need a POSIX device
+// or a resource limit are skipped.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -94,6 +99,9 @@ Futas Indit(const std::vector<std::string>& argumentumok, const std::string& map
     }
     rlimit mag{0, 0};
     setrlimit(RLIMIT_CORE, &mag);
+#ifdef LOSSLESS_WINDOWS
+    setenv("LOSSLESS_WINDOWS", LOSSLESS_WINDOWS, 1);
+#endif
     std::vector<char*> argv{const_cast<char*>(LOSSLESS_BIN)};
     for (const std::string& a : argumentumok) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -157,6 +165,10 @@ TEST_P(Eset, MatchesItsFixture) {
     argumentumok.push_back(a);
   }
 
+#ifdef LOSSLESS_WINDOWS
+  if (args.find("/dev/") != std::string::npos || std::filesystem::exists(eset + "/limits"))
+    GTEST_SKIP() << "needs a POSIX device or resource limit";
+#endif
   Beallitas b;
   b.bemenetvan = Olvas(eset + "/stdin", b.bemenet);
   std::string korlatok;
@@ -183,6 +195,11 @@ TEST_P(Eset, MatchesItsFixture) {
 
   ASSERT_TRUE(Olvas(eset + "/status", statusz));
   EXPECT_EQ(f.statusz, std::stoi(statusz));
+#ifdef LOSSLESS_WINDOWS
+  std::string crlf;
+  for (char c : konzol) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  konzol = crlf;
+#endif
   if (!b.zartkonzol) {
     EXPECT_EQ(f.konzol, konzol);
   }
@@ -208,6 +225,7 @@ TEST_P(Eset, MatchesItsFixture) {
   std::filesystem::remove_all(mappa);
 }
 
+#ifndef LOSSLESS_WINDOWS
 const char kUt[] = "A,B\nB,C\n\nB->C";
 const char kUtEredmeny[] = "A,B\r\nB,C\r\n\r\nB->C\r\n\r\nvesztesegmentes";
 
@@ -306,6 +324,8 @@ TEST(Szunet, WaitsForOneKeyOnATerminal) {
   close(terminal);
   close(mester);
 }
+
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Esetek, Eset, testing::ValuesIn(Esetek()),
                          [](const testing::TestParamInfo<std::string>& i) { return i.param; });

@@ -4,7 +4,9 @@
 #include <csignal>
 #include <cstdlib>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -21,7 +23,12 @@ bool SorOlvas(std::istream& be, std::string& sor) {
 
 void Indul() {}
 
-void Szunet() { std::system("PAUSE"); }
+// PAUSE reads standard input: from a file or NUL its prompt would land in the
+// output, and from a pipe it would wait for ever. Only a console has a mode.
+void Szunet() {
+  DWORD mod;
+  if (GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mod)) std::system("PAUSE");
+}
 
 #else
 
