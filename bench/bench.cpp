@@ -1,16 +1,26 @@
 // Whole runs on large generated inputs, and the chase beside the textbook's
 // pairwise chase. Run with `make bench`.
+//
+// First come tables of whole runs by input family and size, each run in a
+// process of its own, so that its peak memory is its own: time, peak memory
+// and outcome for each doubling. A run past kIdokorlat seconds is stopped.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <new>
 #include <iostream>
-#include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "csaladok.h"
 #include "driver/driver.h"
 #include "engine/lossless.h"
 #include "literal.h"
@@ -18,55 +28,81 @@
 
 namespace {
 
-std::string Nev(int i) { return "a" + std::to_string(i); }
-
-// Schemes of 2 to n/10 distinct attributes; dependencies with 1-2 names on
-// the left and 1-3 on the right.
-std::string Veletlen(int semak, int nevek, int fuggosegek, unsigned mag) {
-  std::mt19937 g(mag);
-  auto egy = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
-  std::vector<int> sorrend(nevek);
-  std::iota(sorrend.begin(), sorrend.end(), 0);
-  std::string ki;
-  for (int i = 0; i < semak; ++i) {
-    std::shuffle(sorrend.begin(), sorrend.end(), g);
-    int db = egy(2, std::max(2, nevek / 10));
-    for (int j = 0; j < db; ++j) ki += (j ? "," : "") + Nev(sorrend[j]);
-    ki += "\n";
-  }
-  ki += "\n";
-  auto lista = [&](int db) {
-    std::string s;
-    for (int j = 0; j < db; ++j) s += (j ? "," : "") + Nev(egy(0, nevek - 1));
-    return s;
-  };
-  for (int i = 0; i < fuggosegek; ++i) {
-    if (i) ki += "\n";
-    std::string bal = lista(egy(1, 2));
-    ki += bal + "->" + lista(egy(1, 3));
-  }
-  return ki;
-}
-
-// Schemes c_i,c_i+1 and dependencies c_i->c_i+1, listed last first; `lyuk`
-// leaves out the one from the middle.
-std::string Lanc(int nevek, bool lyuk) {
-  std::string ki;
-  for (int i = 1; i < nevek; ++i) ki += Nev(i) + "," + Nev(i + 1) + "\n";
-  ki += "\n";
-  bool elso = true;
-  for (int i = nevek - 1; i >= 1; --i) {
-    if (lyuk && i == nevek / 2) continue;
-    ki += (elso ? "" : "\n") + Nev(i) + "->" + Nev(i + 1);
-    elso = false;
-  }
-  return ki;
-}
+constexpr int kIdokorlat = 30;
 
 std::string Fajlba(const std::string& tartalom, const char* nev) {
   std::string ut = std::string("/tmp/lossless-bench-") + std::to_string(getpid()) + "-" + nev;
   std::ofstream(ut, std::ios::binary) << tartalom;
   return ut;
+}
+
+// One whole run of the tool's own code in a child process: seconds, peak
+// memory in MB, and what became of it.
+void Meres(const char* csalad, long meret, const std::string& bemenet) {
+  const std::string be = Fajlba(bemenet, "meres"), ki = be + ".result";
+  const auto kezdet = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int semmi = open("/dev/null", O_WRONLY);
+    dup2(semmi, 1);
+    alarm(kIdokorlat);
+    run = tipRun{};
+    try {
+      Futas(be.c_str(), ki.c_str());
+    } catch (const std::bad_alloc&) {
+      _exit(4);
+    }
+    _exit(0);
+  }
+  int allapot = 0;
+  rusage hasznalat{};
+  wait4(pid, &allapot, 0, &hasznalat);
+  const double mp =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count();
+  std::string eredmeny = "?";
+  if (WIFSIGNALED(allapot) && WTERMSIG(allapot) == SIGALRM) {
+    eredmeny = "stopped after " + std::to_string(kIdokorlat) + " s";
+  } else if (WIFEXITED(allapot) && WEXITSTATUS(allapot) == 4) {
+    eredmeny = "Nincs eleg memoria! (status 4)";
+  } else if (WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0) {
+    std::ifstream f(ki, std::ios::binary);
+    std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    eredmeny = s.size() >= 19 && s.compare(s.size() - 19, 19, "nem vesztesegmentes") == 0
+                   ? "nem vesztesegmentes"
+                   : "vesztesegmentes";
+  }
+  std::printf("%-34s %8ld %10.2f MB %9.3f s %9.0f MB  %s\n", csalad, meret,
+              static_cast<double>(bemenet.size()) / 1e6, mp, hasznalat.ru_maxrss / 1024.0,
+              eredmeny.c_str());
+  std::fflush(stdout);
+  unlink(be.c_str());
+  unlink(ki.c_str());
+}
+
+void Tabla(const char* csalad, std::vector<long> meretek,
+           const std::function<std::string(long)>& bemenet) {
+  for (long m : meretek) Meres(csalad, m, bemenet(m));
+}
+
+void Novekedes() {
+  std::printf("%-34s %8s %13s %11s %12s  %s\n", "family", "size", "input", "time", "peak",
+              "outcome");
+  Tabla("wide: k tables, 2k attributes, 2k FDs", {2500, 5000, 10000, 20000, 100000},
+        [](long k) { return Szeles(k, 2 * k, 2 * k, 1); });
+  Tabla("synthesis with key, n attributes", {5000, 10000, 20000, 200000},
+        [](long n) { return Szintezis(n, true, 1); });
+  Tabla("synthesis without key", {5000, 10000, 20000, 200000},
+        [](long n) { return Szintezis(n, false, 1); });
+  Tabla("chain listed last first", {3000, 6000, 100000}, [](long n) { return Lanc(n, false); });
+  Tabla("chain with a gap", {3000, 6000, 100000}, [](long n) { return Lanc(n, true); });
+  Tabla("cycle, constant column", {500, 1000, 2000}, [](long n) { return Kor(n, false, false); });
+  Tabla("cycle, constant column, gap", {500, 1000, 2000},
+        [](long n) { return Kor(n, false, true); });
+  Tabla("cycle, composite keys", {500, 1000, 2000}, [](long n) { return Kor(n, true, false); });
+  Tabla("cycle, composite keys, gap", {500, 1000, 2000}, [](long n) { return Kor(n, true, true); });
+  Tabla("dormant chain", {1000, 2000}, [](long n) { return Alvo(n); });
+  Tabla("random 5000 x 2000 x 5000", {5000}, [](long) { return Veletlen(5000, 2000, 5000, 1); });
+  std::printf("\n");
 }
 
 // A whole run as the tool makes it: read, set up, chase, verdict, write.
@@ -118,4 +154,10 @@ BENCHMARK(BM_PairwiseChase_200x100x200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Novekedes();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

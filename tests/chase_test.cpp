@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "csaladok.h"
 #include "general.h"
 #include "literal.h"
 #include "segito.h"
@@ -166,6 +167,29 @@ TEST(Chase, LongCascadesAgreeWithThePairwiseChase) {
     Chase();
     EXPECT_EQ(Sorok(run.S), vart.s);
     EXPECT_EQ(Verdikt(), forma == 2 ? "nem vesztesegmentes" : "vesztesegmentes");
+  }
+}
+
+// Small members of the benchmark's families: wide sparse schemas, syntheses,
+// cycles that cascade through two-column left sides, a dormant chain.
+TEST(Chase, BenchmarkFamiliesAgreeWithThePairwiseChase) {
+  const std::vector<std::pair<const char*, std::string>> esetek = {
+      {"wide", Szeles(40, 80, 80, 3)},
+      {"synthesis with key", Szintezis(60, true, 4)},
+      {"synthesis without key", Szintezis(60, false, 5)},
+      {"cycle", Kor(30, false, false)},
+      {"cycle with a gap", Kor(30, false, true)},
+      {"cycle of composite keys", Kor(20, true, false)},
+      {"cycle of composite keys with a gap", Kor(20, true, true)},
+      {"dormant chain", Alvo(15)},
+  };
+  for (const auto& [mi, bemenet] : esetek) {
+    SCOPED_TRACE(mi);
+    Felallit(bemenet);
+    LiteralChase vart = Literal();
+    Chase();
+    EXPECT_EQ(Sorok(run.S), vart.s);
+    EXPECT_EQ(Verdikt(), vart.verdikt);
   }
 }
 

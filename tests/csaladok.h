@@ -1,0 +1,152 @@
+// Generated input families, for the benchmarks and the chase tests: random
+// dense ones, wide sparse schemas, 3NF-style syntheses, chains and cycles that
+// cascade, and a dormant chain woken late.
+#ifndef LOSSLESS_TESTS_CSALADOK_H_
+#define LOSSLESS_TESTS_CSALADOK_H_
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+inline std::string Nev(const char* elo, int i) { return elo + std::to_string(i); }
+
+// Dependency lines joined by line breaks, the last without one.
+inline std::string Fuggosegek(const std::vector<std::string>& sorok) {
+  std::string ki;
+  for (size_t i = 0; i < sorok.size(); ++i) ki += (i ? "\n" : "") + sorok[i];
+  return ki;
+}
+
+// Schemes of 2 to n/10 distinct attributes; dependencies with 1-2 names on
+// the left and 1-3 on the right.
+inline std::string Veletlen(int semak, int nevek, int fuggosegek, unsigned mag) {
+  std::mt19937 g(mag);
+  auto egy = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  std::vector<int> sorrend(nevek);
+  std::iota(sorrend.begin(), sorrend.end(), 0);
+  std::string ki;
+  for (int i = 0; i < semak; ++i) {
+    std::shuffle(sorrend.begin(), sorrend.end(), g);
+    int db = egy(2, std::max(2, nevek / 10));
+    for (int j = 0; j < db; ++j) ki += (j ? "," : "") + Nev("a", sorrend[j]);
+    ki += "\n";
+  }
+  ki += "\n";
+  auto lista = [&](int db) {
+    std::string s;
+    for (int j = 0; j < db; ++j) s += (j ? "," : "") + Nev("a", egy(0, nevek - 1));
+    return s;
+  };
+  for (int i = 0; i < fuggosegek; ++i) {
+    if (i) ki += "\n";
+    std::string bal = lista(egy(1, 2));
+    ki += bal + "->" + lista(egy(1, 3));
+  }
+  return ki;
+}
+
+// k tables of 10 random attributes out of n; m dependencies, 80% a table's
+// first one or two attributes determining one of its attributes, 20% one or
+// two attributes of any table determining an attribute of another.
+inline std::string Szeles(int k, int n, int m, unsigned mag) {
+  std::mt19937 g(mag);
+  auto egy = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  std::vector<std::vector<int>> tablak(k);
+  std::string ki;
+  for (auto& t : tablak) {
+    while (t.size() < 10) {
+      int a = egy(0, n - 1);
+      if (std::find(t.begin(), t.end(), a) == t.end()) t.push_back(a);
+    }
+    for (size_t j = 0; j < t.size(); ++j) ki += (j ? "," : "") + Nev("a", t[j]);
+    ki += "\n";
+  }
+  ki += "\n";
+  std::vector<std::string> f;
+  for (int i = 0; i < m; ++i) {
+    const auto& t = tablak[egy(0, k - 1)];
+    const bool belso = egy(0, 9) < 8;
+    const auto& u = belso ? t : tablak[egy(0, k - 1)];
+    std::string bal = Nev("a", t[0]);
+    if (egy(0, 1)) bal += "," + Nev("a", t[belso ? 1 : egy(1, 9)]);
+    f.push_back(bal + "->" + Nev("a", u[egy(belso ? 2 : 0, 9)]));
+  }
+  return ki + Fuggosegek(f);
+}
+
+// A 3NF-style synthesis over n attributes: a0 and a1 are the roots, each
+// other attribute is determined by one or two earlier ones, each dependency
+// X->A has the scheme X,A, and the dependencies are listed latest first.
+// `kulcs` adds the scheme of the two roots, which makes it lossless.
+inline std::string Szintezis(int n, bool kulcs, unsigned mag) {
+  std::mt19937 g(mag);
+  std::vector<std::string> semak, f;
+  if (kulcs) semak.push_back("a0,a1");
+  for (int i = 2; i < n; ++i) {
+    int x = std::uniform_int_distribution<int>(0, i - 1)(g);
+    std::string bal = Nev("a", x);
+    if (g() % 2) {
+      int y = std::uniform_int_distribution<int>(0, i - 1)(g);
+      if (y != x) bal += "," + Nev("a", y);
+    }
+    semak.push_back(bal + "," + Nev("a", i));
+    f.push_back(bal + "->" + Nev("a", i));
+  }
+  std::reverse(f.begin(), f.end());
+  std::string ki;
+  for (const std::string& s : semak) ki += s + "\n";
+  return ki + "\n" + Fuggosegek(f);
+}
+
+// Schemes c_i,c_i+1 and dependencies c_i->c_i+1, listed last first; `lyuk`
+// leaves out the one from the middle.
+inline std::string Lanc(int n, bool lyuk) {
+  std::string ki;
+  for (int i = 1; i < n; ++i) ki += Nev("c", i) + "," + Nev("c", i + 1) + "\n";
+  std::vector<std::string> f;
+  for (int i = n - 1; i >= 1; --i)
+    if (!lyuk || i != n / 2) f.push_back(Nev("c", i) + "->" + Nev("c", i + 1));
+  return ki + "\n" + Fuggosegek(f);
+}
+
+// A chain closed into one cycle: schemes c_i,c_i+1,K and dependencies
+// c_i,K->c_i+1 listed last first, with c_last,K->c_0 in the middle, so that
+// no order of the dependencies settles it in one sweep. `osszetett` makes the
+// keys composite instead (c_i,d_i->c_i+1,d_i+1); `lyuk` leaves one out.
+inline std::string Kor(int n, bool osszetett, bool lyuk) {
+  auto csucs = [&](int i) {
+    i %= n;
+    return osszetett ? Nev("c", i) + "," + Nev("d", i) : Nev("c", i);
+  };
+  std::string ki, K = osszetett ? "" : ",K";
+  for (int i = 0; i < n; ++i) ki += csucs(i) + "," + csucs(i + 1) + K + "\n";
+  std::vector<std::string> f;
+  for (int i = n - 2; i >= 0; --i) {
+    if (lyuk && i == n / 3) continue;
+    f.push_back(csucs(i) + K + "->" + csucs(i + 1));
+    if (i == n / 2) f.push_back(csucs(n - 1) + K + "->" + csucs(0));
+  }
+  return ki + "\n" + Fuggosegek(f);
+}
+
+// A dormant chain c_i,k_i->Y,c_i+1 on one cycle, woken only by a trigger
+// listed last, beside n dependencies Y,Y0,Y1,Z_j->c_0 that each equation in
+// Y concerns, and n filler rows that share one symbol in Y.
+inline std::string Alvo(int n) {
+  std::string ki;
+  for (int i = 0; i < n; ++i)
+    ki += Nev("c", i) + "," + Nev("k", i) + "," + Nev("c", (i + 1) % n) + "\n";
+  for (int j = 0; j < n; ++j) ki += Nev("Z", j) + ",Y0,Y1," + Nev("f", j) + "\n";
+  ki += "T,k0\nT,Y\n";
+  std::vector<std::string> f;
+  for (int i = 0; i < n; ++i)
+    f.push_back(Nev("c", i) + "," + Nev("k", i) + "->Y," + Nev("c", (i + 1) % n));
+  for (int j = 0; j < n; ++j) f.push_back("Y,Y0,Y1," + Nev("Z", j) + "->c0");
+  f.push_back("Y0->Y");
+  f.push_back("T->c0");
+  return ki + "\n" + Fuggosegek(f);
+}
+
+#endif  // LOSSLESS_TESTS_CSALADOK_H_
