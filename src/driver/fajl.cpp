@@ -42,7 +42,6 @@ bool Pillanatkep(const char* ut, std::string& tartalom) {
   const bool jo = !std::ferror(f);
   std::fclose(f);
   tartalom.resize(db);
-  tartalom.shrink_to_fit();
   return jo;
 }
 
