@@ -117,18 +117,23 @@ TEST(Egyenlosit, LaterEquationsSeeEarlierOnes) {
 // Chases `db` generated inputs both ways, the engine's and the textbook's
 // pairwise one, which must end in the same tableau and verdict; returns how
 // many were lossless.
+// Chases the input both ways; returns whether it was lossless.
+bool Egyet(const std::string& bemenet) {
+  Felallit(bemenet);
+  LiteralChase vart = Literal();
+  Chase();
+  EXPECT_EQ(Sorok(run.S), vart.s);
+  EXPECT_EQ(Verdikt(), vart.verdikt);
+  return vart.verdikt == "vesztesegmentes";
+}
+
 int Osszevet(unsigned mag, int db, Meretek (*meretek)(int)) {
   std::mt19937 g(mag);
   int vesztesegmentes = 0;
   for (int i = 0; i < db && !testing::Test::HasFailure(); ++i) {
     const std::string bemenet = General(g, meretek(i));
     SCOPED_TRACE(bemenet);
-    Felallit(bemenet);
-    LiteralChase vart = Literal();
-    Chase();
-    EXPECT_EQ(Sorok(run.S), vart.s);
-    EXPECT_EQ(Verdikt(), vart.verdikt);
-    vesztesegmentes += vart.verdikt == "vesztesegmentes";
+    vesztesegmentes += Egyet(bemenet);
   }
   return vesztesegmentes;
 }
@@ -185,11 +190,7 @@ TEST(Chase, BenchmarkFamiliesAgreeWithThePairwiseChase) {
   };
   for (const auto& [mi, bemenet] : esetek) {
     SCOPED_TRACE(mi);
-    Felallit(bemenet);
-    LiteralChase vart = Literal();
-    Chase();
-    EXPECT_EQ(Sorok(run.S), vart.s);
-    EXPECT_EQ(Verdikt(), vart.verdikt);
+    Egyet(bemenet);
   }
 }
 
