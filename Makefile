@@ -60,6 +60,7 @@ test-windows: windows
 	cmake -S . -B $(WIN)/native -DLOSSLESS_WINDOWS_EXE=$(abspath $(WIN))/lossless.exe
 	cmake --build $(WIN)/native -j 2 --target run_tests_windows
 	ctest --test-dir $(WIN)/native -R '^windows:' --output-on-failure
+	tests/windows-checks $(WIN)/lossless.exe
 	wineserver -k || true
 
 dist-windows: windows
