@@ -16,6 +16,12 @@ tipSorok Tabla() {
   return t;
 }
 
+std::vector<int32_t> Sor(int32_t r) {
+  std::vector<int32_t> sor(run.n);
+  for (int32_t c = 1; c <= run.n; ++c) sor[c - 1] = run.S[r][c];
+  return sor;
+}
+
 bool Nullas(const std::vector<int32_t>& sor) {
   return std::all_of(sor.begin(), sor.end(), [](int32_t v) { return v == 0; });
 }
@@ -76,29 +82,32 @@ tipMagyarazat Magyaraz(const std::string& bemenet) {
         for (int32_t r2 = r1 + 1; r2 <= run.k; ++r2) {
           if (!Egyezik(r1, r2)) continue;
           initL(run.F[l].right);
-          const tipSorok elotte = Tabla();
           run.valt.clear();
           Egyenlosit(r1, r2);
-          if (run.valt.empty()) continue;
-          Rendez();
+          const size_t elso = m.lepesek.size();
+          // Until Rendez, only the replaced symbol's own row has changed: the
+          // others that hold it still read it.
           for (const tipCsere& cs : run.valt) {
             tipLepes lepes{m.menetek, l, r1, r2, cs.oszlop, cs.nagyobb, cs.kisebb, {}};
             for (int32_t r = 1; r <= run.k; ++r) {
-              if (elotte[r - 1][cs.oszlop - 1] != cs.nagyobb) continue;
+              if (r != cs.nagyobb && run.S[r][cs.oszlop] != cs.nagyobb) continue;
               lepes.sorok.push_back(r);
               allas.valt.emplace_back(r, cs.oszlop);
             }
             m.lepesek.push_back(std::move(lepes));
           }
+          if (run.valt.empty()) continue;
           run.valt.clear();
-          for (int32_t r = 1; r <= run.k && m.tanu == 0; ++r) {
-            bool mind = true;
-            for (int32_t c = 1; c <= run.n && mind; ++c) mind = run.S[r][c] == 0;
-            if (mind) {
-              m.tanu = r;
-              m.tanulepes = m.lepesek.size();
-            }
+          Rendez();
+          // Only a row that has just become distinguished somewhere can have
+          // become entirely so.
+          if (m.tanu != 0) continue;
+          for (size_t i = elso; i < m.lepesek.size(); ++i) {
+            if (m.lepesek[i].uj != 0) continue;
+            for (int32_t r : m.lepesek[i].sorok)
+              if (Nullas(Sor(r)) && (m.tanu == 0 || r < m.tanu)) m.tanu = r;
           }
+          if (m.tanu != 0) m.tanulepes = m.lepesek.size();
         }
       if (allas.valt.empty()) continue;
       allas.lepesekig = m.lepesek.size();
