@@ -1,8 +1,8 @@
 // Arbitrary bytes through the reader, the set-up, the chase and the result's
 // formatting, in memory. Traps on any broken rule of the tableau, a verdict
-// that does not follow from it, a tableau other than the pairwise chase's
-// (when small enough to chase pairwise), or a result that is not the input's
-// lines.
+// that does not follow from it, a sparse tableau that ends otherwise than the
+// dense one, a tableau other than the pairwise chase's (when small enough to
+// chase pairwise), or a result that is not the input's lines.
 #include <cstdint>
 #include <iostream>
 #include <sstream>
@@ -31,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   std::cout.rdbuf(regi);
   Elvar(konzol.str() == std::string(konzol.str().size(), '\n'));
   Felepit();
+  // The pairwise chase starts from the initial tableau, which T holds until
+  // the chase begins.
+  const bool kicsi = run.k <= 24 && run.n <= 24 && run.m <= 24;
+  const LiteralChase paronkent = kicsi ? Literal() : LiteralChase{};
   Chase();
   const std::string verdikt = Verdikt();
 
@@ -45,13 +49,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
     }
     teljes = teljes || mind;
   }
-  Elvar(run.T.cella == run.S.cella);
+  Elvar(Egyenlo());
   Elvar(verdikt == (teljes ? "vesztesegmentes" : "nem vesztesegmentes"));
 
-  if (run.k <= 24 && run.n <= 24 && run.m <= 24) {
-    const LiteralChase vart = Literal();
+  // The sparse tableau, kept for large inputs, must end the same.
+  const tipTabla suru = run.S;
+  const int64_t hatar = suru_hatar;
+  suru_hatar = 0;
+  Felepit();
+  Chase();
+  suru_hatar = hatar;
+  Elvar(!run.S.suru() && Verdikt() == verdikt && Egyenlo());
+  for (int32_t r = 1; r <= run.k; ++r)
+    for (int32_t c = 1; c <= run.n; ++c) Elvar(run.S.Olvas(r, c) == suru.Olvas(r, c));
+
+  if (kicsi) {
     for (int32_t r = 1; r <= run.k; ++r)
-      for (int32_t c = 1; c <= run.n; ++c) Elvar(run.S[r][c] == vart.s[r - 1][c - 1]);
+      for (int32_t c = 1; c <= run.n; ++c) Elvar(run.S[r][c] == paronkent.s[r - 1][c - 1]);
   }
 
   // The result holds the input's lines, each ended by CRLF: undone, that is

@@ -3,11 +3,15 @@
 #include <random>
 
 #include "csaladok.h"
+#include "fajta.h"
 #include "general.h"
 #include "literal.h"
 #include "segito.h"
 
 namespace {
+
+class Chasing : public Fajta {};
+class Equating : public Fajta {};
 
 using Tabla = std::vector<std::vector<int32_t>>;
 
@@ -18,7 +22,7 @@ struct ChaseEset {
   Tabla s;  // the final working tableau; empty: not checked
 };
 
-TEST(Chase, VerdictsAndFinalTableaux) {
+TEST_P(Chasing, VerdictsAndFinalTableaux) {
   const ChaseEset esetek[] = {
       {"road", "A,B\nB,C\n\nB->C", "vesztesegmentes", {{0, 0, 0}, {2, 0, 0}}},
       {"no pair matches", "A,B\nA,C\n\nB->C", "nem vesztesegmentes", {{0, 0, 1}, {0, 2, 0}}},
@@ -78,14 +82,20 @@ void Oszlop(const std::vector<int32_t>& ertekek) {
   run = tipRun{};
   run.k = static_cast<int32_t>(ertekek.size());
   run.n = 1;
-  run.S.meretez(run.k, run.n);
+  if (suru_hatar > 0) {
+    run.S.meretez(run.k, run.n);
+  } else {
+    auto kezdo = std::make_shared<tipKezdo>();
+    kezdo->kezd.assign(run.n + 2, 0);
+    run.S.ritkit(run.k, run.n, kezdo);
+  }
   for (int32_t r = 1; r <= run.k; ++r) run.S[r][1] = ertekek[r - 1];
   run.T = run.S;
   run.L = {0, 1};
   run.lmax = 1;
 }
 
-TEST(Egyenlosit, ReplacesTheLargerSymbolThroughoutTheColumn) {
+TEST_P(Equating, ReplacesTheLargerSymbolThroughoutTheColumn) {
   const struct {
     std::vector<int32_t> elotte;
     int32_t r1, r2;
@@ -104,7 +114,7 @@ TEST(Egyenlosit, ReplacesTheLargerSymbolThroughoutTheColumn) {
   }
 }
 
-TEST(Egyenlosit, LaterEquationsSeeEarlierOnes) {
+TEST_P(Equating, LaterEquationsSeeEarlierOnes) {
   Oszlop({1, 2, 3, 4});
   Egyenlosit(3, 4);  // 4 -> 3
   Egyenlosit(2, 4);  // 3 -> 2, through row 4's symbol
@@ -138,7 +148,7 @@ int Osszevet(unsigned mag, int db, Meretek (*meretek)(int)) {
   return vesztesegmentes;
 }
 
-TEST(Chase, SameResultAsThePairwiseChase) {
+TEST_P(Chasing, SameResultAsThePairwiseChase) {
   int vesztesegmentes = Osszevet(20261215, 3000, [](int i) {
     return Meretek{2 + i % 9, 2 + i % 7, 1 + i % 8, i % 2 == 0};
   });
@@ -149,13 +159,13 @@ TEST(Chase, SameResultAsThePairwiseChase) {
 
 // Larger tableaux take the ways that only pay off at size: short lists of
 // distinguished rows, sweeps down a column, lists of the others.
-TEST(Chase, LargerTableauxAgreeWithThePairwiseChase) {
+TEST_P(Chasing, LargerTableauxAgreeWithThePairwiseChase) {
   Osszevet(99, 300, [](int i) { return Meretek{20 + i % 50, 8 + i % 25, 5 + i % 40, i % 4 == 0}; });
 }
 
 // Chains listed last first: each equation leads to the next, in one long
 // cascade, closed into a cycle or broken in the middle.
-TEST(Chase, LongCascadesAgreeWithThePairwiseChase) {
+TEST_P(Chasing, LongCascadesAgreeWithThePairwiseChase) {
   const int n = 80;
   for (int forma = 0; forma < 3; ++forma) {
     std::string bemenet;
@@ -177,7 +187,7 @@ TEST(Chase, LongCascadesAgreeWithThePairwiseChase) {
 
 // Small members of the benchmark's families: wide sparse schemas, syntheses,
 // cycles that cascade through two-column left sides, a dormant chain.
-TEST(Chase, BenchmarkFamiliesAgreeWithThePairwiseChase) {
+TEST_P(Chasing, BenchmarkFamiliesAgreeWithThePairwiseChase) {
   const std::vector<std::pair<const char*, std::string>> esetek = {
       {"wide", Szeles(40, 80, 80, 3)},
       {"synthesis with key", Szintezis(60, true, 4)},
@@ -193,5 +203,8 @@ TEST(Chase, BenchmarkFamiliesAgreeWithThePairwiseChase) {
     Egyet(bemenet);
   }
 }
+
+LOSSLESS_MINDKET_FAJTA(Chasing);
+LOSSLESS_MINDKET_FAJTA(Equating);
 
 }  // namespace

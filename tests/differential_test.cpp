@@ -7,10 +7,13 @@
 #include <random>
 #include <set>
 
+#include "fajta.h"
 #include "general.h"
 #include "segito.h"
 
 namespace {
+
+class Differential : public Fajta {};
 
 using Nevek = std::vector<std::string>;
 
@@ -124,7 +127,7 @@ std::string Verdiktje(const Halmazok& h, size_t sorok) {
   return "nem vesztesegmentes";
 }
 
-TEST(Differential, PlainChaseOverSetsOfEqualSymbols) {
+TEST_P(Differential, PlainChaseOverSetsOfEqualSymbols) {
   std::mt19937 g(4242);
   int vesztesegmentes = 0;
   const int esetek = 4000;
@@ -162,7 +165,7 @@ TEST(Differential, PlainChaseOverSetsOfEqualSymbols) {
 // Two schemes are a lossless decomposition exactly when the closure of the
 // attributes they share holds one of them. A name that no scheme has stands
 // for a column distinguished in every row, so it is in every closure.
-TEST(Differential, TwoSchemesAgreeWithTheClosureTheorem) {
+TEST_P(Differential, TwoSchemesAgreeWithTheClosureTheorem) {
   std::mt19937 g(777);
   const Nevek keszlet{"A", "B", "C", "D", "E", "", " ", "\xC3\xA9", "AB"};
   auto nevek = [&](int db) {
@@ -227,5 +230,7 @@ TEST(Differential, TwoSchemesAgreeWithTheClosureTheorem) {
   EXPECT_GT(vesztesegmentes, esetek / 10);
   EXPECT_LT(vesztesegmentes, esetek * 9 / 10);
 }
+
+LOSSLESS_MINDKET_FAJTA(Differential);
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <random>
 
 #include "explain/magyaraz.h"
+#include "fajta.h"
 #include "general.h"
 #include "segito.h"
 
 namespace {
+
+class Explaining : public Fajta {};
 
 // Whether the tableau satisfies dependency l: rows that agree on its left
 // side (a name without a column never tells rows apart) agree on its right.
@@ -27,7 +30,7 @@ bool Teljesul(const tipSorok& t, int32_t l) {
   return true;
 }
 
-TEST(Magyaraz, EndsWhereTheEngineEndsAndItsCounterexamplesHold) {
+TEST_P(Explaining, EndsWhereTheEngineEndsAndItsCounterexamplesHold) {
   std::mt19937 g(11);
   int ellenpeldak = 0;
   for (int i = 0; i < 1500; ++i) {
@@ -72,7 +75,7 @@ TEST(Magyaraz, EndsWhereTheEngineEndsAndItsCounterexamplesHold) {
   EXPECT_GT(ellenpeldak, 100);
 }
 
-TEST(Magyaraz, StepsFollowTheTextbookOrder) {
+TEST_P(Explaining, StepsFollowTheTextbookOrder) {
   const std::string bemenet = "A,B\nB,C\nA,C\n\nB->C\nC->A";
   Felallit(bemenet);
   const tipMagyarazat m = Magyaraz(bemenet);
@@ -92,12 +95,14 @@ TEST(Magyaraz, StepsFollowTheTextbookOrder) {
   EXPECT_EQ(m.allasok[0].valt, (std::vector<std::pair<int32_t, int32_t>>{{1, 3}}));
 }
 
-TEST(Magyaraz, DependencyLinesAsWritten) {
+TEST_P(Explaining, DependencyLinesAsWritten) {
   const std::string bemenet =
       "\xEF\xBB\xBF"
       "A,B\r\n\r\nA-x>B\r\n\r\nB>A\r\n";
   Felallit(bemenet);
   EXPECT_EQ(Magyaraz(bemenet).sorok, (std::vector<std::string>{"A-x>B", "B>A"}));
 }
+
+LOSSLESS_MINDKET_FAJTA(Explaining);
 
 }  // namespace

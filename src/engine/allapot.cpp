@@ -2,11 +2,6 @@
 
 tipRun run;
 
-void tipTabla::meretez(int32_t k, int32_t n) {
-  sorok = k + 1;
-  cella.assign(static_cast<size_t>(k + 1) * static_cast<size_t>(n + 1), 0);
-}
-
 std::vector<std::string> Vag(const std::string& lista, bool teljes) {
   std::vector<std::string> nevek;
   size_t p = 0;

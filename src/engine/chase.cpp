@@ -2,6 +2,7 @@
 
 #include "engine/lossless.h"
 #include "engine/munka.h"
+#include "engine/ritka.h"
 
 namespace {
 
@@ -88,31 +89,59 @@ void Menet() {
 }  // namespace
 
 void Egyenlosit(int32_t r1, int32_t r2) {
+  const bool suru = run.S.suru();
   for (int32_t i = 1; i <= run.lmax; ++i) {
-    int32_t* oszlop = run.S.oszlop(run.L[i]);
-    int32_t x = Gyoker(oszlop, r1), y = Gyoker(oszlop, r2);
+    const int32_t c = run.L[i];
+    int32_t* oszlop = suru ? run.S.oszlop(c) : nullptr;
+    const int32_t x = suru ? Gyoker(oszlop, r1) : run.S.Gyoker(c, r1);
+    const int32_t y = suru ? Gyoker(oszlop, r2) : run.S.Gyoker(c, r2);
     if (x == y) continue;
     const int32_t kisebb = std::min(x, y), nagyobb = std::max(x, y);
-    oszlop[nagyobb] = kisebb;
-    run.valt.push_back({run.L[i], kisebb, nagyobb});
+    if (suru) {
+      oszlop[nagyobb] = kisebb;
+    } else {
+      run.S.Ir(nagyobb, c, kisebb);
+    }
+    run.valt.push_back({c, kisebb, nagyobb});
   }
 }
 
 void Rendez() {
   for (int32_t c = 1; c <= run.n; ++c) {
-    int32_t* oszlop = run.S.oszlop(c);
-    // A link leads to a smaller row, settled earlier in this sweep.
-    for (int32_t r = 1; r <= run.k; ++r) oszlop[r] = oszlop[oszlop[r]];
+    if (run.S.suru()) {
+      int32_t* oszlop = run.S.oszlop(c);
+      // A link leads to a smaller row, settled earlier in this sweep.
+      for (int32_t r = 1; r <= run.k; ++r) oszlop[r] = oszlop[oszlop[r]];
+      continue;
+    }
+    tipOszlop& o = run.S.oszlopok[c];
+    if (!o.suru.empty()) {
+      for (int32_t r = 1; r <= run.k; ++r) o.suru[r] = o.suru[o.suru[r]];
+      continue;
+    }
+    std::vector<int32_t> sorok;
+    for (const auto& cella : o.ritka)
+      if (cella.first != 0) sorok.push_back(cella.first);
+    for (int32_t r : sorok) run.S.Gyoker(c, r);
   }
 }
 
-bool Egyenlo() { return run.S.cella == run.T.cella; }
+bool Egyenlo() { return run.S == run.T; }
 
 void Chase() {
-  Elokeszit();
+  const bool suru = run.S.suru();
+  if (suru) {
+    Elokeszit();
+  } else {
+    RitkaElokeszit();
+  }
   do {
-    run.T.cella = run.S.cella;
-    Menet();
+    run.T = run.S;
+    if (suru) {
+      Menet();
+    } else {
+      RitkaMenet();
+    }
     Rendez();
   } while (!Egyenlo());
 }
@@ -120,7 +149,7 @@ void Chase() {
 std::string Verdikt() {
   for (int32_t i = 1; i <= run.k; ++i) {
     bool mind = true;
-    for (int32_t j = 1; j <= run.n && mind; ++j) mind = run.S[i][j] == 0;
+    for (int32_t j = 1; j <= run.n && mind; ++j) mind = run.S.Olvas(i, j) == 0;
     if (mind) return "vesztesegmentes";
   }
   return "nem vesztesegmentes";

@@ -4,9 +4,9 @@
 
 namespace {
 
-void Tabla(tipTabla& t) {
+void Tabla(const tipTabla& t) {
   for (int32_t i = 1; i <= run.k; ++i) {
-    for (int32_t j = 1; j <= run.n; ++j) std::cout << t[i][j] << ' ';
+    for (int32_t j = 1; j <= run.n; ++j) std::cout << t.Olvas(i, j) << ' ';
     std::cout << std::endl;
   }
   std::cout << std::endl;

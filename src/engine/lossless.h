@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,23 +24,69 @@ struct tipCsere {
   int32_t oszlop, kisebb, nagyobb;
 };
 
+// The rows distinguished at set-up, column by column: column c's are
+// sorok[kezd[c] .. kezd[c + 1]), ascending.
+struct tipKezdo {
+  std::vector<int32_t> kezd;
+  std::vector<int32_t> sorok;
+};
+
+// One column of a sparse tableau. Only the cells that differ from their
+// initial symbol are stored: in a small hash table while they are few, then,
+// once they are many, the whole column in a plain array.
+struct tipOszlop {
+  std::vector<int32_t> suru;  // every cell, row r at r; empty while the column is sparse
+  std::vector<std::pair<int32_t, int32_t>> ritka;  // (row, symbol), open addressing; row 0: free
+  int32_t db = 0;                                  // cells stored in ritka
+};
+
 // A tableau of 32-bit symbols, rows 0..k by columns 0..n. Row 0 and column 0
-// hold 0 throughout; the tableau proper is rows 1..k, columns 1..n. Cells are
-// stored column by column, because the chase works one column at a time.
+// hold 0 throughout; the tableau proper is rows 1..k, columns 1..n.
+//
+// A tableau that fits comfortably in memory is dense: every cell stored,
+// column by column, because the chase works one column at a time. A larger
+// one is sparse: a cell that no equation has touched holds its initial
+// symbol, 0 or its own row, and takes no memory, so the tableau costs its
+// input plus what the chase changed, not k x n.
 struct tipTabla {
   int32_t sorok = 0;                                // rows per column, k + 1
-  std::vector<int32_t, tipFoglalo<int32_t>> cella;  // cell (r, c) at c * sorok + r
+  std::vector<int32_t, tipFoglalo<int32_t>> cella;  // dense: cell (r, c) at c * sorok + r
+  std::shared_ptr<const tipKezdo> kezdo;  // sparse: the initial symbols, shared by S and T
+  std::vector<tipOszlop> oszlopok;        // sparse: columns 0..n
 
-  // Row r, indexed by column: T[r][c].
-  struct Sor {
-    int32_t* p;
-    int32_t lep;
-    int32_t& operator[](int32_t c) const { return p[static_cast<size_t>(c) * lep]; }
-  };
-  Sor operator[](int32_t r) { return {cella.data() + r, sorok}; }
+  bool suru() const { return !cella.empty(); }
+  // Column c of a dense tableau, indexed by row.
   int32_t* oszlop(int32_t c) { return cella.data() + static_cast<size_t>(c) * sorok; }
-  // Resizes to rows 0..k by columns 0..n, every cell 0.
+  int32_t Kezdeti(int32_t r, int32_t c) const;  // the cell's initial symbol, in a sparse tableau
+  int32_t Olvas(int32_t r, int32_t c) const;
+  void Ir(int32_t r, int32_t c, int32_t v);
+  // The symbol row r's cell stands for now: Egyenlosit links a symbol to the
+  // one that replaced it, through the symbol's own row.
+  int32_t Gyoker(int32_t c, int32_t r);
+  // Every cell of rows 1..k, columns 1..n the same.
+  bool operator==(const tipTabla& masik) const;
+  // Resizes to a dense tableau of rows 0..k by columns 0..n, every cell 0.
   void meretez(int32_t k, int32_t n);
+  // Makes a sparse tableau of rows 0..k by columns 0..n with these initial
+  // symbols.
+  void ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezdok);
+
+  // T[r][c], read or written.
+  struct Cella {
+    tipTabla* t;
+    int32_t r, c;
+    operator int32_t() const { return t->Olvas(r, c); }
+    const Cella& operator=(int32_t v) const {
+      t->Ir(r, c, v);
+      return *this;
+    }
+  };
+  struct Sor {
+    tipTabla* t;
+    int32_t r;
+    Cella operator[](int32_t c) const { return {t, r, c}; }
+  };
+  Sor operator[](int32_t r) { return {this, r}; }
 };
 
 // Global state for a single run.
@@ -69,6 +116,9 @@ struct tipRun {
 };
 
 extern tipRun run;
+
+// The largest tableau, in cells, that the set-up keeps dense.
+extern int64_t suru_hatar;
 
 // Cuts a comma-separated name list into its names, exactly as they stand. The
 // full cut (scheme lines) also yields the empty name after a trailing comma

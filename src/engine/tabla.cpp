@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/lossless.h"
+#include "engine/tar.h"
+
+int64_t suru_hatar = int64_t{1} << 27;
 
 void Felepit() {
   run.k = static_cast<int32_t>(run.R_set.size());
@@ -12,8 +16,6 @@ void Felepit() {
 
   // Each scheme line is cut once, not searched once per column, and its
   // names are looked up by hash: every name of a scheme line is an attribute.
-  // The distinguished cells are then sorted by column, so that T, stored
-  // column by column, is written in order.
   std::unordered_map<std::string_view, int32_t> oszlopa(2 * static_cast<size_t>(run.n) + 1);
   for (const auto& [nev, c] : run.A_set) oszlopa.emplace(nev, c);
   std::vector<int32_t> oszlopok, sorvegek{0};
@@ -25,20 +27,33 @@ void Felepit() {
       if (vege == sema.size()) break;
       p = vege + 1;
     }
+    // A scheme that names an attribute twice holds it once.
+    auto eleje = oszlopok.begin() + sorvegek.back();
+    std::sort(eleje, oszlopok.end());
+    oszlopok.erase(std::unique(eleje, oszlopok.end()), oszlopok.end());
     sorvegek.push_back(static_cast<int32_t>(oszlopok.size()));
   }
-  std::vector<int32_t> kezd(run.n + 2, 0), sorok(oszlopok.size());
-  for (int32_t c : oszlopok) ++kezd[c + 1];
-  for (int32_t c = 1; c <= run.n; ++c) kezd[c + 1] += kezd[c];
+  // The distinguished cells sorted by column, each column's rows ascending.
+  auto kezdo = std::make_shared<tipKezdo>();
+  kezdo->kezd.assign(run.n + 2, 0);
+  kezdo->sorok.resize(oszlopok.size());
+  for (int32_t c : oszlopok) ++kezdo->kezd[c + 1];
+  for (int32_t c = 1; c <= run.n; ++c) kezdo->kezd[c + 1] += kezdo->kezd[c];
+  std::vector<int32_t> hova(kezdo->kezd.begin(), kezdo->kezd.end() - 1);
   for (int32_t i = 1; i <= run.k; ++i)
-    for (int32_t p = sorvegek[i - 1]; p < sorvegek[i]; ++p) sorok[kezd[oszlopok[p]]++] = i;
+    for (int32_t p = sorvegek[i - 1]; p < sorvegek[i]; ++p) kezdo->sorok[hova[oszlopok[p]]++] = i;
 
-  // Placing moved each kezd[c] to where column c's rows end.
-  run.T.meretez(run.k, run.n);
-  for (int32_t c = 1, p = 0; c <= run.n; ++c) {
-    int32_t* oszlop = run.T.oszlop(c);
-    for (int32_t i = 1; i <= run.k; ++i) oszlop[i] = i;
-    for (; p < kezd[c]; ++p) oszlop[sorok[p]] = 0;
+  // Dense while S and T, and the chase's bit per cell, fit comfortably.
+  const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
+  if (cellak > static_cast<uint64_t>(suru_hatar) || !Elfer(cellak * 9)) {
+    run.T.ritkit(run.k, run.n, std::move(kezdo));
+  } else {
+    run.T.meretez(run.k, run.n);
+    for (int32_t c = 1; c <= run.n; ++c) {
+      int32_t* oszlop = run.T.oszlop(c);
+      for (int32_t i = 1; i <= run.k; ++i) oszlop[i] = i;
+      for (int32_t p = kezdo->kezd[c]; p < kezdo->kezd[c + 1]; ++p) oszlop[kezdo->sorok[p]] = 0;
+    }
   }
   run.S = run.T;
 }

@@ -1,0 +1,216 @@
+#include "engine/ritka.h"
+
+#include <algorithm>
+
+tipRitka ritka;
+
+namespace {
+
+uint64_t Kulcs(int32_t c, int32_t v) {
+  return static_cast<uint64_t>(c) * static_cast<uint64_t>(run.S.sorok) + static_cast<uint64_t>(v);
+}
+
+size_t Nullak(int32_t c) {
+  const tipKezdo* k = run.S.kezdo.get();
+  return k ? static_cast<size_t>(k->kezd[c + 1] - k->kezd[c]) : 0;
+}
+
+// The class of row r in column c, and whether another row shares it.
+int32_t Osztaly(int32_t c, int32_t r, bool& kozos) {
+  const int32_t v = ritka.osztaly.Olvas(r, c);
+  kozos = v < 0 || (v == 0 && Nullak(c) >= 2);
+  return v < 0 ? -v - 1 : v;
+}
+
+int32_t Osztaly(int32_t c, int32_t r) {
+  bool kozos;
+  return Osztaly(c, r, kozos);
+}
+
+// The class of symbol v of column c.
+int32_t Neve(int32_t c, int32_t v) { return v == 0 ? ritka.nulla[c] : ritka.neve.Olvas(v, c); }
+
+// The rows of class x of column c, listed from now on.
+std::vector<int32_t>& Tagok(int32_t c, int32_t x) {
+  auto [it, uj] = ritka.tagok.try_emplace(Kulcs(c, x));
+  if (uj) {
+    if (x != 0) {
+      it->second.push_back(x);
+    } else if (const tipKezdo* k = run.S.kezdo.get()) {
+      it->second.assign(k->sorok.begin() + k->kezd[c], k->sorok.begin() + k->kezd[c + 1]);
+    }
+  }
+  return it->second;
+}
+
+uint64_t Kever(uint64_t h, uint32_t v) {
+  h ^= v;
+  h *= 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 31);
+}
+
+// Whether rows r1 and r2 hold the same symbols on dependency l's left side.
+bool Egyezik(int32_t l, int32_t r1, int32_t r2) {
+  for (const int32_t* c = ritka.bal.eleje(l - 1); c != ritka.bal.vege(l - 1); ++c)
+    if (Osztaly(*c, r1) != Osztaly(*c, r2)) return false;
+  return true;
+}
+
+// The hash of the classes of row r's left-side symbols for dependency l;
+// false when one of them stands in no other row.
+bool Lenyomat(int32_t l, int32_t r, uint64_t& h) {
+  h = Kever(0x9E3779B97F4A7C15ull, static_cast<uint32_t>(l));
+  for (const int32_t* c = ritka.bal.eleje(l - 1); c != ritka.bal.vege(l - 1); ++c) {
+    bool kozos;
+    const int32_t v = Osztaly(*c, r, kozos);
+    if (!kozos) return false;
+    h = Kever(h, static_cast<uint32_t>(v));
+  }
+  return true;
+}
+
+// Equates rows r1 and r2 on dependency l's right side.
+void Azonosit(int32_t l, int32_t r1, int32_t r2) {
+  const int32_t* eleje = ritka.jobb.eleje(l - 1);
+  run.lmax = static_cast<int32_t>(ritka.jobb.vege(l - 1) - eleje);
+  if (run.L.size() <= static_cast<size_t>(run.lmax)) run.L.resize(run.lmax + 1, 0);
+  std::copy(eleje, eleje + run.lmax, run.L.begin() + 1);
+  Egyenlosit(std::min(r1, r2), std::max(r1, r2));
+}
+
+// Rows filed under symbols that have since been equated away can never be
+// found again; growing drops them.
+void Novel() {
+  std::vector<tipLatott> regi(std::max<size_t>(64, 2 * ritka.latott.size()));
+  regi.swap(ritka.latott);
+  ritka.latottak = 0;
+  const size_t maszk = ritka.latott.size() - 1;
+  for (const tipLatott& b : regi) {
+    uint64_t h;
+    if (b.fuggoseg == 0 || !Lenyomat(b.fuggoseg, b.sor, h) || h != b.hash) continue;
+    size_t i = h & maszk;
+    while (ritka.latott[i].fuggoseg != 0) i = (i + 1) & maszk;
+    ritka.latott[i] = b;
+    ++ritka.latottak;
+  }
+}
+
+// Files row r for dependency l, equating it with a row filed before it under
+// the same left-side classes.
+void Beilleszt(int32_t l, int32_t r) {
+  uint64_t h;
+  if (!Lenyomat(l, r, h)) return;
+  if (2 * (ritka.latottak + 1) > ritka.latott.size()) Novel();
+  const size_t maszk = ritka.latott.size() - 1;
+  size_t i = h & maszk;
+  for (; ritka.latott[i].fuggoseg != 0; i = (i + 1) & maszk) {
+    const tipLatott& b = ritka.latott[i];
+    if (b.hash != h || b.fuggoseg != l || !Egyezik(l, b.sor, r)) continue;
+    if (b.sor != r) Azonosit(l, b.sor, r);
+    return;
+  }
+  ritka.latott[i] = {h, l, r};
+  ++ritka.latottak;
+}
+
+// Files for dependency l the rows distinguished on its whole left side.
+void Vet(int32_t l) {
+  const int32_t *eleje = ritka.bal.eleje(l - 1), *vege = ritka.bal.vege(l - 1);
+  if (eleje == vege) {
+    // Every pair of rows agrees on an empty left side.
+    for (int32_t r = 2; r <= run.k; ++r) Azonosit(l, 1, r);
+    return;
+  }
+  const int32_t c =
+      *std::min_element(eleje, vege, [](int32_t a, int32_t b) { return Nullak(a) < Nullak(b); });
+  // Filing equates, but moves no rows between classes until Egyesit.
+  const int32_t x = Neve(c, 0);
+  auto it = ritka.tagok.find(Kulcs(c, x));
+  if (it != ritka.tagok.end()) {
+    for (int32_t r : it->second) Beilleszt(l, r);
+  } else if (x == 0 && Nullak(c) >= 2) {
+    const tipKezdo& k = *run.S.kezdo;
+    for (int32_t p = k.kezd[c]; p < k.kezd[c + 1]; ++p) Beilleszt(l, k.sorok[p]);
+  }
+}
+
+// Joins the classes of symbols `kisebb` and `nagyobb` of column c, and files
+// the rows that moved again.
+void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
+  const int32_t a = Neve(c, kisebb), b = Neve(c, nagyobb);
+  std::vector<int32_t>*marad = &Tagok(c, a), *megy = &Tagok(c, b);
+  int32_t cel = a, regi = b;
+  if (marad->size() < megy->size()) {
+    std::swap(marad, megy);
+    std::swap(cel, regi);
+  }
+  // A class of one row is shared from now on.
+  const int32_t egyedul = marad->size() == 1 ? (*marad)[0] : 0;
+  std::vector<int32_t> mozdult;
+  mozdult.swap(*megy);
+  ritka.tagok.erase(Kulcs(c, regi));
+  marad = &Tagok(c, cel);
+  marad->insert(marad->end(), mozdult.begin(), mozdult.end());
+  if (egyedul != 0) mozdult.push_back(egyedul);
+  for (int32_t r : mozdult) ritka.osztaly.Ir(r, c, -cel - 1);
+  if (kisebb == 0) {
+    ritka.nulla[c] = cel;
+  } else {
+    ritka.neve.Ir(kisebb, c, cel);
+  }
+  for (const int32_t* d = ritka.hasznal.eleje(c); d != ritka.hasznal.vege(c); ++d)
+    for (int32_t r : mozdult) Beilleszt(*d + 1, r);
+}
+
+// Takes in the equations made so far, each of which may make more; they
+// join the end of the list, which keeps the order they were made in. A long
+// cascade drops the part already taken in now and then, to stay short.
+void Kovet() {
+  for (size_t e = 0; e < run.valt.size();) {
+    const tipCsere cs = run.valt[e++];
+    Egyesit(cs.oszlop, cs.kisebb, cs.nagyobb);
+    if (e >= 1024 && 2 * e >= run.valt.size()) {
+      run.valt.erase(run.valt.begin(), run.valt.begin() + static_cast<std::ptrdiff_t>(e));
+      e = 0;
+    }
+  }
+  run.valt.clear();
+}
+
+}  // namespace
+
+// Resolves every side once, since the columns cannot change during the
+// chase: the left side as the distinct columns that can tell rows apart (a
+// name without a column never does), the right side as initL gives it.
+void RitkaElokeszit() {
+  ritka = tipRitka{};
+  ritka.osztaly.ritkit(run.k, run.n, run.S.kezdo);
+  ritka.neve = ritka.osztaly;
+  ritka.nulla.assign(run.n + 1, 0);
+  std::vector<std::vector<int32_t>> hasznalok(run.n + 1);
+  for (int32_t l = 1; l <= run.m; ++l) {
+    initH(run.F[l].left);
+    std::vector<int32_t> bal(run.H.begin() + 1, run.H.begin() + 1 + run.hmax);
+    std::sort(bal.begin(), bal.end());
+    bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
+    if (!bal.empty() && bal[0] == 0) bal.erase(bal.begin());
+    for (int32_t c : bal) hasznalok[c].push_back(l - 1);
+    ritka.bal.elem.insert(ritka.bal.elem.end(), bal.begin(), bal.end());
+    ritka.bal.lezar();
+    initL(run.F[l].right);
+    ritka.jobb.elem.insert(ritka.jobb.elem.end(), run.L.begin() + 1, run.L.begin() + 1 + run.lmax);
+    ritka.jobb.lezar();
+  }
+  for (const std::vector<int32_t>& lista : hasznalok) {
+    ritka.hasznal.elem.insert(ritka.hasznal.elem.end(), lista.begin(), lista.end());
+    ritka.hasznal.lezar();
+  }
+}
+
+void RitkaMenet() {
+  run.valt.clear();
+  for (int32_t l = 1; l <= run.m; ++l) {
+    Vet(l);
+    Kovet();
+  }
+}

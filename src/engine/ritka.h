@@ -1,0 +1,62 @@
+// The chase of a sparse tableau: work that follows the equations made, not
+// the size of the tableau.
+#ifndef LOSSLESS_ENGINE_RITKA_H_
+#define LOSSLESS_ENGINE_RITKA_H_
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/lossless.h"
+#include "engine/sorrend.h"
+
+// A row a dependency has seen, filed by the classes of its left-side symbols.
+struct tipLatott {
+  uint64_t hash = 0;
+  int32_t fuggoseg = 0;  // l; 0: a free slot
+  int32_t sor = 0;
+};
+
+// Rows that hold the same symbols on a dependency's left side must hold the
+// same on its right. Only a symbol that stands in two rows or more can be
+// shared, and at first only distinguished symbols do; so the chase files, for
+// each dependency, the rows whose left-side symbols are all shared, and
+// equates each with the first row filed under the same symbols.
+//
+// Rows are filed not by their symbols but by their symbols' classes: when two
+// symbols of a column become one, the rows of the smaller class join the
+// larger one, whatever the symbols' values, and only those rows (and a row
+// that stood alone until then) are filed again. So a row changes class a
+// logarithmic number of times, while the symbol it holds, the smaller one,
+// may change with every equation. A class is named by the initial symbol of
+// a row it had first; a row no equation has moved is in the class of its
+// initial symbol.
+struct tipRitka {
+  tipListak bal;      // dependency l's left-side columns at list l-1: distinct, none 0
+  tipListak jobb;     // dependency l's right-side columns at list l-1, as initL gives them
+  tipListak hasznal;  // column c -> the dependencies (l-1) with c on the left
+  // A row that shares its symbol with another holds -(class + 1) here, if it
+  // is not a row distinguished at set-up among others in the column, which
+  // share 0 unless moved. Any other row is alone in the class of its initial
+  // symbol.
+  tipTabla osztaly;
+  tipTabla neve;               // symbol v > 0 of column c -> its class, at row v
+  std::vector<int32_t> nulla;  // column c -> the class of its symbol 0
+  // Class x of column c -> its rows, at c * S.sorok + x, for classes that
+  // have met another; a class not listed is its own row alone, or, for 0, the
+  // rows distinguished at set-up.
+  std::unordered_map<uint64_t, std::vector<int32_t>> tagok;
+  std::vector<tipLatott> latott;  // open addressing by hash
+  size_t latottak = 0;            // slots in use
+};
+
+extern tipRitka ritka;
+
+// Resolves the dependencies' sides and sets the classes up, for RitkaMenet.
+void RitkaElokeszit();
+// One pass of the chase over a sparse S: every dependency in file order,
+// each followed by all that its equations lead to, so the first pass leaves
+// nothing for the next to do.
+void RitkaMenet();
+
+#endif  // LOSSLESS_ENGINE_RITKA_H_

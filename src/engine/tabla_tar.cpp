@@ -1,0 +1,143 @@
+// How a tableau keeps its cells: see tipTabla.
+#include <algorithm>
+
+#include "engine/lossless.h"
+#include "engine/munka.h"
+
+namespace {
+
+size_t Hely(int32_t r, size_t maszk) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(r)) * 0x9E3779B97F4A7C15ull >> 32) & maszk;
+}
+
+// The slot of row r, or the free slot where it would go.
+size_t Keres(const std::vector<std::pair<int32_t, int32_t>>& ritka, int32_t r) {
+  const size_t maszk = ritka.size() - 1;
+  size_t i = Hely(r, maszk);
+  while (ritka[i].first != 0 && ritka[i].first != r) i = (i + 1) & maszk;
+  return i;
+}
+
+}  // namespace
+
+void tipTabla::meretez(int32_t k, int32_t n) {
+  sorok = k + 1;
+  cella.assign(static_cast<size_t>(k + 1) * static_cast<size_t>(n + 1), 0);
+  kezdo.reset();
+  oszlopok.clear();
+}
+
+void tipTabla::ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezdok) {
+  sorok = k + 1;
+  decltype(cella)().swap(cella);
+  kezdo = std::move(kezdok);
+  oszlopok.assign(static_cast<size_t>(n) + 1, tipOszlop{});
+}
+
+int32_t tipTabla::Kezdeti(int32_t r, int32_t c) const {
+  if (r == 0 || c == 0) return 0;
+  const int32_t* eleje = kezdo->sorok.data() + kezdo->kezd[c];
+  const int32_t* vege = kezdo->sorok.data() + kezdo->kezd[c + 1];
+  return std::binary_search(eleje, vege, r) ? 0 : r;
+}
+
+int32_t tipTabla::Olvas(int32_t r, int32_t c) const {
+  if (suru()) return cella[static_cast<size_t>(c) * sorok + r];
+  const tipOszlop& o = oszlopok[c];
+  if (!o.suru.empty()) return o.suru[r];
+  if (o.db != 0) {
+    const auto& cella = o.ritka[Keres(o.ritka, r)];
+    if (cella.first == r) return cella.second;
+  }
+  return Kezdeti(r, c);
+}
+
+void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
+  if (suru()) {
+    cella[static_cast<size_t>(c) * sorok + r] = v;
+    return;
+  }
+  tipOszlop& o = oszlopok[c];
+  if (!o.suru.empty()) {
+    o.suru[r] = v;
+    return;
+  }
+  if (v == Kezdeti(r, c)) {
+    // Stored cells are exactly those unlike their initial symbol, so that two
+    // tableaux compare by what they store. Linear probing closes the gap by
+    // moving later cells of the run back.
+    if (o.db == 0) return;
+    size_t i = Keres(o.ritka, r);
+    if (o.ritka[i].first != r) return;
+    const size_t maszk = o.ritka.size() - 1;
+    for (size_t j = (i + 1) & maszk; o.ritka[j].first != 0; j = (j + 1) & maszk) {
+      const size_t h = Hely(o.ritka[j].first, maszk);
+      if (((j - h) & maszk) >= ((j - i) & maszk)) {
+        o.ritka[i] = o.ritka[j];
+        i = j;
+      }
+    }
+    o.ritka[i] = {0, 0};
+    --o.db;
+    return;
+  }
+  if (!o.ritka.empty()) {
+    auto& cella = o.ritka[Keres(o.ritka, r)];
+    if (cella.first == r) {
+      cella.second = v;
+      return;
+    }
+  }
+  if (2 * static_cast<size_t>(o.db + 1) > o.ritka.size()) {
+    // A column that fills up is cheaper as a plain array.
+    if (static_cast<size_t>(o.db + 1) * 4 > static_cast<size_t>(sorok)) {
+      std::vector<int32_t> suru(sorok);
+      for (int32_t i = 0; i < sorok; ++i) suru[i] = Olvas(i, c);
+      suru[r] = v;
+      o.suru.swap(suru);
+      std::vector<std::pair<int32_t, int32_t>>().swap(o.ritka);
+      o.db = 0;
+      return;
+    }
+    std::vector<std::pair<int32_t, int32_t>> regi(std::max<size_t>(8, 2 * o.ritka.size()));
+    regi.swap(o.ritka);
+    for (const auto& cella : regi)
+      if (cella.first != 0) o.ritka[Keres(o.ritka, cella.first)] = cella;
+  }
+  o.ritka[Keres(o.ritka, r)] = {r, v};
+  ++o.db;
+}
+
+int32_t tipTabla::Gyoker(int32_t c, int32_t r) {
+  if (suru()) return ::Gyoker(oszlop(c), r);
+  int32_t g = Olvas(r, c);
+  if (g == r || g == 0) return g;
+  for (int32_t tovabb; (tovabb = Olvas(g, c)) != g;) g = tovabb;
+  for (int32_t v = r; v != g;) {
+    const int32_t tovabb = Olvas(v, c);
+    if (tovabb != g) Ir(v, c, g);
+    v = tovabb;
+  }
+  return g;
+}
+
+bool tipTabla::operator==(const tipTabla& masik) const {
+  if (suru() || masik.suru()) return cella == masik.cella;
+  if (sorok != masik.sorok || oszlopok.size() != masik.oszlopok.size()) return false;
+  for (size_t c = 1; c < oszlopok.size(); ++c) {
+    const tipOszlop &a = oszlopok[c], &b = masik.oszlopok[c];
+    const int32_t oszlop = static_cast<int32_t>(c);
+    if (a.suru.empty() && b.suru.empty()) {
+      // Both store exactly the cells unlike their initial symbols.
+      if (a.db != b.db) return false;
+      for (const auto& cella : a.ritka)
+        if (cella.first != 0 && masik.Olvas(cella.first, oszlop) != cella.second) return false;
+    } else if (!a.suru.empty() && !b.suru.empty()) {
+      if (!std::equal(a.suru.begin() + 1, a.suru.end(), b.suru.begin() + 1)) return false;
+    } else {
+      for (int32_t r = 1; r < sorok; ++r)
+        if (Olvas(r, oszlop) != masik.Olvas(r, oszlop)) return false;
+    }
+  }
+  return true;
+}
