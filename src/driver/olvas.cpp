@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <string_view>
@@ -49,9 +50,17 @@ void Beolvas(std::istream& be) {
   // repeat, so a hash of those seen keeps them from the ordered set.
   std::unordered_set<std::string_view> lattak;
   Jelatugras(be);
-  while (SorOlvas(be, sor) && !sor.empty())
-    for (const std::string& nev : Vag(sor, true))
-      if (lattak.find(nev) == lattak.end()) lattak.insert(*run.att_set.insert(nev).first);
+  while (SorOlvas(be, sor) && !sor.empty()) {
+    // The full cut, as Vag makes it, without a string per name.
+    for (size_t p = 0;;) {
+      const size_t vege = std::min(sor.find(',', p), sor.size());
+      const std::string_view nev = std::string_view(sor).substr(p, vege - p);
+      if (lattak.find(nev) == lattak.end())
+        lattak.insert(*run.att_set.insert(std::string(nev)).first);
+      if (vege == sor.size()) break;
+      p = vege + 1;
+    }
+  }
 
   be.clear();
   be.seekg(0);

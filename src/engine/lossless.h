@@ -7,6 +7,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/tar.h"
@@ -99,10 +101,13 @@ struct tipRun {
   std::set<std::string> att_set;         // every attribute name of the scheme block
   std::set<std::string> R_set;           // every scheme line, whole; duplicates collapse
   std::map<std::string, int32_t> A_set;  // attribute name -> column 1..n, in att_set order
-  std::vector<tipF> F{tipF{}};           // the dependencies at F[1..m], in file order
-  int32_t m = 0;                         // number of dependencies stored
-  int32_t k = 0;                         // tableau rows: the size of R_set
-  int32_t n = 0;                         // tableau columns: the size of att_set
+  // A_set by hash, for resolving dependency sides fast; its keys view
+  // att_set's names.
+  std::unordered_map<std::string_view, int32_t> A_hash;
+  std::vector<tipF> F{tipF{}};  // the dependencies at F[1..m], in file order
+  int32_t m = 0;                // number of dependencies stored
+  int32_t k = 0;                // tableau rows: the size of R_set
+  int32_t n = 0;                // tableau columns: the size of att_set
   tipTabla T;  // the initial tableau; during the chase, S as the current pass found it
   tipTabla S;  // the working tableau that the chase rewrites; settled when a pass ends
   // Columns of the current left side at H[1..hmax]; later positions keep what

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/lossless.h"
 #include "engine/tar.h"
@@ -12,18 +11,20 @@ void Felepit() {
   run.k = static_cast<int32_t>(run.R_set.size());
   run.n = static_cast<int32_t>(run.att_set.size());
   int32_t j = 0;
-  for (const std::string& nev : run.att_set) run.A_set[nev] = ++j;
+  run.A_hash.reserve(2 * static_cast<size_t>(run.n) + 1);
+  for (const std::string& nev : run.att_set) {
+    run.A_set.emplace_hint(run.A_set.end(), nev, ++j);
+    run.A_hash.emplace(nev, j);
+  }
 
   // Each scheme line is cut once, not searched once per column, and its
   // names are looked up by hash: every name of a scheme line is an attribute.
-  std::unordered_map<std::string_view, int32_t> oszlopa(2 * static_cast<size_t>(run.n) + 1);
-  for (const auto& [nev, c] : run.A_set) oszlopa.emplace(nev, c);
   std::vector<int32_t> oszlopok, sorvegek{0};
   for (const std::string& sema : run.R_set) {
     for (size_t p = 0;;) {
       size_t vege = std::min(sema.find(',', p), sema.size());
-      auto it = oszlopa.find(std::string_view(sema).substr(p, vege - p));
-      if (it != oszlopa.end()) oszlopok.push_back(it->second);
+      auto it = run.A_hash.find(std::string_view(sema).substr(p, vege - p));
+      if (it != run.A_hash.end()) oszlopok.push_back(it->second);
       if (vege == sema.size()) break;
       p = vege + 1;
     }
@@ -71,13 +72,17 @@ bool keres1(std::string sema, std::string nev) {
 
 namespace {
 
+// The side cut, as Vag makes it, each name looked up as it is cut.
 void Felold(const std::string& oldal, std::vector<int32_t>& lista, int32_t& db) {
   db = 0;
-  for (const std::string& nev : Vag(oldal, false)) {
+  for (size_t p = 0; p < oldal.size();) {
+    const size_t vege = std::min(oldal.find(',', p), oldal.size());
+    const std::string_view nev = std::string_view(oldal).substr(p, vege - p);
     ++db;
     if (static_cast<size_t>(db) >= lista.size()) lista.resize(db + 1, 0);
-    auto it = run.A_set.find(nev);
-    lista[db] = it == run.A_set.end() ? 0 : it->second;
+    auto it = run.A_hash.find(nev);
+    lista[db] = it == run.A_hash.end() ? 0 : it->second;
+    p = vege + 1;
   }
 }
 
