@@ -52,16 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   Elvar(Egyenlo());
   Elvar(verdikt == (teljes ? "vesztesegmentes" : "nem vesztesegmentes"));
 
-  // The sparse tableau, kept for large inputs, must end the same.
+  // The sparse tableau kept for large inputs, whether it stays sparse (0) or
+  // goes dense once the equations fill it (1), must end the same.
   const tipTabla suru = run.S;
   const int64_t hatar = suru_hatar;
-  suru_hatar = 0;
-  Felepit();
-  Chase();
-  suru_hatar = hatar;
-  Elvar(!run.S.suru() && Verdikt() == verdikt && Egyenlo());
-  for (int32_t r = 1; r <= run.k; ++r)
-    for (int32_t c = 1; c <= run.n; ++c) Elvar(run.S.Olvas(r, c) == suru.Olvas(r, c));
+  for (int64_t fajta : {0, 1}) {
+    suru_hatar = fajta;
+    Felepit();
+    Chase();
+    suru_hatar = hatar;
+    Elvar((fajta == 1 || !run.S.suru()) && Verdikt() == verdikt && Egyenlo());
+    for (int32_t r = 1; r <= run.k; ++r)
+      for (int32_t c = 1; c <= run.n; ++c) Elvar(run.S.Olvas(r, c) == suru.Olvas(r, c));
+  }
 
   if (kicsi) {
     for (int32_t r = 1; r <= run.k; ++r)

@@ -82,7 +82,7 @@ void Oszlop(const std::vector<int32_t>& ertekek) {
   run = tipRun{};
   run.k = static_cast<int32_t>(ertekek.size());
   run.n = 1;
-  if (suru_hatar > 0) {
+  if (suru_hatar > 1) {
     run.S.meretez(run.k, run.n);
   } else {
     auto kezdo = std::make_shared<tipKezdo>();
@@ -204,7 +204,7 @@ TEST_P(Chasing, BenchmarkFamiliesAgreeWithThePairwiseChase) {
   }
 }
 
-LOSSLESS_MINDKET_FAJTA(Chasing);
-LOSSLESS_MINDKET_FAJTA(Equating);
+LOSSLESS_MINDEN_FAJTA(Chasing);
+LOSSLESS_MINDEN_FAJTA(Equating);
 
 }  // namespace

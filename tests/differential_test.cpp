@@ -231,6 +231,6 @@ TEST_P(Differential, TwoSchemesAgreeWithTheClosureTheorem) {
   EXPECT_LT(vesztesegmentes, esetek * 9 / 10);
 }
 
-LOSSLESS_MINDKET_FAJTA(Differential);
+LOSSLESS_MINDEN_FAJTA(Differential);
 
 }  // namespace

@@ -103,6 +103,6 @@ TEST_P(Explaining, DependencyLinesAsWritten) {
   EXPECT_EQ(Magyaraz(bemenet).sorok, (std::vector<std::string>{"A-x>B", "B>A"}));
 }
 
-LOSSLESS_MINDKET_FAJTA(Explaining);
+LOSSLESS_MINDEN_FAJTA(Explaining);
 
 }  // namespace

@@ -24,7 +24,7 @@ void Elejt(int32_t c) {
 
 }  // namespace
 
-void Csoportosit() {
+void Csoportosit(bool kozosek) {
   const int32_t k = run.k, n = run.n;
   munka.nullak.assign(n + 1, 0);
   munka.nullas.assign(n + 1, 0);
@@ -43,6 +43,20 @@ void Csoportosit() {
   munka.kozos.assign(n + 1, {});
   munka.nemkesz.assign(n + 1, 0);
   munka.megosztott.assign((static_cast<size_t>(run.S.sorok) * (n + 1) + 63) / 64, 0);
+  if (kozosek) {
+    std::vector<int32_t> szam(k + 1, 0);
+    for (int32_t c = 1; c <= n; ++c) {
+      const int32_t* oszlop = run.S.oszlop(c);
+      for (int32_t r = 1; r <= k; ++r) ++szam[oszlop[r]];
+      for (int32_t r = 1; r <= k; ++r) {
+        if (oszlop[r] == 0 || szam[oszlop[r]] < 2) continue;
+        const size_t bit = static_cast<size_t>(c) * run.S.sorok + r;
+        munka.megosztott[bit / 64] |= uint64_t{1} << (bit % 64);
+        munka.kozos[c].push_back(r);
+      }
+      for (int32_t r = 1; r <= k; ++r) szam[oszlop[r]] = 0;
+    }
+  }
   size_t meret = 16;
   while (meret < 2 * static_cast<size_t>(k)) meret *= 2;
   munka.kor = 0;

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/lossless.h"
 #include "engine/munka.h"
 #include "engine/ritka.h"
+#include "engine/tar.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ void Varjon(int32_t l) {
 
 // Resolves every side once, to rank the dependencies and to know whom an
 // equation in a column concerns.
-void Elokeszit() {
+void Elokeszit(bool kozosek) {
   munka.bal = tipListak{};
   munka.egyoszlop.clear();
   munka.alkalmazva.assign(run.m, 0);
@@ -47,7 +49,7 @@ void Elokeszit() {
   munka.var.assign(run.m, 0);
   munka.ebresztett.assign(run.n + 1, 0);
   munka.ebreszt = 0;
-  Csoportosit();
+  Csoportosit(kozosek);
 }
 
 // One pass: every dependency once, by rank and then in file order; and a
@@ -129,19 +131,28 @@ void Rendez() {
 bool Egyenlo() { return run.S == run.T; }
 
 void Chase() {
-  const bool suru = run.S.suru();
-  if (suru) {
-    Elokeszit();
+  if (!run.S.suru()) {
+    // A sparse tableau that the equations fill up goes dense, once a dense
+    // one fits, and the chase goes on from where it stands.
+    const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
+    const bool fer = suru_hatar > 0 && Elfer(cellak * 9);
+    RitkaElokeszit(fer ? cellak / 256 : UINT64_MAX);
+    bool ritkan;
+    do {
+      run.T = run.S;
+      ritkan = RitkaMenet();
+      Rendez();
+    } while (ritkan && !Egyenlo());
+    if (ritkan) return;
+    run.S.suruit();
+    ritka = tipRitka{};
+    Elokeszit(true);
   } else {
-    RitkaElokeszit();
+    Elokeszit(false);
   }
   do {
     run.T = run.S;
-    if (suru) {
-      Menet();
-    } else {
-      RitkaMenet();
-    }
+    Menet();
     Rendez();
   } while (!Egyenlo());
 }

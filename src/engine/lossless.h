@@ -72,6 +72,8 @@ struct tipTabla {
   // Makes a sparse tableau of rows 0..k by columns 0..n with these initial
   // symbols.
   void ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezdok);
+  // Makes a sparse tableau dense, cell for cell.
+  void suruit();
 
   // T[r][c], read or written.
   struct Cella {

@@ -72,8 +72,10 @@ struct tipMunka {
 
 extern tipMunka munka;
 
-// Builds the row lists and sizes the scratch, from a settled S.
-void Csoportosit();
+// Builds the row lists and sizes the scratch, from a settled S; `kozosek`
+// also lists the rows of shared non-distinguished symbols, which only an S
+// the chase has already worked on holds.
+void Csoportosit(bool kozosek);
 // Applies dependency l to S.
 void Alkalmaz(int32_t l);
 // Brings the row lists and counts up to date with one equation of column c.

@@ -1,6 +1,9 @@
 #include "engine/ritka.h"
 
 #include <algorithm>
+#include <new>
+
+#include "engine/tar.h"
 
 tipRitka ritka;
 
@@ -165,16 +168,24 @@ void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
 // Takes in the equations made so far, each of which may make more; they
 // join the end of the list, which keeps the order they were made in. A long
 // cascade drops the part already taken in now and then, to stay short.
-void Kovet() {
+// False once the equations have grown past ritka.keret. Every so often it
+// makes sure that the memory to go on is there: a chase that fills a large
+// sparse tableau ends in std::bad_alloc, not in the system's out-of-memory
+// killer.
+bool Kovet() {
   for (size_t e = 0; e < run.valt.size();) {
     const tipCsere cs = run.valt[e++];
     Egyesit(cs.oszlop, cs.kisebb, cs.nagyobb);
+    if (++ritka.egyenletek > ritka.keret) return false;
+    if (ritka.egyenletek % (uint64_t{1} << 20) == 0 && !Elfer(size_t{1} << 28))
+      throw std::bad_alloc();
     if (e >= 1024 && 2 * e >= run.valt.size()) {
       run.valt.erase(run.valt.begin(), run.valt.begin() + static_cast<std::ptrdiff_t>(e));
       e = 0;
     }
   }
   run.valt.clear();
+  return true;
 }
 
 }  // namespace
@@ -182,8 +193,9 @@ void Kovet() {
 // Resolves every side once, since the columns cannot change during the
 // chase: the left side as the distinct columns that can tell rows apart (a
 // name without a column never does), the right side as initL gives it.
-void RitkaElokeszit() {
+void RitkaElokeszit(uint64_t keret) {
   ritka = tipRitka{};
+  ritka.keret = keret;
   ritka.osztaly.ritkit(run.k, run.n, run.S.kezdo);
   ritka.neve = ritka.osztaly;
   ritka.nulla.assign(run.n + 1, 0);
@@ -207,10 +219,11 @@ void RitkaElokeszit() {
   }
 }
 
-void RitkaMenet() {
+bool RitkaMenet() {
   run.valt.clear();
   for (int32_t l = 1; l <= run.m; ++l) {
     Vet(l);
-    Kovet();
+    if (!Kovet()) return false;
   }
+  return true;
 }

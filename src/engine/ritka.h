@@ -46,17 +46,21 @@ struct tipRitka {
   // have met another; a class not listed is its own row alone, or, for 0, the
   // rows distinguished at set-up.
   std::unordered_map<uint64_t, std::vector<int32_t>> tagok;
+  uint64_t egyenletek = 0;        // equations taken in so far
+  uint64_t keret = 0;             // how many may be made before the chase goes dense
   std::vector<tipLatott> latott;  // open addressing by hash
   size_t latottak = 0;            // slots in use
 };
 
 extern tipRitka ritka;
 
-// Resolves the dependencies' sides and sets the classes up, for RitkaMenet.
-void RitkaElokeszit();
+// Resolves the dependencies' sides and sets the classes up, for RitkaMenet,
+// which may make `keret` equations in all.
+void RitkaElokeszit(uint64_t keret);
 // One pass of the chase over a sparse S: every dependency in file order,
 // each followed by all that its equations lead to, so the first pass leaves
-// nothing for the next to do.
-void RitkaMenet();
+// nothing for the next to do. False when it stopped at the bound on the
+// equations: the tableau is filling up, and is cheaper chased dense.
+bool RitkaMenet();
 
 #endif  // LOSSLESS_ENGINE_RITKA_H_

@@ -34,6 +34,17 @@ void tipTabla::ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezd
   oszlopok.assign(static_cast<size_t>(n) + 1, tipOszlop{});
 }
 
+void tipTabla::suruit() {
+  if (suru()) return;
+  decltype(cella) suru(static_cast<size_t>(sorok) * oszlopok.size());
+  for (size_t c = 1; c < oszlopok.size(); ++c)
+    for (int32_t r = 1; r < sorok; ++r)
+      suru[c * static_cast<size_t>(sorok) + r] = Olvas(r, static_cast<int32_t>(c));
+  cella.swap(suru);
+  kezdo.reset();
+  oszlopok.clear();
+}
+
 int32_t tipTabla::Kezdeti(int32_t r, int32_t c) const {
   if (r == 0 || c == 0) return 0;
   const int32_t* eleje = kezdo->sorok.data() + kezdo->kezd[c];
