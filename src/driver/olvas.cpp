@@ -50,17 +50,11 @@ void Beolvas(std::istream& be) {
   // repeat, so a hash of those seen keeps them from the ordered set.
   std::unordered_set<std::string_view> lattak;
   Jelatugras(be);
-  while (SorOlvas(be, sor) && !sor.empty()) {
-    // The full cut, as Vag makes it, without a string per name.
-    for (size_t p = 0;;) {
-      const size_t vege = std::min(sor.find(',', p), sor.size());
-      const std::string_view nev = std::string_view(sor).substr(p, vege - p);
+  while (SorOlvas(be, sor) && !sor.empty())
+    Nevenkent(sor, true, [&](std::string_view nev) {
       if (lattak.find(nev) == lattak.end())
         lattak.insert(*run.att_set.insert(std::string(nev)).first);
-      if (vege == sor.size()) break;
-      p = vege + 1;
-    }
-  }
+    });
 
   be.clear();
   be.seekg(0);

@@ -237,20 +237,12 @@ void NullasCsoport() {
   for (int32_t r : sorok) Egyenlosit(std::min(par, r), std::max(par, r));
 }
 
-// Loads a side as initH and initL resolve it; the sides are resolved once,
-// when the chase begins, since the columns cannot change during it.
-void Betolt(const tipListak& oldalak, int32_t i, std::vector<int32_t>& oszlopok, int32_t& db) {
-  db = static_cast<int32_t>(oldalak.vege(i) - oldalak.eleje(i));
-  if (oszlopok.size() <= static_cast<size_t>(db)) oszlopok.resize(db + 1, 0);
-  std::copy(oldalak.eleje(i), oldalak.vege(i), oszlopok.begin() + 1);
-}
-
 }  // namespace
 
 void Alkalmaz(int32_t l) {
   munka.alkalmazva[l - 1] = 1;
-  Betolt(munka.bal, l - 1, run.H, run.hmax);
-  Betolt(munka.jobb, l - 1, run.L, run.lmax);
+  munka.bal.tolt(l - 1, run.H, run.hmax);
+  munka.jobb.tolt(l - 1, run.L, run.lmax);
   munka.jobbja = l;
   NullasCsoport();
 
@@ -280,7 +272,7 @@ void Alkalmaz(int32_t l) {
 // for each side, the symbol's own row or any distinguished one.
 bool Kovet(int32_t l, const tipCsere& cs) {
   if (munka.egyoszlop[l - 1] != cs.oszlop || !munka.alkalmazva[l - 1]) return false;
-  if (munka.jobbja != l) Betolt(munka.jobb, l - 1, run.L, run.lmax);
+  if (munka.jobbja != l) munka.jobb.tolt(l - 1, run.L, run.lmax);
   munka.jobbja = l;
   int32_t r1 = cs.kisebb == 0 ? munka.nullas[cs.oszlop] : cs.kisebb;
   Egyenlosit(std::min(r1, cs.nagyobb), std::max(r1, cs.nagyobb));

@@ -4,7 +4,6 @@
 #include "engine/lossless.h"
 #include "engine/munka.h"
 #include "engine/ritka.h"
-#include "engine/tar.h"
 
 namespace {
 
@@ -29,19 +28,15 @@ void Elokeszit(bool kozosek) {
     for (int32_t j = 1; j <= run.hmax; ++j)
       if (run.H[j] != 0) egy = egy == 0 || egy == run.H[j] ? run.H[j] : -1;
     munka.egyoszlop.push_back(std::max(egy, 0));
-    munka.bal.elem.insert(munka.bal.elem.end(), run.H.begin() + 1, run.H.begin() + 1 + run.hmax);
-    munka.bal.lezar();
+    munka.bal.hozzaad(run.H.begin() + 1, run.H.begin() + 1 + run.hmax);
     for (int32_t j = 1; j <= run.hmax; ++j)
       if (hasznalok[run.H[j]].empty() || hasznalok[run.H[j]].back() != l - 1)
         hasznalok[run.H[j]].push_back(l - 1);
     initL(run.F[l].right);
-    munka.jobb.elem.insert(munka.jobb.elem.end(), run.L.begin() + 1, run.L.begin() + 1 + run.lmax);
-    munka.jobb.lezar();
+    munka.jobb.hozzaad(run.L.begin() + 1, run.L.begin() + 1 + run.lmax);
   }
-  for (const std::vector<int32_t>& lista : hasznalok) {
-    munka.hasznal.elem.insert(munka.hasznal.elem.end(), lista.begin(), lista.end());
-    munka.hasznal.lezar();
-  }
+  for (const std::vector<int32_t>& lista : hasznalok)
+    munka.hasznal.hozzaad(lista.begin(), lista.end());
   munka.jobbja = 0;
   munka.rang = Rangok(munka.jobb, munka.hasznal, run.n);
   munka.varo.assign(run.m == 0 ? 0 : *std::max_element(munka.rang.begin(), munka.rang.end()) + 1,
@@ -110,19 +105,15 @@ void Egyenlosit(int32_t r1, int32_t r2) {
 
 void Rendez() {
   for (int32_t c = 1; c <= run.n; ++c) {
-    if (run.S.suru()) {
-      int32_t* oszlop = run.S.oszlop(c);
+    tipOszlop* o = run.S.suru() ? nullptr : &run.S.oszlopok[c];
+    int32_t* oszlop = !o ? run.S.oszlop(c) : o->suru.empty() ? nullptr : o->suru.data();
+    if (oszlop != nullptr) {
       // A link leads to a smaller row, settled earlier in this sweep.
       for (int32_t r = 1; r <= run.k; ++r) oszlop[r] = oszlop[oszlop[r]];
       continue;
     }
-    tipOszlop& o = run.S.oszlopok[c];
-    if (!o.suru.empty()) {
-      for (int32_t r = 1; r <= run.k; ++r) o.suru[r] = o.suru[o.suru[r]];
-      continue;
-    }
     std::vector<int32_t> sorok;
-    for (const auto& cella : o.ritka)
+    for (const auto& cella : o->ritka)
       if (cella.first != 0) sorok.push_back(cella.first);
     for (int32_t r : sorok) run.S.Gyoker(c, r);
   }
@@ -135,8 +126,7 @@ void Chase() {
     // A sparse tableau that the equations fill up goes dense, once a dense
     // one fits, and the chase goes on from where it stands.
     const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
-    const bool fer = suru_hatar > 0 && Elfer(cellak * 9);
-    RitkaElokeszit(fer ? cellak / 256 : UINT64_MAX);
+    RitkaElokeszit(suru_hatar > 0 && SuruFer() ? cellak / 256 : UINT64_MAX);
     bool ritkan;
     do {
       run.T = run.S;

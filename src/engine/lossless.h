@@ -2,6 +2,7 @@
 #ifndef LOSSLESS_ENGINE_LOSSLESS_H_
 #define LOSSLESS_ENGINE_LOSSLESS_H_
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -126,11 +127,27 @@ extern tipRun run;
 
 // The largest tableau, in cells, that the set-up keeps dense.
 extern int64_t suru_hatar;
+// Whether a dense S and T, with the dense chase's bit per cell, fit in the
+// memory there is now.
+bool SuruFer();
 
 // Cuts a comma-separated name list into its names, exactly as they stand. The
 // full cut (scheme lines) also yields the empty name after a trailing comma
 // and for an empty text; the side cut (dependency sides) does not.
 std::vector<std::string> Vag(const std::string& lista, bool teljes);
+
+// The same cut, handing each name to f as a view of the list, without a
+// string per name.
+template <typename Fn>
+void Nevenkent(std::string_view lista, bool teljes, Fn f) {
+  // The full cut also runs once at p == size, which yields the empty name
+  // that a trailing comma (or an empty list) leaves.
+  for (size_t p = 0; p < lista.size() || (teljes && p == lista.size());) {
+    const size_t vege = std::min(lista.find(',', p), lista.size());
+    f(lista.substr(p, vege - p));
+    p = vege + 1;
+  }
+}
 
 // Numbers the attributes into A_set, sets k and n, builds T and copies it to S.
 void Felepit();

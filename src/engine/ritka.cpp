@@ -74,10 +74,7 @@ bool Lenyomat(int32_t l, int32_t r, uint64_t& h) {
 
 // Equates rows r1 and r2 on dependency l's right side.
 void Azonosit(int32_t l, int32_t r1, int32_t r2) {
-  const int32_t* eleje = ritka.jobb.eleje(l - 1);
-  run.lmax = static_cast<int32_t>(ritka.jobb.vege(l - 1) - eleje);
-  if (run.L.size() <= static_cast<size_t>(run.lmax)) run.L.resize(run.lmax + 1, 0);
-  std::copy(eleje, eleje + run.lmax, run.L.begin() + 1);
+  ritka.jobb.tolt(l - 1, run.L, run.lmax);
   Egyenlosit(std::min(r1, r2), std::max(r1, r2));
 }
 
@@ -207,16 +204,12 @@ void RitkaElokeszit(uint64_t keret) {
     bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
     if (!bal.empty() && bal[0] == 0) bal.erase(bal.begin());
     for (int32_t c : bal) hasznalok[c].push_back(l - 1);
-    ritka.bal.elem.insert(ritka.bal.elem.end(), bal.begin(), bal.end());
-    ritka.bal.lezar();
+    ritka.bal.hozzaad(bal.begin(), bal.end());
     initL(run.F[l].right);
-    ritka.jobb.elem.insert(ritka.jobb.elem.end(), run.L.begin() + 1, run.L.begin() + 1 + run.lmax);
-    ritka.jobb.lezar();
+    ritka.jobb.hozzaad(run.L.begin() + 1, run.L.begin() + 1 + run.lmax);
   }
-  for (const std::vector<int32_t>& lista : hasznalok) {
-    ritka.hasznal.elem.insert(ritka.hasznal.elem.end(), lista.begin(), lista.end());
-    ritka.hasznal.lezar();
-  }
+  for (const std::vector<int32_t>& lista : hasznalok)
+    ritka.hasznal.hozzaad(lista.begin(), lista.end());
 }
 
 bool RitkaMenet() {

@@ -2,6 +2,7 @@
 #ifndef LOSSLESS_ENGINE_SORREND_H_
 #define LOSSLESS_ENGINE_SORREND_H_
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -11,8 +12,20 @@ struct tipListak {
   std::vector<int32_t> elem;
 
   void lezar() { kezd.push_back(static_cast<int32_t>(elem.size())); }
+  // Adds [tol, ig) as the next list.
+  template <typename It>
+  void hozzaad(It tol, It ig) {
+    elem.insert(elem.end(), tol, ig);
+    lezar();
+  }
   const int32_t* eleje(int32_t i) const { return elem.data() + kezd[i]; }
   const int32_t* vege(int32_t i) const { return elem.data() + kezd[i + 1]; }
+  // Loads list i at oszlopok[1..db], as initH and initL leave a side.
+  void tolt(int32_t i, std::vector<int32_t>& oszlopok, int32_t& db) const {
+    db = static_cast<int32_t>(vege(i) - eleje(i));
+    if (oszlopok.size() <= static_cast<size_t>(db)) oszlopok.resize(db + 1, 0);
+    std::copy(eleje(i), vege(i), oszlopok.begin() + 1);
+  }
 };
 
 // Ranks dependencies 0..m-1 so that a dependency whose equations can make

@@ -21,13 +21,10 @@ void Felepit() {
   // names are looked up by hash: every name of a scheme line is an attribute.
   std::vector<int32_t> oszlopok, sorvegek{0};
   for (const std::string& sema : run.R_set) {
-    for (size_t p = 0;;) {
-      size_t vege = std::min(sema.find(',', p), sema.size());
-      auto it = run.A_hash.find(std::string_view(sema).substr(p, vege - p));
+    Nevenkent(sema, true, [&](std::string_view nev) {
+      auto it = run.A_hash.find(nev);
       if (it != run.A_hash.end()) oszlopok.push_back(it->second);
-      if (vege == sema.size()) break;
-      p = vege + 1;
-    }
+    });
     // A scheme that names an attribute twice holds it once.
     auto eleje = oszlopok.begin() + sorvegek.back();
     std::sort(eleje, oszlopok.end());
@@ -44,9 +41,8 @@ void Felepit() {
   for (int32_t i = 1; i <= run.k; ++i)
     for (int32_t p = sorvegek[i - 1]; p < sorvegek[i]; ++p) kezdo->sorok[hova[oszlopok[p]]++] = i;
 
-  // Dense while S and T, and the chase's bit per cell, fit comfortably.
   const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
-  if (cellak > static_cast<uint64_t>(suru_hatar) || !Elfer(cellak * 9)) {
+  if (cellak > static_cast<uint64_t>(suru_hatar) || !SuruFer()) {
     run.T.ritkit(run.k, run.n, std::move(kezdo));
   } else {
     run.T.meretez(run.k, run.n);
@@ -57,6 +53,11 @@ void Felepit() {
     }
   }
   run.S = run.T;
+}
+
+bool SuruFer() {
+  const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
+  return Elfer(cellak * 9);
 }
 
 bool keres1(std::string sema, std::string nev) {
@@ -72,18 +73,14 @@ bool keres1(std::string sema, std::string nev) {
 
 namespace {
 
-// The side cut, as Vag makes it, each name looked up as it is cut.
 void Felold(const std::string& oldal, std::vector<int32_t>& lista, int32_t& db) {
   db = 0;
-  for (size_t p = 0; p < oldal.size();) {
-    const size_t vege = std::min(oldal.find(',', p), oldal.size());
-    const std::string_view nev = std::string_view(oldal).substr(p, vege - p);
+  Nevenkent(oldal, false, [&](std::string_view nev) {
     ++db;
     if (static_cast<size_t>(db) >= lista.size()) lista.resize(db + 1, 0);
     auto it = run.A_hash.find(nev);
     lista[db] = it == run.A_hash.end() ? 0 : it->second;
-    p = vege + 1;
-  }
+  });
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ tipMagyarazat Magyaraz(const std::string& bemenet) {
     ++m.menetek;
     for (int32_t l = 1; l <= run.m; ++l) {
       initH(run.F[l].left);
-      tipAllas allas{m.menetek, l, 0, {}, {}};
+      tipAllas allas{m.menetek, l, {}, {}};
       for (int32_t r1 = 1; r1 < run.k; ++r1)
         for (int32_t r2 = r1 + 1; r2 <= run.k; ++r2) {
           if (!Egyezik(r1, r2)) continue;
@@ -110,7 +110,6 @@ tipMagyarazat Magyaraz(const std::string& bemenet) {
           if (m.tanu != 0) m.tanulepes = m.lepesek.size();
         }
       if (allas.valt.empty()) continue;
-      allas.lepesekig = m.lepesek.size();
       allas.tabla = Tabla();
       std::sort(allas.valt.begin(), allas.valt.end());
       allas.valt.erase(std::unique(allas.valt.begin(), allas.valt.end()), allas.valt.end());

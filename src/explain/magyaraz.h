@@ -25,7 +25,6 @@ struct tipLepes {
 // The tableau after a dependency that changed something.
 struct tipAllas {
   int32_t menet, fuggoseg;
-  size_t lepesekig;  // steps made up to here
   tipSorok tabla;
   std::vector<std::pair<int32_t, int32_t>> valt;  // (row, column) cells it changed
 };
