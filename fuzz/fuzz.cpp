@@ -23,6 +23,8 @@ void Elvar(bool igaz) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   const std::string bemenet(reinterpret_cast<const char*>(adat), meret);
+  // The first chase is dense throughout; the sparse kinds follow below.
+  ritka_arany = 0;
   run = tipRun{};
   std::istringstream be(bemenet);
   std::ostringstream konzol;

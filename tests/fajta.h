@@ -14,16 +14,24 @@ class Fajta : public testing::TestWithParam<int64_t> {
  protected:
   void SetUp() override {
     regi_ = suru_hatar;
-    if (GetParam() >= 0) suru_hatar = GetParam();
+    regi_arany_ = ritka_arany;
+    if (GetParam() >= 0) {
+      suru_hatar = GetParam();
+    } else {
+      ritka_arany = 0;
+    }
   }
-  void TearDown() override { suru_hatar = regi_; }
+  void TearDown() override {
+    suru_hatar = regi_;
+    ritka_arany = regi_arany_;
+  }
 
  private:
-  int64_t regi_ = 0;
+  int64_t regi_ = 0, regi_arany_ = 0;
 };
 
-// -1 keeps the default, under which every test input is dense; 0 keeps
-// every tableau sparse; 1 starts sparse and lets the chase go dense.
+// -1 keeps every test input dense; 0 keeps every tableau sparse; 1 starts
+// sparse and lets the chase go dense.
 inline std::string FajtaNeve(const testing::TestParamInfo<int64_t>& i) {
   return i.param < 0 ? "Dense" : i.param == 0 ? "Sparse" : "SparseThenDense";
 }

@@ -1,8 +1,9 @@
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <iostream>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "driver/driver.h"
 #include "driver/platform.h"
@@ -47,14 +48,23 @@ void Beolvas(std::istream& be) {
 
   // The scheme block ends at the first empty line, or at the end of the file
   // when there is none; then there are no dependencies either. Most names
-  // repeat, so a hash of those seen keeps them from the ordered set.
-  std::unordered_set<std::string_view> lattak;
+  // repeat: a hash keeps the distinct ones, and the ordered set is built once
+  // from them sorted, each name going in at its end.
+  std::deque<std::string> nevek;  // a deque's strings stay where they are
+  tipNevtar lattak;
   Jelatugras(be);
   while (SorOlvas(be, sor) && !sor.empty())
     Nevenkent(sor, true, [&](std::string_view nev) {
-      if (lattak.find(nev) == lattak.end())
-        lattak.insert(*run.att_set.insert(std::string(nev)).first);
+      if (lattak[nev] != 0) return;
+      nevek.emplace_back(nev);
+      lattak.betesz(nevek.back(), 1);
     });
+  std::vector<std::string*> sorban;
+  sorban.reserve(nevek.size());
+  for (std::string& nev : nevek) sorban.push_back(&nev);
+  std::sort(sorban.begin(), sorban.end(),
+            [](const std::string* a, const std::string* b) { return *a < *b; });
+  for (std::string* nev : sorban) run.att_set.insert(run.att_set.end(), std::move(*nev));
 
   be.clear();
   be.seekg(0);

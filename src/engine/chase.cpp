@@ -21,12 +21,16 @@ void Elokeszit(bool kozosek) {
   munka.alkalmazva.assign(run.m, 0);
   munka.jobb = tipListak{};
   munka.hasznal = tipListak{};
+  Csoportosit(kozosek);
   std::vector<std::vector<int32_t>> hasznalok(run.n + 1);
   for (int32_t l = 1; l <= run.m; ++l) {
     initH(run.F[l].left);
+    // A column distinguished in every row stays so, and tells no rows apart:
+    // beside it, one other column on the left is still the only one.
     int32_t egy = 0;
     for (int32_t j = 1; j <= run.hmax; ++j)
-      if (run.H[j] != 0) egy = egy == 0 || egy == run.H[j] ? run.H[j] : -1;
+      if (run.H[j] != 0 && munka.nullak[run.H[j]] < run.k)
+        egy = egy == 0 || egy == run.H[j] ? run.H[j] : -1;
     munka.egyoszlop.push_back(std::max(egy, 0));
     munka.bal.hozzaad(run.H.begin() + 1, run.H.begin() + 1 + run.hmax);
     for (int32_t j = 1; j <= run.hmax; ++j)
@@ -44,7 +48,6 @@ void Elokeszit(bool kozosek) {
   munka.var.assign(run.m, 0);
   munka.ebresztett.assign(run.n + 1, 0);
   munka.ebreszt = 0;
-  Csoportosit(kozosek);
 }
 
 // One pass: every dependency once, by rank and then in file order; and a

@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/nevtar.h"
 #include "engine/tar.h"
 
 // One functional dependency, as cut from its line of the input.
@@ -104,9 +104,8 @@ struct tipRun {
   std::set<std::string> att_set;         // every attribute name of the scheme block
   std::set<std::string> R_set;           // every scheme line, whole; duplicates collapse
   std::map<std::string, int32_t> A_set;  // attribute name -> column 1..n, in att_set order
-  // A_set by hash, for resolving dependency sides fast; its keys view
-  // att_set's names.
-  std::unordered_map<std::string_view, int32_t> A_hash;
+  // A_set by hash, for resolving names fast; its keys view att_set's names.
+  tipNevtar A_hash;
   std::vector<tipF> F{tipF{}};  // the dependencies at F[1..m], in file order
   int32_t m = 0;                // number of dependencies stored
   int32_t k = 0;                // tableau rows: the size of R_set
@@ -127,6 +126,10 @@ extern tipRun run;
 
 // The largest tableau, in cells, that the set-up keeps dense.
 extern int64_t suru_hatar;
+// A tableau with fewer distinguished cells than one in ritka_arany starts
+// sparse, whatever its size: most of its chases make few equations, and one
+// that makes many goes dense on the way. 0 turns this off.
+extern int64_t ritka_arany;
 // Whether a dense S and T, with the dense chase's bit per cell, fit in the
 // memory there is now.
 bool SuruFer();

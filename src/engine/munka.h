@@ -33,8 +33,9 @@ struct tipMunka {
   tipListak bal;                           // left-side columns of dependency l at list l-1
   tipListak jobb;                          // right-side columns of dependency l at list l-1
   tipListak hasznal;                       // column c -> dependencies (l-1) with c on the left
-  std::vector<int32_t> egyoszlop;          // the one column on the left of dependency l-1,
-                                           // or 0 when it has none or several
+  std::vector<int32_t> egyoszlop;          // the one column on the left of dependency l-1
+                                           // that can tell rows apart, or 0 when it has
+                                           // none or several
   std::vector<char> alkalmazva;            // dependency l-1 has been applied
   int32_t jobbja = 0;                      // the dependency whose right side is in L
   std::vector<int32_t> rang;               // first-application order of dependency l-1

@@ -48,6 +48,7 @@ struct tipRitka {
   std::unordered_map<uint64_t, std::vector<int32_t>> tagok;
   uint64_t egyenletek = 0;        // equations taken in so far
   uint64_t keret = 0;             // how many may be made before the chase goes dense
+  bool bejart = false;            // a pass has filed every dependency's rows
   std::vector<tipLatott> latott;  // open addressing by hash
   size_t latottak = 0;            // slots in use
 };
@@ -59,8 +60,9 @@ extern tipRitka ritka;
 void RitkaElokeszit(uint64_t keret);
 // One pass of the chase over a sparse S: every dependency in file order,
 // each followed by all that its equations lead to, so the first pass leaves
-// nothing for the next to do. False when it stopped at the bound on the
-// equations: the tableau is filling up, and is cheaper chased dense.
+// nothing for the next to do, and the next, knowing it, does nothing. False
+// when it stopped at the bound on the equations: the tableau is filling up,
+// and is cheaper chased dense.
 bool RitkaMenet();
 
 #endif  // LOSSLESS_ENGINE_RITKA_H_

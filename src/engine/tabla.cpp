@@ -6,15 +6,16 @@
 #include "engine/tar.h"
 
 int64_t suru_hatar = int64_t{1} << 27;
+int64_t ritka_arany = 64;
 
 void Felepit() {
   run.k = static_cast<int32_t>(run.R_set.size());
   run.n = static_cast<int32_t>(run.att_set.size());
   int32_t j = 0;
-  run.A_hash.reserve(2 * static_cast<size_t>(run.n) + 1);
+  run.A_hash.foglal(static_cast<size_t>(run.n));
   for (const std::string& nev : run.att_set) {
     run.A_set.emplace_hint(run.A_set.end(), nev, ++j);
-    run.A_hash.emplace(nev, j);
+    run.A_hash.betesz(nev, j);
   }
 
   // Each scheme line is cut once, not searched once per column, and its
@@ -22,8 +23,7 @@ void Felepit() {
   std::vector<int32_t> oszlopok, sorvegek{0};
   for (const std::string& sema : run.R_set) {
     Nevenkent(sema, true, [&](std::string_view nev) {
-      auto it = run.A_hash.find(nev);
-      if (it != run.A_hash.end()) oszlopok.push_back(it->second);
+      if (const int32_t c = run.A_hash[nev]) oszlopok.push_back(c);
     });
     // A scheme that names an attribute twice holds it once.
     auto eleje = oszlopok.begin() + sorvegek.back();
@@ -42,7 +42,8 @@ void Felepit() {
     for (int32_t p = sorvegek[i - 1]; p < sorvegek[i]; ++p) kezdo->sorok[hova[oszlopok[p]]++] = i;
 
   const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
-  if (cellak > static_cast<uint64_t>(suru_hatar) || !SuruFer()) {
+  const bool ritkas = ritka_arany > 0 && oszlopok.size() < cellak / ritka_arany;
+  if (cellak > static_cast<uint64_t>(suru_hatar) || ritkas || !SuruFer()) {
     run.T.ritkit(run.k, run.n, std::move(kezdo));
   } else {
     run.T.meretez(run.k, run.n);
@@ -78,8 +79,7 @@ void Felold(const std::string& oldal, std::vector<int32_t>& lista, int32_t& db) 
   Nevenkent(oldal, false, [&](std::string_view nev) {
     ++db;
     if (static_cast<size_t>(db) >= lista.size()) lista.resize(db + 1, 0);
-    auto it = run.A_hash.find(nev);
-    lista[db] = it == run.A_hash.end() ? 0 : it->second;
+    lista[db] = run.A_hash[nev];
   });
 }
 
