@@ -95,12 +95,13 @@ void Novekedes() {
         [](long n) { return Szintezis(n, false, 1); });
   Tabla("chain listed last first", {3000, 6000, 100000}, [](long n) { return Lanc(n, false); });
   Tabla("chain with a gap", {3000, 6000, 100000}, [](long n) { return Lanc(n, true); });
-  Tabla("cycle, constant column", {500, 1000, 2000}, [](long n) { return Kor(n, false, false); });
-  Tabla("cycle, constant column, gap", {500, 1000, 2000},
-        [](long n) { return Kor(n, false, true); });
-  Tabla("cycle, composite keys", {500, 1000, 2000}, [](long n) { return Kor(n, true, false); });
-  Tabla("cycle, composite keys, gap", {500, 1000, 2000}, [](long n) { return Kor(n, true, true); });
-  Tabla("dormant chain", {1000, 2000}, [](long n) { return Alvo(n); });
+  // Every row of a cycle ends entirely distinguished: n x n changed cells.
+  const std::vector<long> korok{500, 1000, 2000, 4000, 8000, 100000};
+  Tabla("cycle, constant column", korok, [](long n) { return Kor(n, false, false); });
+  Tabla("cycle, constant column, gap", korok, [](long n) { return Kor(n, false, true); });
+  Tabla("cycle, composite keys", korok, [](long n) { return Kor(n, true, false); });
+  Tabla("cycle, composite keys, gap", korok, [](long n) { return Kor(n, true, true); });
+  Tabla("dormant chain", {1000, 2000, 4000}, [](long n) { return Alvo(n); });
   Tabla("random 5000 x 2000 x 5000", {5000}, [](long) { return Veletlen(5000, 2000, 5000, 1); });
   std::printf("\n");
 }

@@ -35,8 +35,12 @@ class tipNevtar {
     size_t i = h & maszk_;
     for (; helyek_[i].hossz != kUres; i = (i + 1) & maszk_)
       if (Ugyanaz(helyek_[i], h, nev)) return false;
-    helyek_[i] = {nev.data(), static_cast<uint32_t>(nev.size()), static_cast<uint32_t>(h >> 32),
-                  ertek};
+    tipHely& hely = helyek_[i];
+    hely.eleje = nev.data();
+    hely.hossz = static_cast<uint32_t>(nev.size());
+    hely.hash = static_cast<uint32_t>(h >> 32);
+    hely.ertek = ertek;
+    if (nev.size() <= kHelyben) std::memcpy(hely.helyben, nev.data(), nev.size());
     ++db_;
     return true;
   }
@@ -45,11 +49,15 @@ class tipNevtar {
 
  private:
   static constexpr uint32_t kUres = UINT32_MAX;
+  static constexpr size_t kHelyben = 12;
+  // A name of up to kHelyben bytes is compared in its slot, without a visit
+  // to wherever the name itself lies.
   struct tipHely {
     const char* eleje = nullptr;
     uint32_t hossz = kUres;
     uint32_t hash = 0;  // the upper half of the name's hash
     int32_t ertek = 0;
+    char helyben[kHelyben] = {};
   };
 
   // Eight bytes at a time: names are short, and most differ early.
@@ -69,8 +77,11 @@ class tipNevtar {
   }
 
   static bool Ugyanaz(const tipHely& hely, uint64_t h, std::string_view nev) {
-    return hely.hash == static_cast<uint32_t>(h >> 32) && hely.hossz == nev.size() &&
-           std::memcmp(hely.eleje, nev.data(), nev.size()) == 0;
+    if (hely.hash != static_cast<uint32_t>(h >> 32) || hely.hossz != nev.size()) return false;
+    const char* nala = nev.size() <= kHelyben ? hely.helyben : hely.eleje;
+    for (size_t i = 0; i < nev.size(); ++i)
+      if (nala[i] != nev[i]) return false;
+    return true;
   }
 
   void Atrak(size_t db) {

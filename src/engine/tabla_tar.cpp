@@ -37,6 +37,7 @@ void tipTabla::ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezd
 void tipTabla::suruit() {
   if (suru()) return;
   decltype(cella) suru(static_cast<size_t>(sorok) * oszlopok.size());
+  std::fill(suru.begin(), suru.begin() + sorok, 0);
   for (size_t c = 1; c < oszlopok.size(); ++c) {
     int32_t* oszlop = suru.data() + c * static_cast<size_t>(sorok);
     const tipOszlop& o = oszlopok[c];
@@ -44,7 +45,7 @@ void tipTabla::suruit() {
       std::copy(o.suru.begin(), o.suru.end(), oszlop);
       continue;
     }
-    for (int32_t r = 1; r < sorok; ++r) oszlop[r] = r;
+    for (int32_t r = 0; r < sorok; ++r) oszlop[r] = r;
     for (int32_t p = kezdo->kezd[c]; p < kezdo->kezd[c + 1]; ++p) oszlop[kezdo->sorok[p]] = 0;
     for (const auto& cella : o.ritka)
       if (cella.first != 0) oszlop[cella.first] = cella.second;
