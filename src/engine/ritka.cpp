@@ -6,7 +6,6 @@
 #include "engine/tar.h"
 
 tipRitka ritka;
-uint64_t dbg_[6];
 
 namespace {
 
@@ -75,7 +74,6 @@ bool Lenyomat(int32_t l, int32_t r, uint64_t& h) {
 
 // Equates rows r1 and r2 on dependency l's right side.
 void Azonosit(int32_t l, int32_t r1, int32_t r2) {
-  ++dbg_[0];
   ritka.jobb.tolt(l - 1, run.L, run.lmax);
   Egyenlosit(std::min(r1, r2), std::max(r1, r2));
 }
@@ -83,7 +81,6 @@ void Azonosit(int32_t l, int32_t r1, int32_t r2) {
 // Rows filed under symbols that have since been equated away can never be
 // found again; growing drops them.
 void Novel() {
-  ++dbg_[3];
   std::vector<tipLatott> regi(std::max<size_t>(64, 2 * ritka.latott.size()));
   regi.swap(ritka.latott);
   ritka.latottak = 0;
@@ -101,10 +98,8 @@ void Novel() {
 // Files row r for dependency l, equating it with a row filed before it under
 // the same left-side classes.
 void Beilleszt(int32_t l, int32_t r) {
-  ++dbg_[1];
   uint64_t h;
   if (!Lenyomat(l, r, h)) return;
-  ++dbg_[2];
   if (2 * (ritka.latottak + 1) > ritka.latott.size()) Novel();
   const size_t maszk = ritka.latott.size() - 1;
   size_t i = h & maszk;
@@ -157,7 +152,6 @@ void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
   marad = &Tagok(c, cel);
   marad->insert(marad->end(), mozdult.begin(), mozdult.end());
   if (egyedul != 0) mozdult.push_back(egyedul);
-  dbg_[4]+=mozdult.size();
   for (int32_t r : mozdult) ritka.osztaly.Ir(r, c, -cel - 1);
   if (kisebb == 0) {
     ritka.nulla[c] = cel;
