@@ -235,6 +235,7 @@ void NullasCsoport() {
     sorok.pop_back();
   }
   for (int32_t r : sorok) Egyenlosit(std::min(par, r), std::max(par, r));
+  if (par != 0) munka.kepviselo[munka.jobbja - 1] = par;
 }
 
 }  // namespace
@@ -266,15 +267,50 @@ void Alkalmaz(int32_t l) {
   }
 }
 
+namespace {
+
+// Whether row r's symbol in column c has stood in another row too.
+bool Megosztott(int32_t c, int32_t r) {
+  const size_t bit = static_cast<size_t>(c) * run.S.sorok + r;
+  return (munka.megosztott[bit / 64] >> (bit % 64)) & 1;
+}
+
+void Egyenlit(int32_t l, int32_t r1, int32_t r2) {
+  if (munka.jobbja != l) munka.jobb.tolt(l - 1, run.L, run.lmax);
+  munka.jobbja = l;
+  Egyenlosit(std::min(r1, r2), std::max(r1, r2));
+}
+
+}  // namespace
+
 // A dependency with one column on its left, once applied, has equated on its
 // right side all rows of each symbol of that column. When two symbols of the
 // column become one, equating one row of each keeps that so: one row stands
 // for each side, the symbol's own row or any distinguished one.
+//
+// With more columns on the left, one case is followed as well, the one that
+// cascades: a symbol that stood in one row alone becomes distinguished, and
+// the row is now distinguished on the whole left side. It agrees there with
+// just the rows distinguished on the whole left side, which the dependency has
+// equated with one of them, its representative. In any other case the
+// dependency is applied again; waiting, it needs no more following, which
+// keeps a dependency that many equations concern cheap.
 bool Kovet(int32_t l, const tipCsere& cs) {
-  if (munka.egyoszlop[l - 1] != cs.oszlop || !munka.alkalmazva[l - 1]) return false;
-  if (munka.jobbja != l) munka.jobb.tolt(l - 1, run.L, run.lmax);
-  munka.jobbja = l;
-  int32_t r1 = cs.kisebb == 0 ? munka.nullas[cs.oszlop] : cs.kisebb;
-  Egyenlosit(std::min(r1, cs.nagyobb), std::max(r1, cs.nagyobb));
+  if (!munka.alkalmazva[l - 1]) return false;
+  if (munka.egyoszlop[l - 1] == cs.oszlop) {
+    Egyenlit(l, cs.kisebb == 0 ? munka.nullas[cs.oszlop] : cs.kisebb, cs.nagyobb);
+    return true;
+  }
+  // A dependency waiting to be applied again needs nothing followed.
+  if (munka.var[l - 1] || cs.kisebb != 0 || Megosztott(cs.oszlop, cs.nagyobb)) return false;
+  const int32_t r = cs.nagyobb;
+  for (const int32_t* c = munka.bal.eleje(l - 1); c != munka.bal.vege(l - 1); ++c)
+    if (Gyoker(run.S.oszlop(*c), r) != 0) return false;
+  int32_t& kepviselo = munka.kepviselo[l - 1];
+  if (kepviselo == 0) {
+    kepviselo = r;
+  } else {
+    Egyenlit(l, kepviselo, r);
+  }
   return true;
 }

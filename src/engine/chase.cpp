@@ -19,6 +19,7 @@ void Elokeszit(bool kozosek) {
   munka.bal = tipListak{};
   munka.egyoszlop.clear();
   munka.alkalmazva.assign(run.m, 0);
+  munka.kepviselo.assign(run.m, 0);
   munka.jobb = tipListak{};
   munka.hasznal = tipListak{};
   Csoportosit(kozosek);

@@ -37,6 +37,9 @@ struct tipMunka {
                                            // that can tell rows apart, or 0 when it has
                                            // none or several
   std::vector<char> alkalmazva;            // dependency l-1 has been applied
+  std::vector<int32_t> kepviselo;          // a row distinguished on the whole left side
+                                           // of dependency l-1, equated with every other
+                                           // such row; 0 until there is one
   int32_t jobbja = 0;                      // the dependency whose right side is in L
   std::vector<int32_t> rang;               // first-application order of dependency l-1
   std::vector<std::vector<int32_t>> varo;  // dependencies waiting, by rank
@@ -81,9 +84,9 @@ void Csoportosit(bool kozosek);
 void Alkalmaz(int32_t l);
 // Brings the row lists and counts up to date with one equation of column c.
 void Atvesz(int32_t c, int32_t kisebb, int32_t nagyobb);
-// Follows an equation of its left-side column for dependency l, when that is
-// enough to keep it applied; otherwise false, and the dependency must be
-// applied again.
+// Follows an equation of one of its left-side columns for dependency l, when
+// that is enough to keep it applied; otherwise false, and the dependency must
+// be applied again.
 bool Kovet(int32_t l, const tipCsere& cs);
 
 #endif  // LOSSLESS_ENGINE_MUNKA_H_

@@ -9,6 +9,68 @@ tipRitka ritka;
 
 namespace {
 
+size_t Hely(uint64_t kulcs, size_t maszk) { return (kulcs * 0x9E3779B97F4A7C15ull >> 32) & maszk; }
+
+}  // namespace
+
+std::vector<int32_t>* tipTagok::keres(uint64_t kulcs) {
+  if (helyek.empty()) return nullptr;
+  const size_t maszk = helyek.size() - 1;
+  for (size_t i = Hely(kulcs, maszk); helyek[i].kulcs != 0; i = (i + 1) & maszk)
+    if (helyek[i].kulcs == kulcs) return helyek[i].lista < 0 ? nullptr : &listak[helyek[i].lista];
+  return nullptr;
+}
+
+std::vector<int32_t>& tipTagok::felvesz(uint64_t kulcs, bool& uj) {
+  if (2 * (foglalt + 1) > helyek.size()) {
+    std::vector<tipHely> regi(std::max<size_t>(64, 2 * helyek.size()));
+    regi.swap(helyek);
+    foglalt = 0;
+    const size_t maszk = helyek.size() - 1;
+    for (const tipHely& h : regi) {
+      if (h.kulcs == 0 || h.lista < 0) continue;
+      size_t i = Hely(h.kulcs, maszk);
+      while (helyek[i].kulcs != 0) i = (i + 1) & maszk;
+      helyek[i] = h;
+      ++foglalt;
+    }
+  }
+  const size_t maszk = helyek.size() - 1;
+  size_t i = Hely(kulcs, maszk);
+  for (; helyek[i].kulcs != 0; i = (i + 1) & maszk)
+    if (helyek[i].kulcs == kulcs && helyek[i].lista >= 0) {
+      uj = false;
+      return listak[helyek[i].lista];
+    } else if (helyek[i].kulcs == kulcs) {
+      break;
+    }
+  uj = true;
+  if (helyek[i].kulcs == 0) ++foglalt;
+  helyek[i].kulcs = kulcs;
+  if (szabad.empty()) {
+    helyek[i].lista = static_cast<int32_t>(listak.size());
+    listak.emplace_back();
+  } else {
+    helyek[i].lista = szabad.back();
+    szabad.pop_back();
+  }
+  return listak[helyek[i].lista];
+}
+
+void tipTagok::torol(uint64_t kulcs) {
+  if (helyek.empty()) return;
+  const size_t maszk = helyek.size() - 1;
+  for (size_t i = Hely(kulcs, maszk); helyek[i].kulcs != 0; i = (i + 1) & maszk) {
+    if (helyek[i].kulcs != kulcs || helyek[i].lista < 0) continue;
+    std::vector<int32_t>().swap(listak[helyek[i].lista]);
+    szabad.push_back(helyek[i].lista);
+    helyek[i].lista = -1;
+    return;
+  }
+}
+
+namespace {
+
 uint64_t Kulcs(int32_t c, int32_t v) {
   return static_cast<uint64_t>(c) * static_cast<uint64_t>(run.S.sorok) + static_cast<uint64_t>(v);
 }
@@ -35,15 +97,16 @@ int32_t Neve(int32_t c, int32_t v) { return v == 0 ? ritka.nulla[c] : ritka.neve
 
 // The rows of class x of column c, listed from now on.
 std::vector<int32_t>& Tagok(int32_t c, int32_t x) {
-  auto [it, uj] = ritka.tagok.try_emplace(Kulcs(c, x));
+  bool uj;
+  std::vector<int32_t>& tagok = ritka.tagok.felvesz(Kulcs(c, x), uj);
   if (uj) {
     if (x != 0) {
-      it->second.push_back(x);
+      tagok.push_back(x);
     } else if (const tipKezdo* k = run.S.kezdo.get()) {
-      it->second.assign(k->sorok.begin() + k->kezd[c], k->sorok.begin() + k->kezd[c + 1]);
+      tagok.assign(k->sorok.begin() + k->kezd[c], k->sorok.begin() + k->kezd[c + 1]);
     }
   }
-  return it->second;
+  return tagok;
 }
 
 uint64_t Kever(uint64_t h, uint32_t v) {
@@ -125,9 +188,8 @@ void Vet(int32_t l) {
       *std::min_element(eleje, vege, [](int32_t a, int32_t b) { return Nullak(a) < Nullak(b); });
   // Filing equates, but moves no rows between classes until Egyesit.
   const int32_t x = Neve(c, 0);
-  auto it = ritka.tagok.find(Kulcs(c, x));
-  if (it != ritka.tagok.end()) {
-    for (int32_t r : it->second) Beilleszt(l, r);
+  if (const std::vector<int32_t>* tagok = ritka.tagok.keres(Kulcs(c, x))) {
+    for (int32_t r : *tagok) Beilleszt(l, r);
   } else if (x == 0 && Nullak(c) >= 2) {
     const tipKezdo& k = *run.S.kezdo;
     for (int32_t p = k.kezd[c]; p < k.kezd[c + 1]; ++p) Beilleszt(l, k.sorok[p]);
@@ -148,7 +210,7 @@ void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
   const int32_t egyedul = marad->size() == 1 ? (*marad)[0] : 0;
   std::vector<int32_t> mozdult;
   mozdult.swap(*megy);
-  ritka.tagok.erase(Kulcs(c, regi));
+  ritka.tagok.torol(Kulcs(c, regi));
   marad = &Tagok(c, cel);
   marad->insert(marad->end(), mozdult.begin(), mozdult.end());
   if (egyedul != 0) mozdult.push_back(egyedul);

@@ -4,7 +4,7 @@
 #define LOSSLESS_ENGINE_RITKA_H_
 
 #include <cstdint>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 #include "engine/lossless.h"
@@ -15,6 +15,28 @@ struct tipLatott {
   uint64_t hash = 0;
   int32_t fuggoseg = 0;  // l; 0: a free slot
   int32_t sor = 0;
+};
+
+// Member lists of classes by key, in one flat table: a class met for the
+// first time is looked up once per equation, and a node per class cost more
+// than the lookup. The key of a class that has been merged away stays, with
+// no list, until the table grows.
+struct tipTagok {
+  struct tipHely {
+    uint64_t kulcs = 0;  // 0: a free slot
+    int32_t lista = -1;  // index in listak; -1: merged away
+  };
+  std::vector<tipHely> helyek;              // open addressing by key
+  size_t foglalt = 0;                       // slots with a key
+  std::deque<std::vector<int32_t>> listak;  // a list stays where it is while others come
+  std::vector<int32_t> szabad;              // indices of listak free for reuse
+
+  // The list of `kulcs`, or nullptr.
+  std::vector<int32_t>* keres(uint64_t kulcs);
+  // The list of `kulcs`, made empty if there was none; `uj` tells which.
+  std::vector<int32_t>& felvesz(uint64_t kulcs, bool& uj);
+  // Drops the list of `kulcs`.
+  void torol(uint64_t kulcs);
 };
 
 // Rows that hold the same symbols on a dependency's left side must hold the
@@ -45,7 +67,7 @@ struct tipRitka {
   // Class x of column c -> its rows, at c * S.sorok + x, for classes that
   // have met another; a class not listed is its own row alone, or, for 0, the
   // rows distinguished at set-up.
-  std::unordered_map<uint64_t, std::vector<int32_t>> tagok;
+  tipTagok tagok;
   uint64_t egyenletek = 0;        // equations taken in so far
   uint64_t keret = 0;             // how many may be made before the chase goes dense
   bool bejart = false;            // a pass has filed every dependency's rows
