@@ -275,7 +275,7 @@ bool Megosztott(int32_t c, int32_t r) {
   return (munka.megosztott[bit / 64] >> (bit % 64)) & 1;
 }
 
-void Egyenlit(int32_t l, int32_t r1, int32_t r2) {
+void Azonosit(int32_t l, int32_t r1, int32_t r2) {
   if (munka.jobbja != l) munka.jobb.tolt(l - 1, run.L, run.lmax);
   munka.jobbja = l;
   Egyenlosit(std::min(r1, r2), std::max(r1, r2));
@@ -298,7 +298,7 @@ void Egyenlit(int32_t l, int32_t r1, int32_t r2) {
 bool Kovet(int32_t l, const tipCsere& cs) {
   if (!munka.alkalmazva[l - 1]) return false;
   if (munka.egyoszlop[l - 1] == cs.oszlop) {
-    Egyenlit(l, cs.kisebb == 0 ? munka.nullas[cs.oszlop] : cs.kisebb, cs.nagyobb);
+    Azonosit(l, cs.kisebb == 0 ? munka.nullas[cs.oszlop] : cs.kisebb, cs.nagyobb);
     return true;
   }
   // A dependency waiting to be applied again needs nothing followed.
@@ -310,7 +310,7 @@ bool Kovet(int32_t l, const tipCsere& cs) {
   if (kepviselo == 0) {
     kepviselo = r;
   } else {
-    Egyenlit(l, kepviselo, r);
+    Azonosit(l, kepviselo, r);
   }
   return true;
 }
