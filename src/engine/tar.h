@@ -19,6 +19,16 @@
 // when the pages are touched; asking first turns that into std::bad_alloc.
 bool Elfer(size_t bajt);
 
+#ifdef __linux__
+// MADV_POPULATE_WRITE (Linux 5.14) commits the pages at once; older kernels
+// refuse it, and the pages come on first touch.
+#ifdef MADV_POPULATE_WRITE
+constexpr int kMadvPopulateWrite = MADV_POPULATE_WRITE;
+#else
+constexpr int kMadvPopulateWrite = 23;
+#endif
+#endif
+
 template <typename T>
 struct tipFoglalo {
   using value_type = T;
@@ -31,9 +41,13 @@ struct tipFoglalo {
 #ifdef __linux__
     if (Nagy(db)) {
       if (!Elfer(db * sizeof(T))) throw std::bad_alloc();
-      void* p = mmap(nullptr, db * sizeof(T), PROT_READ | PROT_WRITE,
-                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+      // Huge pages, where the system has them, make the faults 512 times
+      // fewer, and a fault costs most where the machine is virtual.
+      void* p = mmap(nullptr, db * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                     -1, 0);
       if (p == MAP_FAILED) throw std::bad_alloc();
+      madvise(p, db * sizeof(T), MADV_HUGEPAGE);
+      madvise(p, db * sizeof(T), kMadvPopulateWrite);
       return static_cast<T*>(p);
     }
 #endif
