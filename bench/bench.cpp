@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <new>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -36,23 +35,21 @@ std::string Fajlba(const std::string& tartalom, const char* nev) {
   return ut;
 }
 
-// One whole run of the tool's own code in a child process: seconds, peak
-// memory in MB, and what became of it.
+// One whole run of the tool itself, as a user starts it: seconds, peak
+// memory in MB, and what became of it. A forked copy of the benchmark would
+// carry the benchmark's own memory, and pay for it as it wrote.
 void Meres(const char* csalad, long meret, const std::string& bemenet) {
   const std::string be = Fajlba(bemenet, "meres"), ki = be + ".result";
   const auto kezdet = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
-    const int semmi = open("/dev/null", O_WRONLY);
+    const int semmi = open("/dev/null", O_RDWR);
+    dup2(semmi, 0);
     dup2(semmi, 1);
+    dup2(semmi, 2);
     alarm(kIdokorlat);
-    run = tipRun{};
-    try {
-      Futas(be.c_str(), ki.c_str());
-    } catch (const std::bad_alloc&) {
-      _exit(4);
-    }
-    _exit(0);
+    execl(LOSSLESS_BIN, "lossless", be.c_str(), ki.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
   }
   int allapot = 0;
   rusage hasznalat{};
