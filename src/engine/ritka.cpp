@@ -95,17 +95,21 @@ int32_t Osztaly(int32_t c, int32_t r) {
 // The class of symbol v of column c.
 int32_t Neve(int32_t c, int32_t v) { return v == 0 ? ritka.nulla[c] : ritka.neve.Olvas(v, c); }
 
+// The rows of class x of column c while it is not listed: its own row
+// alone, or, for 0, the rows distinguished at set-up.
+void Kezdotagok(int32_t c, int32_t x, std::vector<int32_t>& tagok) {
+  if (x != 0) {
+    tagok.push_back(x);
+  } else if (const tipKezdo* k = run.S.kezdo.get()) {
+    tagok.assign(k->sorok.begin() + k->kezd[c], k->sorok.begin() + k->kezd[c + 1]);
+  }
+}
+
 // The rows of class x of column c, listed from now on.
 std::vector<int32_t>& Tagok(int32_t c, int32_t x) {
   bool uj;
   std::vector<int32_t>& tagok = ritka.tagok.felvesz(Kulcs(c, x), uj);
-  if (uj) {
-    if (x != 0) {
-      tagok.push_back(x);
-    } else if (const tipKezdo* k = run.S.kezdo.get()) {
-      tagok.assign(k->sorok.begin() + k->kezd[c], k->sorok.begin() + k->kezd[c + 1]);
-    }
-  }
+  if (uj) Kezdotagok(c, x, tagok);
   return tagok;
 }
 
@@ -199,20 +203,29 @@ void Vet(int32_t l) {
 // Joins the classes of symbols `kisebb` and `nagyobb` of column c, and files
 // the rows that moved again.
 void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
-  const int32_t a = Neve(c, kisebb), b = Neve(c, nagyobb);
-  std::vector<int32_t>*marad = &Tagok(c, a), *megy = &Tagok(c, b);
-  int32_t cel = a, regi = b;
-  if (marad->size() < megy->size()) {
+  int32_t cel = Neve(c, kisebb), regi = Neve(c, nagyobb);
+  std::vector<int32_t>*marad = ritka.tagok.keres(Kulcs(c, cel)),
+  *megy = ritka.tagok.keres(Kulcs(c, regi));
+  // A class is listed once it grows, so that a class of one row that joins
+  // a larger one costs no list.
+  auto meret = [c](int32_t x, const std::vector<int32_t>* lista) {
+    return lista ? lista->size() : x != 0 ? size_t{1} : Nullak(c);
+  };
+  if (meret(cel, marad) < meret(regi, megy)) {
     std::swap(marad, megy);
     std::swap(cel, regi);
   }
-  // A class of one row is shared from now on.
-  const int32_t egyedul = marad->size() == 1 ? (*marad)[0] : 0;
   std::vector<int32_t> mozdult;
-  mozdult.swap(*megy);
-  ritka.tagok.torol(Kulcs(c, regi));
-  marad = &Tagok(c, cel);
-  marad->insert(marad->end(), mozdult.begin(), mozdult.end());
+  if (megy) {
+    mozdult.swap(*megy);
+    ritka.tagok.torol(Kulcs(c, regi));
+  } else {
+    Kezdotagok(c, regi, mozdult);
+  }
+  std::vector<int32_t>& tagok = Tagok(c, cel);
+  // A class of one row is shared from now on.
+  const int32_t egyedul = tagok.size() == 1 ? tagok[0] : 0;
+  tagok.insert(tagok.end(), mozdult.begin(), mozdult.end());
   if (egyedul != 0) mozdult.push_back(egyedul);
   for (int32_t r : mozdult) ritka.osztaly.Ir(r, c, -cel - 1);
   if (kisebb == 0) {
