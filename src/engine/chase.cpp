@@ -128,11 +128,11 @@ bool Egyenlo() { return run.S == run.T; }
 void Chase() {
   if (!run.S.suru()) {
     // A sparse tableau that the equations fill up goes dense, once a dense
-    // one fits, and the chase goes on from where it stands. An equation costs
-    // the sparse chase about what going dense costs for 500 cells: past that
-    // many equations the chase has paid for the switch once.
+    // one fits, and the chase goes on from where it stands. Below one
+    // equation in 256 cells, measured on wide schemas, chains and cycles, a
+    // dense tableau costs more memory and about as much time.
     const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
-    RitkaElokeszit(suru_hatar > 0 && SuruFer() ? cellak / 512 : UINT64_MAX);
+    RitkaElokeszit(suru_hatar > 0 && SuruFer() ? cellak / 256 : UINT64_MAX);
     bool ritkan;
     do {
       run.T = run.S;
