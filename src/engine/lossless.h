@@ -41,6 +41,7 @@ struct tipOszlop {
   std::vector<int32_t> suru;  // every cell, row r at r; empty while the column is sparse
   std::vector<std::pair<int32_t, int32_t>> ritka;  // (row, symbol), open addressing; row 0: free
   int32_t db = 0;                                  // cells stored in ritka
+  int32_t kezd = 0, veg = 0;  // the column's distinguished rows at set-up, in tipKezdo::sorok
 };
 
 // A tableau of 32-bit symbols, rows 0..k by columns 0..n. Row 0 and column 0

@@ -126,17 +126,30 @@ bool Egyezik(int32_t l, int32_t r1, int32_t r2) {
   return true;
 }
 
-// The hash of the classes of row r's left-side symbols for dependency l;
-// false when one of them stands in no other row.
-bool Lenyomat(int32_t l, int32_t r, uint64_t& h) {
-  h = Kever(0x9E3779B97F4A7C15ull, static_cast<uint32_t>(l));
-  for (const int32_t* c = ritka.bal.eleje(l - 1); c != ritka.bal.vege(l - 1); ++c) {
+// Row r as dependency l files it: the hash of the classes of its left-side
+// symbols, and the first two of them; false when one of the symbols stands
+// in no other row.
+bool Lenyomat(int32_t l, int32_t r, tipLatott& ki) {
+  ki = tipLatott{Kever(0x9E3779B97F4A7C15ull, static_cast<uint32_t>(l)), l, r};
+  int32_t j = 0;
+  for (const int32_t* c = ritka.bal.eleje(l - 1); c != ritka.bal.vege(l - 1); ++c, ++j) {
     bool kozos;
     const int32_t v = Osztaly(*c, r, kozos);
     if (!kozos) return false;
-    h = Kever(h, static_cast<uint32_t>(v));
+    ki.hash = Kever(ki.hash, static_cast<uint32_t>(v));
+    if (j < 2) ki.osztalyok[j] = v;
   }
   return true;
+}
+
+// Whether row `uj`, as Lenyomat gives it, agrees on dependency l's left side
+// with row `b`, filed earlier.
+bool Talal(const tipLatott& b, const tipLatott& uj) {
+  if (b.hash != uj.hash || b.fuggoseg != uj.fuggoseg || b.osztalyok[0] != uj.osztalyok[0] ||
+      b.osztalyok[1] != uj.osztalyok[1])
+    return false;
+  return ritka.bal.vege(uj.fuggoseg - 1) - ritka.bal.eleje(uj.fuggoseg - 1) <= 2 ||
+         Egyezik(uj.fuggoseg, b.sor, uj.sor);
 }
 
 // Equates rows r1 and r2 on dependency l's right side.
@@ -153,9 +166,9 @@ void Novel() {
   ritka.latottak = 0;
   const size_t maszk = ritka.latott.size() - 1;
   for (const tipLatott& b : regi) {
-    uint64_t h;
-    if (b.fuggoseg == 0 || !Lenyomat(b.fuggoseg, b.sor, h) || h != b.hash) continue;
-    size_t i = h & maszk;
+    tipLatott most;
+    if (b.fuggoseg == 0 || !Lenyomat(b.fuggoseg, b.sor, most) || most.hash != b.hash) continue;
+    size_t i = b.hash & maszk;
     while (ritka.latott[i].fuggoseg != 0) i = (i + 1) & maszk;
     ritka.latott[i] = b;
     ++ritka.latottak;
@@ -165,18 +178,18 @@ void Novel() {
 // Files row r for dependency l, equating it with a row filed before it under
 // the same left-side classes.
 void Beilleszt(int32_t l, int32_t r) {
-  uint64_t h;
-  if (!Lenyomat(l, r, h)) return;
+  tipLatott uj;
+  if (!Lenyomat(l, r, uj)) return;
   if (2 * (ritka.latottak + 1) > ritka.latott.size()) Novel();
   const size_t maszk = ritka.latott.size() - 1;
-  size_t i = h & maszk;
+  size_t i = uj.hash & maszk;
   for (; ritka.latott[i].fuggoseg != 0; i = (i + 1) & maszk) {
     const tipLatott& b = ritka.latott[i];
-    if (b.hash != h || b.fuggoseg != l || !Egyezik(l, b.sor, r)) continue;
+    if (!Talal(b, uj)) continue;
     if (b.sor != r) Azonosit(l, b.sor, r);
     return;
   }
-  ritka.latott[i] = {h, l, r};
+  ritka.latott[i] = uj;
   ++ritka.latottak;
 }
 

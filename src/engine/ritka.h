@@ -15,6 +15,11 @@ struct tipLatott {
   uint64_t hash = 0;
   int32_t fuggoseg = 0;  // l; 0: a free slot
   int32_t sor = 0;
+  // The classes of its first two left-side symbols when it was filed. A row
+  // leaves a class only when the class is merged away, and no row is ever in
+  // that class again; so a row whose classes are these now agrees with this
+  // one on those columns, without a look at where this one stands now.
+  int32_t osztalyok[2] = {0, 0};
 };
 
 // Member lists of classes by key, in one flat table: a class met for the

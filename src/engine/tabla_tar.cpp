@@ -32,6 +32,12 @@ void tipTabla::ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezd
   decltype(cella)().swap(cella);
   kezdo = std::move(kezdok);
   oszlopok.assign(static_cast<size_t>(n) + 1, tipOszlop{});
+  // Kept beside each column, so that reading an untouched cell does not
+  // also visit the column index.
+  for (int32_t c = 1; c <= n; ++c) {
+    oszlopok[c].kezd = kezdo->kezd[c];
+    oszlopok[c].veg = kezdo->kezd[c + 1];
+  }
 }
 
 void tipTabla::suruit() {
@@ -57,8 +63,8 @@ void tipTabla::suruit() {
 
 int32_t tipTabla::Kezdeti(int32_t r, int32_t c) const {
   if (r == 0 || c == 0) return 0;
-  const int32_t* eleje = kezdo->sorok.data() + kezdo->kezd[c];
-  const int32_t* vege = kezdo->sorok.data() + kezdo->kezd[c + 1];
+  const int32_t* eleje = kezdo->sorok.data() + oszlopok[c].kezd;
+  const int32_t* vege = kezdo->sorok.data() + oszlopok[c].veg;
   return std::binary_search(eleje, vege, r) ? 0 : r;
 }
 
