@@ -76,8 +76,8 @@ uint64_t Kulcs(int32_t c, int32_t v) {
 }
 
 size_t Nullak(int32_t c) {
-  const tipKezdo* k = run.S.kezdo.get();
-  return k ? static_cast<size_t>(k->kezd[c + 1] - k->kezd[c]) : 0;
+  const tipOszlop& o = ritka.osztaly.oszlopok[c];
+  return static_cast<size_t>(o.veg - o.kezd);
 }
 
 // The class of row r in column c, and whether another row shares it.
