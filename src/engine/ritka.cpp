@@ -128,13 +128,14 @@ bool Egyezik(int32_t l, int32_t r1, int32_t r2) {
 
 // Row r as dependency l files it: the hash of the classes of its left-side
 // symbols, and the first two of them; false when one of the symbols stands
-// in no other row.
-bool Lenyomat(int32_t l, int32_t r, tipLatott& ki) {
+// in no other row. A row that has just joined the shared class `ismert` of
+// column `oszlop` is not read there again.
+bool Lenyomat(int32_t l, int32_t r, tipLatott& ki, int32_t oszlop = 0, int32_t ismert = 0) {
   ki = tipLatott{Kever(0x9E3779B97F4A7C15ull, static_cast<uint32_t>(l)), l, r};
   int32_t j = 0;
   for (const int32_t* c = ritka.bal.eleje(l - 1); c != ritka.bal.vege(l - 1); ++c, ++j) {
-    bool kozos;
-    const int32_t v = Osztaly(*c, r, kozos);
+    bool kozos = true;
+    const int32_t v = *c == oszlop ? ismert : Osztaly(*c, r, kozos);
     if (!kozos) return false;
     ki.hash = Kever(ki.hash, static_cast<uint32_t>(v));
     if (j < 2) ki.osztalyok[j] = v;
@@ -176,10 +177,10 @@ void Novel() {
 }
 
 // Files row r for dependency l, equating it with a row filed before it under
-// the same left-side classes.
-void Beilleszt(int32_t l, int32_t r) {
+// the same left-side classes; `oszlop` and `ismert` as Lenyomat takes them.
+void Beilleszt(int32_t l, int32_t r, int32_t oszlop = 0, int32_t ismert = 0) {
   tipLatott uj;
-  if (!Lenyomat(l, r, uj)) return;
+  if (!Lenyomat(l, r, uj, oszlop, ismert)) return;
   if (2 * (ritka.latottak + 1) > ritka.latott.size()) Novel();
   const size_t maszk = ritka.latott.size() - 1;
   size_t i = uj.hash & maszk;
@@ -247,7 +248,7 @@ void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
     ritka.neve.Ir(kisebb, c, cel);
   }
   for (const int32_t* d = ritka.hasznal.eleje(c); d != ritka.hasznal.vege(c); ++d)
-    for (int32_t r : mozdult) Beilleszt(*d + 1, r);
+    for (int32_t r : mozdult) Beilleszt(*d + 1, r, c, cel);
 }
 
 // Takes in the equations made so far, each of which may make more; they
