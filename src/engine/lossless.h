@@ -56,7 +56,7 @@ struct tipTabla {
   int32_t sorok = 0;                                // rows per column, k + 1
   std::vector<int32_t, tipFoglalo<int32_t>> cella;  // dense: cell (r, c) at c * sorok + r
   std::shared_ptr<const tipKezdo> kezdo;  // sparse: the initial symbols, shared by S and T
-  std::vector<tipOszlop> oszlopok;        // sparse: columns 0..n
+  std::vector<tipOszlop, tipFoglalo<tipOszlop>> oszlopok;  // sparse: columns 0..n
 
   bool suru() const { return !cella.empty(); }
   // Column c of a dense tableau, indexed by row.

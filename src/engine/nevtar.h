@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/tar.h"
+
 class tipNevtar {
  public:
   // Room for `db` names without growing.
@@ -87,7 +89,7 @@ class tipNevtar {
   void Atrak(size_t db) {
     size_t meret = 16;
     while (meret < 2 * db) meret *= 2;
-    std::vector<tipHely> regi(meret);
+    std::vector<tipHely, tipFoglalo<tipHely>> regi(meret);
     regi.swap(helyek_);
     maszk_ = meret - 1;
     for (const tipHely& hely : regi) {
@@ -98,7 +100,7 @@ class tipNevtar {
     }
   }
 
-  std::vector<tipHely> helyek_;
+  std::vector<tipHely, tipFoglalo<tipHely>> helyek_;
   size_t maszk_ = 0;
   size_t db_ = 0;
 };

@@ -23,7 +23,7 @@ std::vector<int32_t>* tipTagok::keres(uint64_t kulcs) {
 
 std::vector<int32_t>& tipTagok::felvesz(uint64_t kulcs, bool& uj) {
   if (2 * (foglalt + 1) > helyek.size()) {
-    std::vector<tipHely> regi(std::max<size_t>(64, 2 * helyek.size()));
+    decltype(helyek) regi(std::max<size_t>(64, 2 * helyek.size()));
     regi.swap(helyek);
     foglalt = 0;
     const size_t maszk = helyek.size() - 1;
@@ -162,7 +162,7 @@ void Azonosit(int32_t l, int32_t r1, int32_t r2) {
 // Rows filed under symbols that have since been equated away can never be
 // found again; growing drops them.
 void Novel() {
-  std::vector<tipLatott> regi(std::max<size_t>(64, 2 * ritka.latott.size()));
+  decltype(ritka.latott) regi(std::max<size_t>(64, 2 * ritka.latott.size()));
   regi.swap(ritka.latott);
   ritka.latottak = 0;
   const size_t maszk = ritka.latott.size() - 1;

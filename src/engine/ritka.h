@@ -31,7 +31,7 @@ struct tipTagok {
     uint64_t kulcs = 0;  // 0: a free slot
     int32_t lista = -1;  // index in listak; -1: merged away
   };
-  std::vector<tipHely> helyek;              // open addressing by key
+  std::vector<tipHely, tipFoglalo<tipHely>> helyek;  // open addressing by key
   size_t foglalt = 0;                       // slots with a key
   std::deque<std::vector<int32_t>> listak;  // a list stays where it is while others come
   std::vector<int32_t> szabad;              // indices of listak free for reuse
@@ -76,7 +76,7 @@ struct tipRitka {
   uint64_t egyenletek = 0;        // equations taken in so far
   uint64_t keret = 0;             // how many may be made before the chase goes dense
   bool bejart = false;            // a pass has filed every dependency's rows
-  std::vector<tipLatott> latott;  // open addressing by hash
+  std::vector<tipLatott, tipFoglalo<tipLatott>> latott;  // open addressing by hash
   size_t latottak = 0;            // slots in use
 };
 

@@ -1,7 +1,9 @@
-// Storage for the tableaux. A large tableau is most of a run's memory, and
-// where the system allows it is mapped with its pages committed at once:
-// taking a page fault on the first touch of every page costs about as much
-// as the rest of setting the tableau up.
+// Storage for the tableaux and the large tables read at random. A large
+// tableau is most of a run's memory, and where the system allows it is mapped
+// with its pages committed at once: taking a page fault on the first touch of
+// every page costs about as much as the rest of setting the tableau up. A
+// table read at random also misses the address cache on every read unless
+// its pages are huge.
 #ifndef LOSSLESS_ENGINE_TAR_H_
 #define LOSSLESS_ENGINE_TAR_H_
 
