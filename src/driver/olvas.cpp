@@ -69,13 +69,17 @@ void Beolvas(std::istream& be) {
   be.clear();
   be.seekg(0);
   Jelatugras(be);
+  // The scheme lines go into their set likewise: sorted, each at the end.
+  std::vector<std::string> semak;
   bool van = SorOlvas(be, sor);
   while (van && !sor.empty()) {
-    run.R_set.insert(sor);
+    semak.push_back(std::move(sor));
     van = SorOlvas(be, sor);
     std::cout << '\n';
   }
   std::cout.flush();
+  std::sort(semak.begin(), semak.end());
+  for (std::string& sema : semak) run.R_set.insert(run.R_set.end(), std::move(sema));
 
   // An empty dependency line states nothing and is skipped. A line without
   // '-' has no determinant end, so its left side runs to the line's end.
