@@ -22,10 +22,10 @@ struct tipLatott {
   int32_t osztalyok[2] = {0, 0};
 };
 
-// Member lists of classes by key, in one flat table: a class met for the
-// first time is looked up once per equation, and a node per class cost more
-// than the lookup. The key of a class that has been merged away stays, with
-// no list, until the table grows.
+// Member lists of classes by key, in one flat table: every equation looks up
+// two classes, and a node per class cost more than the lookups. The key of a
+// class that has been merged away stays, with no list, until the table
+// grows.
 struct tipTagok {
   struct tipHely {
     uint64_t kulcs = 0;  // 0: a free slot
