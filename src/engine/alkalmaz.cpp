@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/lossless.h"
 #include "engine/munka.h"
@@ -13,6 +14,12 @@
 tipMunka munka;
 
 namespace {
+
+// Row r's bit of column c in munka.megosztott: its word, and the mask in it.
+std::pair<uint64_t*, uint64_t> Megosztott(int32_t c, int32_t r) {
+  const size_t bit = static_cast<size_t>(c) * run.S.sorok + r;
+  return {&munka.megosztott[bit / 64], uint64_t{1} << (bit % 64)};
+}
 
 // Drops the list of column c's distinguished rows once it is no longer
 // complete or no longer short.
@@ -50,8 +57,8 @@ void Csoportosit(bool kozosek) {
       for (int32_t r = 1; r <= k; ++r) ++szam[oszlop[r]];
       for (int32_t r = 1; r <= k; ++r) {
         if (oszlop[r] == 0 || szam[oszlop[r]] < 2) continue;
-        const size_t bit = static_cast<size_t>(c) * run.S.sorok + r;
-        munka.megosztott[bit / 64] |= uint64_t{1} << (bit % 64);
+        auto [szo, maszk] = Megosztott(c, r);
+        *szo |= maszk;
         munka.kozos[c].push_back(r);
       }
       for (int32_t r = 1; r <= k; ++r) szam[oszlop[r]] = 0;
@@ -71,14 +78,10 @@ void Csoportosit(bool kozosek) {
 void Atvesz(int32_t c, int32_t kisebb, int32_t nagyobb) {
   // Each symbol stands in its own row. A row not yet listed in kozos held a
   // symbol of its own; the rows of a shared symbol are all listed.
-  auto megosztott = [c](int32_t r) {
-    size_t bit = static_cast<size_t>(c) * run.S.sorok + r;
-    return std::make_pair(&munka.megosztott[bit / 64], uint64_t{1} << (bit % 64));
-  };
   if (kisebb == 0) {
     ++munka.nullak[c];
     if (!munka.nullkesz[c]) return;
-    auto [szo, maszk] = megosztott(nagyobb);
+    auto [szo, maszk] = Megosztott(c, nagyobb);
     if (*szo & maszk) {
       munka.nullkesz[c] = 0;
     } else {
@@ -88,7 +91,7 @@ void Atvesz(int32_t c, int32_t kisebb, int32_t nagyobb) {
     return;
   }
   for (int32_t r : {kisebb, nagyobb}) {
-    auto [szo, maszk] = megosztott(r);
+    auto [szo, maszk] = Megosztott(c, r);
     if (*szo & maszk) continue;
     *szo |= maszk;
     munka.kozos[c].push_back(r);
@@ -269,12 +272,6 @@ void Alkalmaz(int32_t l) {
 
 namespace {
 
-// Whether row r's symbol in column c has stood in another row too.
-bool Megosztott(int32_t c, int32_t r) {
-  const size_t bit = static_cast<size_t>(c) * run.S.sorok + r;
-  return (munka.megosztott[bit / 64] >> (bit % 64)) & 1;
-}
-
 void Azonosit(int32_t l, int32_t r1, int32_t r2) {
   if (munka.jobbja != l) munka.jobb.tolt(l - 1, run.L, run.lmax);
   munka.jobbja = l;
@@ -302,7 +299,8 @@ bool Kovet(int32_t l, const tipCsere& cs) {
     return true;
   }
   // A dependency waiting to be applied again needs nothing followed.
-  if (munka.var[l - 1] || cs.kisebb != 0 || Megosztott(cs.oszlop, cs.nagyobb)) return false;
+  if (munka.var[l - 1] || cs.kisebb != 0) return false;
+  if (auto [szo, maszk] = Megosztott(cs.oszlop, cs.nagyobb); *szo & maszk) return false;
   const int32_t r = cs.nagyobb;
   for (const int32_t* c = munka.bal.eleje(l - 1); c != munka.bal.vege(l - 1); ++c)
     if (Gyoker(run.S.oszlop(*c), r) != 0) return false;

@@ -37,14 +37,9 @@ std::vector<int32_t>& tipTagok::felvesz(uint64_t kulcs, bool& uj) {
   }
   const size_t maszk = helyek.size() - 1;
   size_t i = Hely(kulcs, maszk);
-  for (; helyek[i].kulcs != 0; i = (i + 1) & maszk)
-    if (helyek[i].kulcs == kulcs && helyek[i].lista >= 0) {
-      uj = false;
-      return listak[helyek[i].lista];
-    } else if (helyek[i].kulcs == kulcs) {
-      break;
-    }
-  uj = true;
+  while (helyek[i].kulcs != 0 && helyek[i].kulcs != kulcs) i = (i + 1) & maszk;
+  uj = helyek[i].kulcs == 0 || helyek[i].lista < 0;
+  if (!uj) return listak[helyek[i].lista];
   if (helyek[i].kulcs == 0) ++foglalt;
   helyek[i].kulcs = kulcs;
   if (szabad.empty()) {
