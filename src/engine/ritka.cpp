@@ -87,8 +87,9 @@ int32_t Osztaly(int32_t c, int32_t r) {
   return Osztaly(c, r, kozos);
 }
 
-// The class of symbol v of column c.
-int32_t Neve(int32_t c, int32_t v) { return v == 0 ? ritka.nulla[c] : ritka.neve.Olvas(v, c); }
+// The class of symbol v of column c, while v stands for itself: row v then
+// still holds it, since a row's symbol changes only when it is equated away.
+int32_t Neve(int32_t c, int32_t v) { return v == 0 ? ritka.nulla[c] : Osztaly(c, v); }
 
 // The rows of class x of column c while it is not listed: its own row
 // alone, or, for 0, the rows distinguished at set-up.
@@ -224,9 +225,10 @@ void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
     std::swap(marad, megy);
     std::swap(cel, regi);
   }
-  std::vector<int32_t> mozdult;
+  std::vector<int32_t>& mozdult = ritka.mozdult;
+  mozdult.clear();
   if (megy) {
-    mozdult.swap(*megy);
+    mozdult.assign(megy->begin(), megy->end());
     ritka.tagok.torol(Kulcs(c, regi));
   } else {
     Kezdotagok(c, regi, mozdult);
@@ -237,11 +239,7 @@ void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
   tagok.insert(tagok.end(), mozdult.begin(), mozdult.end());
   if (egyedul != 0) mozdult.push_back(egyedul);
   for (int32_t r : mozdult) ritka.osztaly.Ir(r, c, -cel - 1);
-  if (kisebb == 0) {
-    ritka.nulla[c] = cel;
-  } else {
-    ritka.neve.Ir(kisebb, c, cel);
-  }
+  if (kisebb == 0) ritka.nulla[c] = cel;
   for (const int32_t* d = ritka.hasznal.eleje(c); d != ritka.hasznal.vege(c); ++d)
     for (int32_t r : mozdult) Beilleszt(*d + 1, r, c, cel);
 }
@@ -278,7 +276,6 @@ void RitkaElokeszit(uint64_t keret) {
   ritka = tipRitka{};
   ritka.keret = keret;
   ritka.osztaly.ritkit(run.k, run.n, run.S.kezdo);
-  ritka.neve = ritka.osztaly;
   ritka.nulla.assign(run.n + 1, 0);
   std::vector<std::vector<int32_t>> hasznalok(run.n + 1);
   for (int32_t l = 1; l <= run.m; ++l) {

@@ -32,9 +32,9 @@ struct tipTagok {
     int32_t lista = -1;  // index in listak; -1: merged away
   };
   std::vector<tipHely, tipFoglalo<tipHely>> helyek;  // open addressing by key
-  size_t foglalt = 0;                       // slots with a key
-  std::deque<std::vector<int32_t>> listak;  // a list stays where it is while others come
-  std::vector<int32_t> szabad;              // indices of listak free for reuse
+  size_t foglalt = 0;                                // slots with a key
+  std::deque<std::vector<int32_t>> listak;           // a list stays where it is while others come
+  std::vector<int32_t> szabad;                       // indices of listak free for reuse
 
   // The list of `kulcs`, or nullptr.
   std::vector<int32_t>* keres(uint64_t kulcs);
@@ -67,17 +67,17 @@ struct tipRitka {
   // share 0 unless moved. Any other row is alone in the class of its initial
   // symbol.
   tipTabla osztaly;
-  tipTabla neve;               // symbol v > 0 of column c -> its class, at row v
   std::vector<int32_t> nulla;  // column c -> the class of its symbol 0
   // Class x of column c -> its rows, at c * S.sorok + x, for classes that
   // have met another; a class not listed is its own row alone, or, for 0, the
   // rows distinguished at set-up.
   tipTagok tagok;
-  uint64_t egyenletek = 0;        // equations taken in so far
-  uint64_t keret = 0;             // how many may be made before the chase goes dense
-  bool bejart = false;            // a pass has filed every dependency's rows
+  uint64_t egyenletek = 0;       // equations taken in so far
+  uint64_t keret = 0;            // how many may be made before the chase goes dense
+  bool bejart = false;           // a pass has filed every dependency's rows
+  std::vector<int32_t> mozdult;  // the rows the last join moved; kept, not allocated per join
   std::vector<tipLatott, tipFoglalo<tipLatott>> latott;  // open addressing by hash
-  size_t latottak = 0;            // slots in use
+  size_t latottak = 0;                                   // slots in use
 };
 
 extern tipRitka ritka;
