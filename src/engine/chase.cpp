@@ -21,9 +21,7 @@ void Elokeszit(bool kozosek) {
   munka.alkalmazva.assign(run.m, 0);
   munka.kepviselo.assign(run.m, 0);
   munka.jobb = tipListak{};
-  munka.hasznal = tipListak{};
   Csoportosit(kozosek);
-  std::vector<std::vector<int32_t>> hasznalok(run.n + 1);
   for (int32_t l = 1; l <= run.m; ++l) {
     initH(run.F[l].left);
     // A column distinguished in every row stays so, and tells no rows apart:
@@ -34,14 +32,10 @@ void Elokeszit(bool kozosek) {
         egy = egy == 0 || egy == run.H[j] ? run.H[j] : -1;
     munka.egyoszlop.push_back(std::max(egy, 0));
     munka.bal.hozzaad(run.H.begin() + 1, run.H.begin() + 1 + run.hmax);
-    for (int32_t j = 1; j <= run.hmax; ++j)
-      if (hasznalok[run.H[j]].empty() || hasznalok[run.H[j]].back() != l - 1)
-        hasznalok[run.H[j]].push_back(l - 1);
     initL(run.F[l].right);
     munka.jobb.hozzaad(run.L.begin() + 1, run.L.begin() + 1 + run.lmax);
   }
-  for (const std::vector<int32_t>& lista : hasznalok)
-    munka.hasznal.hozzaad(lista.begin(), lista.end());
+  munka.hasznal = Forditott(munka.bal, run.n);
   munka.jobbja = 0;
   munka.rang = Rangok(munka.jobb, munka.hasznal, run.n);
   munka.varo.assign(run.m == 0 ? 0 : *std::max_element(munka.rang.begin(), munka.rang.end()) + 1,
@@ -108,6 +102,7 @@ void Egyenlosit(int32_t r1, int32_t r2) {
 }
 
 void Rendez() {
+  std::vector<int32_t> sorok;
   for (int32_t c = 1; c <= run.n; ++c) {
     tipOszlop* o = run.S.suru() ? nullptr : &run.S.oszlopok[c];
     int32_t* oszlop = !o ? run.S.oszlop(c) : o->suru.empty() ? nullptr : o->suru.data();
@@ -116,7 +111,9 @@ void Rendez() {
       for (int32_t r = 1; r <= run.k; ++r) oszlop[r] = oszlop[oszlop[r]];
       continue;
     }
-    std::vector<int32_t> sorok;
+    // Settling a cell may rewrite others of the column, so the rows are
+    // taken first.
+    sorok.clear();
     for (const auto& cella : o->ritka)
       if (cella.first != 0) sorok.push_back(cella.first);
     for (int32_t r : sorok) run.S.Gyoker(c, r);

@@ -277,20 +277,17 @@ void RitkaElokeszit(uint64_t keret) {
   ritka.keret = keret;
   ritka.osztaly.ritkit(run.k, run.n, run.S.kezdo);
   ritka.nulla.assign(run.n + 1, 0);
-  std::vector<std::vector<int32_t>> hasznalok(run.n + 1);
+  std::vector<int32_t> bal;
   for (int32_t l = 1; l <= run.m; ++l) {
     initH(run.F[l].left);
-    std::vector<int32_t> bal(run.H.begin() + 1, run.H.begin() + 1 + run.hmax);
+    bal.assign(run.H.begin() + 1, run.H.begin() + 1 + run.hmax);
     std::sort(bal.begin(), bal.end());
     bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
-    if (!bal.empty() && bal[0] == 0) bal.erase(bal.begin());
-    for (int32_t c : bal) hasznalok[c].push_back(l - 1);
-    ritka.bal.hozzaad(bal.begin(), bal.end());
+    ritka.bal.hozzaad(bal.begin() + (!bal.empty() && bal[0] == 0), bal.end());
     initL(run.F[l].right);
     ritka.jobb.hozzaad(run.L.begin() + 1, run.L.begin() + 1 + run.lmax);
   }
-  for (const std::vector<int32_t>& lista : hasznalok)
-    ritka.hasznal.hozzaad(lista.begin(), lista.end());
+  ritka.hasznal = Forditott(ritka.bal, run.n);
 }
 
 // Once every dependency has filed its rows and every equation has been

@@ -2,6 +2,34 @@
 
 #include <algorithm>
 
+// Counted first and then placed, in one array: a list per column, each
+// allocated on its own, cost more than the rest of the work on a wide schema.
+tipListak Forditott(const tipListak& listak, int32_t n) {
+  const int32_t db = static_cast<int32_t>(listak.kezd.size()) - 1;
+  tipListak ki;
+  ki.kezd.assign(n + 2, 0);
+  // utolso[c]: the last list counted for column c, so a list that names a
+  // column twice holds it once.
+  std::vector<int32_t> utolso(n + 1, -1);
+  for (int32_t i = 0; i < db; ++i)
+    for (const int32_t* c = listak.eleje(i); c != listak.vege(i); ++c)
+      if (utolso[*c] != i) {
+        utolso[*c] = i;
+        ++ki.kezd[*c + 1];
+      }
+  for (int32_t c = 0; c <= n; ++c) ki.kezd[c + 1] += ki.kezd[c];
+  ki.elem.resize(ki.kezd[n + 1]);
+  std::vector<int32_t> hova(ki.kezd.begin(), ki.kezd.end() - 1);
+  std::fill(utolso.begin(), utolso.end(), -1);
+  for (int32_t i = 0; i < db; ++i)
+    for (const int32_t* c = listak.eleje(i); c != listak.vege(i); ++c)
+      if (utolso[*c] != i) {
+        utolso[*c] = i;
+        ki.elem[hova[*c]++] = i;
+      }
+  return ki;
+}
+
 // Strongly connected groups of the graph whose nodes are the dependencies and
 // the columns: a dependency leads to its right-side columns, a column to the
 // dependencies with it on the left. Tarjan's method, without recursion, since

@@ -28,6 +28,10 @@ struct tipListak {
   }
 };
 
+// The lists turned inside out: column c (0..n) -> the indices of the lists
+// that hold it, each once, ascending.
+tipListak Forditott(const tipListak& listak, int32_t n);
+
 // Ranks dependencies 0..m-1 so that a dependency whose equations can make
 // another's left side agree comes first, unless the two lie on a cycle, where
 // they share a rank. `jobb` lists each dependency's right-side columns and
