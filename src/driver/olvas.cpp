@@ -53,12 +53,14 @@ void Beolvas(std::istream& be) {
   std::deque<std::string> nevek;  // a deque's strings stay where they are
   tipNevtar lattak;
   Jelatugras(be);
-  while (SorOlvas(be, sor) && !sor.empty())
+  while (SorOlvas(be, sor) && !sor.empty()) {
+    Nevenkent(sor, true, [&](std::string_view nev) { lattak.Elore(nev); });
     Nevenkent(sor, true, [&](std::string_view nev) {
       if (lattak[nev] != 0) return;
       nevek.emplace_back(nev);
       lattak.betesz(nevek.back(), 1);
     });
+  }
   std::vector<std::string*> sorban;
   sorban.reserve(nevek.size());
   for (std::string& nev : nevek) sorban.push_back(&nev);

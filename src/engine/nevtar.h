@@ -29,6 +29,14 @@ class tipNevtar {
     }
   }
 
+  // Starts fetching the slot where a lookup of `nev` begins. A table of many
+  // names lies mostly outside the cache: a scheme line's names, fetched
+  // together before they are looked up one by one, wait for memory once
+  // instead of once each.
+  void Elore(std::string_view nev) const {
+    if (!helyek_.empty()) __builtin_prefetch(&helyek_[Hash(nev) & maszk_]);
+  }
+
   // Gives `nev` the number `ertek` unless it has one. The table keeps a view:
   // the bytes must outlive it. False when the name was there already.
   bool betesz(std::string_view nev, int32_t ertek) {

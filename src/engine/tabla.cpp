@@ -22,6 +22,7 @@ void Felepit() {
   // names are looked up by hash: every name of a scheme line is an attribute.
   std::vector<int32_t> oszlopok, sorvegek{0};
   for (const std::string& sema : run.R_set) {
+    Nevenkent(sema, true, [&](std::string_view nev) { run.A_hash.Elore(nev); });
     Nevenkent(sema, true, [&](std::string_view nev) {
       if (const int32_t c = run.A_hash[nev]) oszlopok.push_back(c);
     });
