@@ -124,10 +124,9 @@ TEST_P(Equating, LaterEquationsSeeEarlierOnes) {
   EXPECT_FALSE(Egyenlo());
 }
 
-// Chases `db` generated inputs both ways, the engine's and the textbook's
-// pairwise one, which must end in the same tableau and verdict; returns how
-// many were lossless.
-// Chases the input both ways; returns whether it was lossless.
+// Chases the input both ways, the engine's and the textbook's pairwise one,
+// which must end in the same tableau and verdict; returns whether it was
+// lossless.
 bool Egyet(const std::string& bemenet) {
   Felallit(bemenet);
   LiteralChase vart = Literal();
@@ -137,6 +136,7 @@ bool Egyet(const std::string& bemenet) {
   return vart.verdikt == "vesztesegmentes";
 }
 
+// Chases `db` generated inputs both ways; returns how many were lossless.
 int Osszevet(unsigned mag, int db, Meretek (*meretek)(int)) {
   std::mt19937 g(mag);
   int vesztesegmentes = 0;

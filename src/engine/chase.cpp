@@ -84,6 +84,8 @@ void Menet() {
 }  // namespace
 
 void Egyenlosit(int32_t r1, int32_t r2) {
+  // tipTabla's Gyoker and Ir serve both kinds, but the dense chase spends
+  // most of its time here, and a call per cell costs it a fifth more.
   const bool suru = run.S.suru();
   for (int32_t i = 1; i <= run.lmax; ++i) {
     const int32_t c = run.L[i];

@@ -44,16 +44,8 @@ void Felepit() {
 
   const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
   const bool ritkas = ritka_arany > 0 && oszlopok.size() < cellak / ritka_arany;
-  if (cellak > static_cast<uint64_t>(suru_hatar) || ritkas || !SuruFer()) {
-    run.T.ritkit(run.k, run.n, std::move(kezdo));
-  } else {
-    run.T.meretez(run.k, run.n);
-    for (int32_t c = 1; c <= run.n; ++c) {
-      int32_t* oszlop = run.T.oszlop(c);
-      for (int32_t i = 1; i <= run.k; ++i) oszlop[i] = i;
-      for (int32_t p = kezdo->kezd[c]; p < kezdo->kezd[c + 1]; ++p) oszlop[kezdo->sorok[p]] = 0;
-    }
-  }
+  run.T.ritkit(run.k, run.n, std::move(kezdo));
+  if (cellak <= static_cast<uint64_t>(suru_hatar) && !ritkas && SuruFer()) run.T.suruit();
   run.S = run.T;
 }
 
