@@ -13,6 +13,6 @@ void Futas(const char* bemenet, const char* eredmeny) {
   Beolvas(be);
   Felepit();
   Chase();
-  if (!Csere(eredmeny, Eredmeny(tartalom, Verdikt())))
+  if (!Csere(eredmeny, Eredmeny(tartalom, Verdikt()), bemenet))
     Vegzet("Az eredmenyfajlt nem tudom megirni!", 3);
 }

@@ -22,15 +22,20 @@ void Indul();
 bool Pillanatkep(const char* ut, std::string& tartalom);
 
 // Puts `tartalom` in the file at `ut` so that it holds either what it held
-// or the whole new content, never a part: a new file beside it, synced and
-// renamed over it. A symbolic link stays a link to the new content, an
-// existing file keeps its permissions, and a path that names a device or a
-// pipe, or a file in a folder closed to new files, is written as it is.
-// False when the content could not be put there; the old file and any
-// temporary file are then as before.
-bool Csere(const char* ut, const std::string& tartalom);
+// or the whole new content, never a part: a new file beside it (where the
+// system allows, one without a name until it is whole), synced and renamed
+// over it. A symbolic link stays a link to the new content, and an existing
+// file keeps its owner and permissions. A path that names a device or a pipe
+// is written as it is. A file in a folder closed to new files, or one that
+// may not be renamed over (a sticky folder), is written in place, its whole
+// size reserved first and the catchable signals held meanwhile; when it is
+// the file `bemenet` names and nothing can be reserved, it is left alone.
+// False when the content could not be put there; the old file is then as it
+// was and no temporary file is left.
+bool Csere(const char* ut, const std::string& tartalom, const char* bemenet);
 
-// Waits for a key press when a person can give one.
-void Szunet();
+// Waits for a key press when a person can give one. A signal that ends the
+// wait ends the process with `statusz`.
+void Szunet(int statusz);
 
 #endif  // LOSSLESS_DRIVER_PLATFORM_H_

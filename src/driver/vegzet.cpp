@@ -6,6 +6,6 @@
 
 [[noreturn]] void Vegzet(const char* uzenet, int statusz) {
   std::cout << uzenet << std::endl;
-  Szunet();
+  Szunet(statusz);
   std::exit(statusz);
 }

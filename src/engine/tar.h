@@ -16,10 +16,22 @@
 #include <sys/mman.h>
 #endif
 
+// The bytes of memory the process can still have: the least of the system's
+// available memory, what the memory control groups it is in leave (cgroup v2
+// memory.max, v1 memory.limit_in_bytes, less what each group uses), and what
+// its address-space and data limits leave.
+size_t Szabad();
+
 // Whether `bajt` more bytes of memory are there to be had now. Where the
 // system overcommits, an allocation succeeds and the process is killed later,
 // when the pages are touched; asking first turns that into std::bad_alloc.
 bool Elfer(size_t bajt);
+
+// Keeps the process within Szabad(): where the system overcommits, the kernel
+// then refuses an allocation beyond it, so that every allocation, the many
+// small ones too, fails as std::bad_alloc instead of the process being killed
+// when it touches the pages. Only ever lowers a limit.
+void Keretez();
 
 #ifdef __linux__
 // MADV_POPULATE_WRITE (Linux 5.14) commits the pages at once; older kernels
