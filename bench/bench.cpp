@@ -2,10 +2,13 @@
 // pairwise chase. Run with `make bench`.
 //
 // First come tables of whole runs by input family and size, each run in a
-// process of its own, so that its peak memory is its own: time, peak memory
-// and outcome for each doubling. A run past kIdokorlat seconds is stopped.
+// process of its own (the bench started again with --egy), so that its peak
+// memory is its own: time, peak memory, the cells whose final symbol differs
+// from their initial one, the time and memory per changed cell, and the
+// outcome. The chase's work is measured against what it must change: a chain
+// changes n^2/2 cells, whatever the chase. A run past kIdokorlat seconds is
+// stopped. LOSSLESS_BENCH_ISMET=3 takes the best of three runs of each.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,9 +16,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -27,7 +32,7 @@
 
 namespace {
 
-constexpr int kIdokorlat = 30;
+constexpr int kIdokorlat = 60;
 
 std::string Fajlba(const std::string& tartalom, const char* nev) {
   std::string ut = std::string("/tmp/lossless-bench-") + std::to_string(getpid()) + "-" + nev;
@@ -35,71 +40,154 @@ std::string Fajlba(const std::string& tartalom, const char* nev) {
   return ut;
 }
 
-// One whole run of the tool itself, as a user starts it: seconds, peak
-// memory in MB, and what became of it. A forked copy of the benchmark would
-// carry the benchmark's own memory, and pay for it as it wrote.
-void Meres(const char* csalad, long meret, const std::string& bemenet) {
+struct tipCsalad {
+  const char* nev;
+  std::vector<long> meretek;
+  std::function<std::string(long)> bemenet;
+};
+
+const std::vector<long> kDuplazas{1000, 2000, 4000, 8000, 16000};
+
+const std::vector<tipCsalad>& Csaladok() {
+  static const std::vector<tipCsalad> csaladok = {
+      {"wide: k tables, 2k attributes, 2k FDs", {1000, 2000, 4000, 8000, 16000, 100000},
+       [](long k) { return Szeles(k, 2 * k, 2 * k, 1); }},
+      {"synthesis with key, n attributes", {5000, 10000, 20000, 200000},
+       [](long n) { return Szintezis(n, true, 1); }},
+      {"synthesis without key", {5000, 10000, 20000, 200000},
+       [](long n) { return Szintezis(n, false, 1); }},
+      {"chain listed last first", {1000, 2000, 4000, 8000, 16000},
+       [](long n) { return Lanc(n, false); }},
+      {"chain with a gap", {1000, 2000, 4000, 8000, 16000}, [](long n) { return Lanc(n, true); }},
+      // Every row of a cycle ends distinguished in every column of the cycle;
+      // with one dependency left out it is an open chain, with half as many.
+      {"cycle, constant column", kDuplazas, [](long n) { return Kor(n, false, false); }},
+      {"open chain, constant column", kDuplazas, [](long n) { return Kor(n, false, true); }},
+      {"cycle, composite keys", kDuplazas, [](long n) { return Kor(n, true, false); }},
+      {"open chain, composite keys", kDuplazas, [](long n) { return Kor(n, true, true); }},
+      {"storm", kDuplazas, [](long n) { return Alvo(n); }},
+      {"storm without filler rows", kDuplazas, [](long n) { return Alvo(n, false); }},
+      {"storm, the woken ones listed first", kDuplazas, [](long n) { return Alvo(n, true, true); }},
+      {"storm, four columns per step", kDuplazas,
+       [](long n) { return Alvo(n, true, false, 4); }},
+      {"union-find downwards, 32 columns", kDuplazas, [](long n) { return Csokkeno(n, 32); }},
+      {"merge tree, n/4 columns", kDuplazas,
+       [](long n) { return Osszefesul(n, static_cast<int>(n / 4)); }},
+      {"random 5000 x 2000 x 5000", {5000}, [](long) { return Veletlen(5000, 2000, 5000, 1); }},
+  };
+  return csaladok;
+}
+
+// Cells of the final S whose symbol differs from the initial one: `kezdo`
+// is the same input set up again, kept sparse, which stores no cell.
+uint64_t Valtozott(tipTabla& vegso, const tipTabla& kezdo) {
+  uint64_t db = 0;
+  for (int32_t c = 1; c <= run.n; ++c) {
+    const tipOszlop* o = vegso.suru() ? nullptr : &vegso.oszlopok[c];
+    if (o != nullptr && o->suru.empty()) {
+      db += static_cast<uint64_t>(o->db);
+      continue;
+    }
+    for (int32_t r = 1; r <= run.k; ++r) db += vegso.Olvas(r, c) != kezdo.Kezdeti(r, c);
+  }
+  return db;
+}
+
+// The measuring child: one whole run, as the tool makes it, then its
+// figures on the pipe `cso`: seconds, peak kB, changed cells, outcome.
+int Egy(int cso, size_t csalad, long meret) {
+  const std::string bemenet = Csaladok()[csalad].bemenet(meret);
   const std::string be = Fajlba(bemenet, "meres"), ki = be + ".result";
-  const auto kezdet = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int semmi = open("/dev/null", O_RDWR);
-    dup2(semmi, 0);
-    dup2(semmi, 1);
-    dup2(semmi, 2);
-    alarm(kIdokorlat);
-    execl(LOSSLESS_BIN, "lossless", be.c_str(), ki.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int allapot = 0;
+  std::string eredmeny;
+  double mp = 0;
+  uint64_t valtozott = 0;
   rusage hasznalat{};
-  wait4(pid, &allapot, 0, &hasznalat);
-  const double mp =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count();
-  std::string eredmeny = "?";
-  if (WIFSIGNALED(allapot) && WTERMSIG(allapot) == SIGALRM) {
-    eredmeny = "stopped after " + std::to_string(kIdokorlat) + " s";
-  } else if (WIFEXITED(allapot) && WEXITSTATUS(allapot) == 4) {
-    eredmeny = "Nincs eleg memoria! (status 4)";
-  } else if (WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0) {
-    std::ifstream f(ki, std::ios::binary);
-    std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    eredmeny = s.size() >= 19 && s.compare(s.size() - 19, 19, "nem vesztesegmentes") == 0
-                   ? "nem vesztesegmentes"
-                   : "vesztesegmentes";
+  std::streambuf* konzol = std::cout.rdbuf(nullptr);
+  alarm(kIdokorlat);
+  try {
+    const auto kezdet = std::chrono::steady_clock::now();
+    Futas(be.c_str(), ki.c_str());
+    mp = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count();
+    getrusage(RUSAGE_SELF, &hasznalat);
+    eredmeny = Verdikt();
+    tipTabla vegso = std::move(run.S);
+    const int64_t hatar = suru_hatar;
+    suru_hatar = 0;
+    Felallit(bemenet);
+    suru_hatar = hatar;
+    valtozott = Valtozott(vegso, run.T);
+  } catch (const std::bad_alloc&) {
+    getrusage(RUSAGE_SELF, &hasznalat);
+    eredmeny = "Nincs eleg memoria!";
   }
-  std::printf("%-34s %8ld %10.2f MB %9.3f s %9.0f MB  %s\n", csalad, meret,
-              static_cast<double>(bemenet.size()) / 1e6, mp, hasznalat.ru_maxrss / 1024.0,
-              eredmeny.c_str());
-  std::fflush(stdout);
+  std::cout.rdbuf(konzol);
   unlink(be.c_str());
   unlink(ki.c_str());
+  dprintf(cso, "%.6f %ld %llu %zu %s", mp, hasznalat.ru_maxrss,
+          static_cast<unsigned long long>(valtozott), bemenet.size(), eredmeny.c_str());
+  return 0;
 }
 
-void Tabla(const char* csalad, std::vector<long> meretek,
-           const std::function<std::string(long)>& bemenet) {
-  for (long m : meretek) Meres(csalad, m, bemenet(m));
+void Meres(const char* onmaga, size_t csalad, long meret, int ismet) {
+  double legjobb = 0, mb = 0;
+  unsigned long long valtozott = 0;
+  size_t bajt = 0;
+  std::string eredmeny;
+  for (int i = 0; i < ismet; ++i) {
+    int cso[2];
+    if (pipe(cso) != 0) return;
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(cso[0]);
+      const std::string fd = std::to_string(cso[1]), cs = std::to_string(csalad),
+                        m = std::to_string(meret);
+      execl(onmaga, onmaga, "--egy", fd.c_str(), cs.c_str(), m.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(cso[1]);
+    std::string valasz;
+    char puffer[256];
+    for (ssize_t db; (db = read(cso[0], puffer, sizeof puffer)) > 0;) valasz.append(puffer, db);
+    close(cso[0]);
+    int allapot = 0;
+    waitpid(pid, &allapot, 0);
+    if (WIFSIGNALED(allapot)) {
+      eredmeny = WTERMSIG(allapot) == SIGALRM
+                     ? "stopped after " + std::to_string(kIdokorlat) + " s"
+                     : "killed by signal " + std::to_string(WTERMSIG(allapot));
+      legjobb = 0;
+      break;
+    }
+    double mp = 0;
+    long kb = 0;
+    int hossz = 0;
+    if (std::sscanf(valasz.c_str(), "%lf %ld %llu %zu %n", &mp, &kb, &valtozott, &bajt, &hossz) <
+        4)
+      return;
+    eredmeny = valasz.substr(hossz);
+    if (i == 0 || mp < legjobb) legjobb = mp;
+    if (i == 0 || kb / 1024.0 < mb) mb = kb / 1024.0;
+  }
+  const double cellak = static_cast<double>(valtozott);
+  std::printf("%-38s %7ld %8.2f MB %12llu %9.3f s %7.0f MB %8.1f %8.1f  %s\n",
+              Csaladok()[csalad].nev, meret, static_cast<double>(bajt) / 1e6, valtozott,
+              legjobb, mb, valtozott ? legjobb * 1e9 / cellak : 0.0,
+              valtozott ? mb * 1048576.0 / cellak : 0.0, eredmeny.c_str());
+  std::fflush(stdout);
 }
 
-void Novekedes() {
-  std::printf("%-34s %8s %13s %11s %12s  %s\n", "family", "size", "input", "time", "peak",
-              "outcome");
-  Tabla("wide: k tables, 2k attributes, 2k FDs", {2500, 5000, 10000, 20000, 100000},
-        [](long k) { return Szeles(k, 2 * k, 2 * k, 1); });
-  Tabla("synthesis with key, n attributes", {5000, 10000, 20000, 200000},
-        [](long n) { return Szintezis(n, true, 1); });
-  Tabla("synthesis without key", {5000, 10000, 20000, 200000},
-        [](long n) { return Szintezis(n, false, 1); });
-  Tabla("chain listed last first", {3000, 6000, 100000}, [](long n) { return Lanc(n, false); });
-  Tabla("chain with a gap", {3000, 6000, 100000}, [](long n) { return Lanc(n, true); });
-  // Every row of a cycle ends entirely distinguished: n x n changed cells.
-  const std::vector<long> korok{500, 1000, 2000, 4000, 8000, 100000};
-  Tabla("cycle, constant column", korok, [](long n) { return Kor(n, false, false); });
-  Tabla("cycle, constant column, gap", korok, [](long n) { return Kor(n, false, true); });
-  Tabla("cycle, composite keys", korok, [](long n) { return Kor(n, true, false); });
-  Tabla("cycle, composite keys, gap", korok, [](long n) { return Kor(n, true, true); });
-  Tabla("dormant chain", {1000, 2000, 4000}, [](long n) { return Alvo(n); });
-  Tabla("random 5000 x 2000 x 5000", {5000}, [](long) { return Veletlen(5000, 2000, 5000, 1); });
+// LOSSLESS_BENCH_CSALAD picks the families whose names contain it.
+void Novekedes(const char* onmaga) {
+  const char* ismetles = std::getenv("LOSSLESS_BENCH_ISMET");
+  const int ismet = ismetles ? std::max(1, std::atoi(ismetles)) : 1;
+  const char* szuro = std::getenv("LOSSLESS_BENCH_CSALAD");
+  std::printf("%-38s %7s %11s %12s %11s %10s %8s %8s  %s\n", "family", "size", "input",
+              "changed", "time", "peak", "ns/cell", "B/cell", "outcome");
+  for (size_t i = 0; i < Csaladok().size(); ++i) {
+    if (szuro && std::string(Csaladok()[i].nev).find(szuro) == std::string::npos) continue;
+    for (long m : Csaladok()[i].meretek) Meres(onmaga, i, m, ismet);
+  }
   std::printf("\n");
 }
 
@@ -153,8 +241,10 @@ BENCHMARK(BM_PairwiseChase_200x100x200)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::string(argv[1]) == "--egy")
+    return Egy(std::atoi(argv[2]), std::strtoul(argv[3], nullptr, 10), std::atol(argv[4]));
   benchmark::Initialize(&argc, argv);
-  Novekedes();
+  Novekedes(argv[0]);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

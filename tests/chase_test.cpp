@@ -186,7 +186,8 @@ TEST_P(Chasing, LongCascadesAgreeWithThePairwiseChase) {
 }
 
 // Small members of the benchmark's families: wide sparse schemas, syntheses,
-// cycles that cascade through two-column left sides, a dormant chain.
+// cycles that cascade through two-column left sides, dormant chains whose
+// steps wake many dependencies, union-find taken downwards, a merge tree.
 TEST_P(Chasing, BenchmarkFamiliesAgreeWithThePairwiseChase) {
   const std::vector<std::pair<const char*, std::string>> esetek = {
       {"wide", Szeles(40, 80, 80, 3)},
@@ -197,6 +198,11 @@ TEST_P(Chasing, BenchmarkFamiliesAgreeWithThePairwiseChase) {
       {"cycle of composite keys", Kor(20, true, false)},
       {"cycle of composite keys with a gap", Kor(20, true, true)},
       {"dormant chain", Alvo(15)},
+      {"dormant chain without filler rows", Alvo(15, false)},
+      {"dormant chain, the woken ones first", Alvo(15, true, true)},
+      {"dormant chain, four columns per step", Alvo(12, true, false, 4)},
+      {"union-find downwards", Csokkeno(40, 5)},
+      {"merge tree", Osszefesul(37, 9)},
   };
   for (const auto& [mi, bemenet] : esetek) {
     SCOPED_TRACE(mi);

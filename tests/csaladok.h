@@ -1,6 +1,7 @@
 // Generated input families, for the benchmarks and the chase tests: random
 // dense ones, wide sparse schemas, 3NF-style syntheses, chains and cycles that
-// cascade, and a dormant chain woken late.
+// cascade, a dormant chain woken late, union-find taken downwards and a merge
+// tree.
 #ifndef LOSSLESS_TESTS_CSALADOK_H_
 #define LOSSLESS_TESTS_CSALADOK_H_
 
@@ -133,20 +134,73 @@ inline std::string Kor(int n, bool osszetett, bool lyuk) {
 
 // A dormant chain c_i,k_i->Y,c_i+1 on one cycle, woken only by a trigger
 // listed last, beside n dependencies Y,Y0,Y1,Z_j->c_0 that each equation in
-// Y concerns, and n filler rows that share one symbol in Y.
-inline std::string Alvo(int n) {
+// Y concerns, and n filler rows that share one symbol in Y. Each step of the
+// chain wakes every one of the n dependencies again: a storm. `toltelek`
+// false leaves the filler rows out (the n dependencies then differ only by
+// names no scheme has); `elol` lists the n dependencies before the chain;
+// `szeles` > 1 makes each step write Y and V1..V(szeles-1), all of them on
+// the n dependencies' left side.
+inline std::string Alvo(int n, bool toltelek = true, bool elol = false, int szeles = 1) {
+  std::string ypk = "Y";
+  for (int v = 1; v < szeles; ++v) ypk += "," + Nev("V", v);
   std::string ki;
   for (int i = 0; i < n; ++i)
     ki += Nev("c", i) + "," + Nev("k", i) + "," + Nev("c", (i + 1) % n) + "\n";
-  for (int j = 0; j < n; ++j) ki += Nev("Z", j) + ",Y0,Y1," + Nev("f", j) + "\n";
+  if (toltelek)
+    for (int j = 0; j < n; ++j) ki += Nev("Z", j) + ",Y0,Y1," + Nev("f", j) + "\n";
   ki += "T,k0\nT,Y\n";
-  std::vector<std::string> f;
+  std::vector<std::string> lanc, vihar;
   for (int i = 0; i < n; ++i)
-    f.push_back(Nev("c", i) + "," + Nev("k", i) + "->Y," + Nev("c", (i + 1) % n));
-  for (int j = 0; j < n; ++j) f.push_back("Y,Y0,Y1," + Nev("Z", j) + "->c0");
-  f.push_back("Y0->Y");
+    lanc.push_back(Nev("c", i) + "," + Nev("k", i) + "->" + ypk + "," + Nev("c", (i + 1) % n));
+  for (int j = 0; j < n; ++j) vihar.push_back(ypk + ",Y0,Y1," + Nev("Z", j) + "->c0");
+  std::vector<std::string> f = elol ? vihar : lanc;
+  f.insert(f.end(), (elol ? lanc : vihar).begin(), (elol ? lanc : vihar).end());
+  f.push_back("Y0->" + ypk);
   f.push_back("T->c0");
   return ki + "\n" + Fuggosegek(f);
+}
+
+// A name whose number sorts as its text: the rows then follow i.
+inline std::string Szamos(const char* elo, int i) {
+  std::string szam = std::to_string(i);
+  return elo + std::string(szam.size() < 7 ? 7 - szam.size() : 0, '0') + szam;
+}
+
+// Union-find taken downwards: rows a_i,a_i+1 (i = 0..n-1), and the
+// dependencies a_i->b1..bw listed from the last i to the first, so that row
+// i joins, in each b column, the class of every row after it. The chase
+// changes w(n-1) cells: linear, on a tableau of n x (n + w) cells. One more
+// row holds the b columns.
+inline std::string Csokkeno(int n, int w) {
+  std::string ki, jobb;
+  for (int i = 0; i < n; ++i) ki += Szamos("a", i) + "," + Szamos("a", i + 1) + "\n";
+  for (int j = 1; j <= w; ++j) jobb += (j > 1 ? "," : "") + Nev("b", j);
+  ki += jobb + "\n";
+  std::vector<std::string> f;
+  for (int i = n - 1; i >= 1; --i) f.push_back(Szamos("a", i) + "->" + jobb);
+  return ki + "\n" + Fuggosegek(f);
+}
+
+// A merge tree over n leaf rows: for each inner node, the first leaf of each
+// of its two halves holds the node's key q, and q->y1 joins the halves'
+// classes in y1, the nodes listed from the leaves up, so that classes of 1,
+// 2, 4, ... rows meet; a chain y1->y2->...->yw carries every join through
+// every y column, until the leaves share one symbol in each: about n x w
+// changed cells. One more row holds the y columns.
+inline std::string Osszefesul(int n, int w) {
+  std::vector<std::string> levelek(n), f;
+  int csucs = 0;
+  for (int hossz = 2; hossz / 2 < n; hossz *= 2)
+    for (int a = 0; a + hossz / 2 < n; a += hossz, ++csucs) {
+      const std::string q = Szamos("q", csucs);
+      for (int level : {a, a + hossz / 2}) levelek[level] += (levelek[level].empty() ? "" : ",") + q;
+      f.push_back(q + "->y1");
+    }
+  std::string ki;
+  for (const std::string& s : levelek) ki += s + "\n";
+  for (int j = 1; j <= w; ++j) ki += (j > 1 ? "," : "") + Nev("y", j);
+  for (int j = 1; j < w; ++j) f.push_back(Nev("y", j) + "->" + Nev("y", j + 1));
+  return ki + "\n\n" + Fuggosegek(f);
 }
 
 #endif  // LOSSLESS_TESTS_CSALADOK_H_
