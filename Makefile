@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: build run test test-sanitize fuzz bench package windows test-windows dist-windows clean
+.PHONY: build run test test-sanitize fuzz bench package windows test-windows dist-windows web test-web clean
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -70,10 +70,25 @@ dist-windows: windows
 	cd $(WIN)/dist && cmake -E tar cf ../lossless-$(VERSION)-windows-x64.zip --format=zip lossless-$(VERSION)
 	@echo $(WIN)/lossless-$(VERSION)-windows-x64.zip
 
+# The page: the tool compiled to WebAssembly by Emscripten, in $(WEB)/site/,
+# and its test in Chromium, which compares it with the native programs. emcc
+# finds Debian's JavaScript packages only through NODE_PATH; emcmake's
+# default test emulator passes Node an option it no longer takes.
+WEB = $(BUILD)-web
+web:
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_CROSSCOMPILING_EMULATOR=node \
+	  -DLOSSLESS_NATIVE=$(abspath $(BUILD))
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j 2 --target site
+	@echo $(WEB)/site/index.html
+
+test-web: build web
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	ctest --test-dir $(WEB) --output-on-failure
+
 bench:
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DLOSSLESS_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench -j 2 --target lossless_bench
 	./$(BUILD)-bench/lossless_bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-windows
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-windows $(WEB)

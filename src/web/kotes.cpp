@@ -1,0 +1,62 @@
+// The page's way into the tool: one run on the input's bytes, in the same
+// order of phases as lossless and lossless-explain, its output kept in the
+// module's memory for the page to copy out. The run state is built for one
+// run, so the page makes a fresh instance of the module for every output.
+#include <emscripten/emscripten.h>
+
+#include <iostream>
+#include <new>
+#include <sstream>
+#include <string>
+
+#include "driver/driver.h"
+#include "engine/lossless.h"
+#include "explain/forma.h"
+
+namespace {
+
+std::string kimenet;
+
+}  // namespace
+
+extern "C" {
+
+// `mit` names the output: "result" (the result file lossless writes), or a
+// format of lossless-explain: "text", "markdown", "latex", "json". Returns 0,
+// 1 for an unknown output, or 4 when memory ran out.
+EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mit) {
+  const std::string forma = mit;
+  void (*iro)(std::ostream&, const tipMagyarazat&) = forma == "text"       ? Szoveg
+                                                     : forma == "markdown" ? Markdown
+                                                     : forma == "latex"    ? Latex
+                                                     : forma == "json"     ? Json
+                                                                           : nullptr;
+  if (iro == nullptr && forma != "result") return 1;
+  try {
+    const std::string tartalom(bajtok, hossz);
+    tipPuffer puffer(tartalom);
+    std::istream be(&puffer);
+    // The reader's console lines are the tool's, not part of any output.
+    std::streambuf* konzol = std::cout.rdbuf(nullptr);
+    Beolvas(be);
+    std::cout.rdbuf(konzol);
+    Felepit();
+    if (iro == nullptr) {
+      Chase();
+      kimenet = Eredmeny(tartalom, Verdikt());
+    } else {
+      std::ostringstream ki;
+      iro(ki, Magyaraz(tartalom));
+      kimenet = ki.str();
+    }
+  } catch (const std::bad_alloc&) {
+    kimenet.clear();
+    return 4;
+  }
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* Kimenet() { return kimenet.data(); }
+
+EMSCRIPTEN_KEEPALIVE size_t Kimenethossz() { return kimenet.size(); }
+}

@@ -1,0 +1,29 @@
+// The worker: runs the tool on the input's bytes, once per output asked for,
+// each run in a fresh instance of the module (a run's state is built for one
+// run), and posts each output's bytes as soon as it is there.
+"use strict";
+
+async function futtat(bajtok, forma) {
+  const motor = await LosslessMotor();
+  const be = motor._malloc(Math.max(bajtok.length, 1));
+  motor.HEAPU8.set(bajtok, be);
+  const nev = motor._malloc(forma.length + 1);
+  for (let i = 0; i < forma.length; ++i) motor.HEAPU8[nev + i] = forma.charCodeAt(i);
+  motor.HEAPU8[nev + forma.length] = 0;
+  const statusz = motor._Futtat(be, bajtok.length, nev);
+  const hol = motor._Kimenet();
+  return { statusz, bajtok: motor.HEAPU8.slice(hol, hol + motor._Kimenethossz()) };
+}
+
+self.onmessage = async (e) => {
+  const bajtok = new Uint8Array(e.data.bajtok);
+  for (const forma of e.data.formak) {
+    try {
+      const { statusz, bajtok: ki } = await futtat(bajtok, forma);
+      self.postMessage({ forma, statusz, bajtok: ki.buffer }, [ki.buffer]);
+    } catch (hiba) {
+      self.postMessage({ forma, hiba: String(hiba && hiba.message ? hiba.message : hiba) });
+    }
+  }
+  self.postMessage({ kesz: true });
+};

@@ -1,0 +1,143 @@
+// The views, built from the explanation's JSON with DOM methods that take
+// text: a name is never read as markup, whatever bytes it holds.
+
+// An element with attributes and children; a string child becomes a text node.
+function el(tag, tulajdonsagok, ...gyerekek) {
+  const e = document.createElement(tag);
+  for (const [k, v] of Object.entries(tulajdonsagok || {})) {
+    if (k === "osztaly") e.className = v;
+    else e.setAttribute(k, v);
+  }
+  for (const gy of gyerekek) {
+    if (gy === null || gy === undefined) continue;
+    e.append(typeof gy === "string" || typeof gy === "number" ? document.createTextNode(String(gy)) : gy);
+  }
+  return e;
+}
+
+function urit(e) {
+  while (e.firstChild) e.removeChild(e.firstChild);
+  return e;
+}
+
+// A tableau or relation into `tabla`: a header of column names, a row number
+// in front of each row. `valt` holds "row,column" of the cells to mark (from
+// 1), `kiemelt` the row numbers to mark.
+function tablaRajzol(tabla, fejlec, sorok, valt, kiemelt, sorszamok) {
+  urit(tabla);
+  const fej = el("tr", {}, el("th", { scope: "col" }, T().sor));
+  fejlec.forEach((nev, i) => fej.append(el("th", { scope: "col", title: `${i + 1}` }, nev)));
+  tabla.append(el("thead", {}, fej));
+  const torzs = el("tbody");
+  sorok.forEach((sor, r) => {
+    const szam = sorszamok ? sorszamok[r] : r + 1;
+    const tr = el("tr", kiemelt && kiemelt.has(szam) ? { osztaly: "egyezo" } : {}, el("th", { scope: "row" }, szam));
+    sor.forEach((cella, c) => {
+      const jelolt = valt && valt.has(`${szam},${c + 1}`);
+      tr.append(el("td", jelolt ? { osztaly: "valt" } : {}, String(cella)));
+    });
+    torzs.append(tr);
+  });
+  tabla.append(torzs);
+}
+
+function ujTabla(fejlec, sorok) {
+  const tabla = el("table");
+  tablaRajzol(tabla, fejlec, sorok);
+  return el("div", { osztaly: "gorgeto", tabindex: "0" }, tabla);
+}
+
+// The cells one step changes, each with its symbol before and after.
+function lepesCellai(l) {
+  return (l.changed || []).map((sor) => ({ sor, oszlop: l.column, regi: l.old, uj: l.new }));
+}
+
+function oszlopNevek(m) {
+  return (m.attributes || []).map((a) => a.name);
+}
+
+function semaNev(m, sor) {
+  const s = (m.schemes || []).find((x) => x.row === sor);
+  return s ? s.scheme : String(sor);
+}
+
+function fuggosegSor(m, index) {
+  const f = (m.dependencies || []).find((x) => x.index === index);
+  return f ? f.line : String(index);
+}
+
+// The columns, rows and dependencies as numbered, each list in a <details>.
+function adatokRajzol(hova, m) {
+  urit(hova);
+  const lista = (cim, tagok) => el("details", {}, el("summary", {}, `${cim} (${tagok.length})`),
+    el("ol", {}, ...tagok.map((t) => el("li", { value: String(t[0]) }, t[1]))));
+  hova.append(
+    lista(T().oszlopok, (m.attributes || []).map((a) => [a.column, a.name])),
+    lista(T().sorok, (m.schemes || []).map((s) => [s.row, s.scheme])),
+    lista(T().fuggosegek, (m.dependencies || []).map((f) => [f.index, f.line])));
+}
+
+// Each warning as the tool gives it: a text, or its kind, line and name.
+function figyelmeztetesekRajzol(hova, m) {
+  urit(hova);
+  const f = m.warnings || [];
+  if (f.length === 0) return;
+  hova.append(el("h3", {}, T().figyelmeztetesek), el("ul", {}, ...f.map((w) => el("li", {},
+    typeof w === "string" ? w : w.text || w.message ||
+      [w.line !== undefined ? `${w.line}:` : null, w.kind, w.name !== undefined ? `“${w.name}”` : null]
+        .filter((x) => x !== null && x !== undefined).join(" ")))));
+}
+
+function ellenpeldaRajzol(hova, m) {
+  const resz = hova.closest("section");
+  urit(hova);
+  const e = m.counterexample;
+  resz.hidden = !e;
+  if (!e) return;
+  const nevek = oszlopNevek(m);
+  hova.append(el("p", {}, T().ellenSzoveg));
+  hova.append(el("h3", {}, T().peldany), ujTabla(nevek, e.relation || e.instance || []));
+  (e.projections || []).forEach((v, i) => {
+    const fejlec = v.length > 0 && v[0].length === nevek.length ? nevek : (v[0] || []).map((_, c) => `${c + 1}`);
+    hova.append(el("h3", {}, T().vetulet(i + 1, semaNev(m, i + 1))), ujTabla(fejlec, v));
+  });
+  if (e.join) hova.append(el("h3", {}, T().kapcsolat), ujTabla(nevek, e.join));
+  if (e.missing) hova.append(el("h3", {}, T().hianyzo), ujTabla(nevek, [e.missing]));
+}
+
+function oszlopokSzovege(m, oszlopok) {
+  const nevek = oszlopNevek(m);
+  return (oszlopok || []).map((c) => nevek[c - 1] !== undefined ? nevek[c - 1] : String(c)).join(",");
+}
+
+// Dependency preservation, normal forms and keys, where the tool gives them.
+function minosegRajzol(hova, m) {
+  urit(hova);
+  const p = m.preservation;
+  if (p) {
+    const elveszett = (p.lost || []).map((i) => `${i} (${fuggosegSor(m, i)})`).join(", ");
+    hova.append(el("section", { id: "preservation" }, el("h2", {}, T().megorzes),
+      el("p", {}, p.preserved ? T().megorzott : T().elveszett(elveszett))));
+  }
+  if (Array.isArray(m.normal_forms)) {
+    const tabla = el("table", {}, el("thead", {}, el("tr", {}, el("th", { scope: "col" }, T().sor),
+      el("th", { scope: "col" }, T().forma), el("th", { scope: "col" }, T().sertes),
+      el("th", { scope: "col" }, T().eldontve))));
+    const torzs = el("tbody");
+    for (const nf of m.normal_forms) {
+      const v = nf.violation;
+      torzs.append(el("tr", {}, el("th", { scope: "row" }, `${nf.row} (${semaNev(m, nf.row)})`),
+        el("td", {}, nf.form || ""),
+        el("td", {}, v ? `${oszlopokSzovege(m, v.left_columns)}->${oszlopokSzovege(m, v.right_columns)}` : ""),
+        el("td", {}, nf.decided === false ? T().nemSzo : T().igenSzo)));
+    }
+    tabla.append(torzs);
+    hova.append(el("section", { id: "normal-forms" }, el("h2", {}, T().normalformak),
+      el("div", { osztaly: "gorgeto", tabindex: "0" }, tabla)));
+  }
+  if (Array.isArray(m.keys)) {
+    hova.append(el("section", { id: "keys" }, el("h2", {}, T().kulcsok),
+      el("ul", {}, ...m.keys.map((k) => el("li", {}, `{${oszlopokSzovege(m, k)}}`))),
+      el("p", {}, m.keys_complete === false ? T().kulcsokReszleges : T().kulcsokTeljes)));
+  }
+}

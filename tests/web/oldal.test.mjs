@@ -1,0 +1,251 @@
+// The page in Debian's Chromium, opened from disk and served over HTTP: its
+// verdicts, tableaux and downloads against the native programs' output on
+// the same bytes. Screenshots of the road and a lossy example land in
+// LOSSLESS_SHOTS.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import { chromium } from "playwright-core";
+
+const SITE = process.env.LOSSLESS_SITE;
+const NATIVE = process.env.LOSSLESS_NATIVE;
+const EXAMPLES = process.env.LOSSLESS_EXAMPLES;
+const SHOTS = process.env.LOSSLESS_SHOTS || os.tmpdir();
+
+const HOSTILE = "<img src=x onerror=window.__hit=1>";
+const FORMATS = ["result", "markdown", "latex", "json", "text"];
+
+let tmp, context, server, served;
+
+// What the native programs make of these bytes: the result file lossless
+// writes, or lossless-explain's output in a format.
+function native(bytes, format) {
+  const input = path.join(tmp, "native-input");
+  fs.writeFileSync(input, bytes);
+  if (format === "result") {
+    const result = path.join(tmp, "native-result");
+    execFileSync(path.join(NATIVE, "lossless"), [input, result], { stdio: "ignore" });
+    return fs.readFileSync(result);
+  }
+  return execFileSync(path.join(NATIVE, "lossless-explain"), [input, "--format", format], { maxBuffer: 1 << 30 });
+}
+
+const nativeJson = (bytes) => JSON.parse(native(bytes, "json").toString("utf8"));
+const example = (name) => fs.readFileSync(path.join(EXAMPLES, name));
+
+before(async () => {
+  tmp = fs.mkdtempSync(path.join(os.tmpdir(), "lossless-web-"));
+  // The machine's network is closed and the test needs none: nothing that
+  // would reach out is started.
+  context = await chromium.launchPersistentContext(path.join(tmp, "profile"), {
+    executablePath: "/usr/bin/chromium",
+    headless: true,
+    acceptDownloads: true,
+    viewport: { width: 1000, height: 800 },
+    args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+  });
+  server = http.createServer((req, res) => {
+    const file = path.join(SITE, decodeURIComponent(new URL(req.url, "http://x").pathname));
+    if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": "text/html; charset=utf-8" }).end(fs.readFileSync(file));
+  });
+  await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+  served = `http://127.0.0.1:${server.address().port}/index.html`;
+});
+
+after(async () => {
+  await context?.close();
+  server?.close();
+  fs.rmSync(tmp, { recursive: true, force: true });
+});
+
+// A page that fails the test on any script error or dialog.
+async function open(url) {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on("pageerror", (e) => page.errors.push(e.message));
+  page.on("dialog", (d) => {
+    page.errors.push(`dialog: ${d.message()}`);
+    d.dismiss();
+  });
+  await page.goto(url);
+  await page.waitForSelector("body[data-run=done]");
+  return page;
+}
+
+// Does what `act` does and waits until the run it starts is done.
+async function run(page, act) {
+  await page.evaluate(() => { document.body.dataset.run = ""; });
+  await act();
+  await page.waitForSelector("body[data-run=done]");
+}
+
+const cells = (page, table) => page.$$eval(`${table} tbody tr`,
+  (rows) => rows.map((r) => [...r.querySelectorAll("td")].map((td) => td.textContent)));
+
+async function close(page) {
+  assert.deepEqual(page.errors, []);
+  await page.close();
+}
+
+for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "index.html")).href], ["served", () => served]]) {
+  const shot = where === "from disk" ? "disk" : "served";
+
+  describe(`the page ${where}`, () => {
+    test("the road: verdict and final tableau", async () => {
+      const page = await open(url());
+      const want = nativeJson(example("road.txt"));
+      assert.equal(await page.textContent("#verdict"), "vesztesegmentes (lossless)");
+      assert.deepEqual(await cells(page, "#final"), want.final);
+      assert.deepEqual(await cells(page, "#tableau"), want.initial);
+      await page.screenshot({ path: path.join(SHOTS, `road-${shot}.png`), fullPage: true });
+      await close(page);
+    });
+
+    test("a lossy example: verdict, final tableau and counterexample", async () => {
+      const page = await open(url());
+      await run(page, () => page.selectOption("#example", "lossy.txt"));
+      const want = nativeJson(example("lossy.txt"));
+      assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
+      assert.deepEqual(await cells(page, "#final"), want.final);
+      assert.equal(await page.isVisible("#counterexample"), true);
+      const tables = await page.$$("#counterexample table");
+      const missing = await tables[tables.length - 1].$$eval("td", (tds) => tds.map((td) => td.textContent));
+      assert.deepEqual(missing, want.counterexample.missing);
+      await page.click("#step-last");
+      await page.screenshot({ path: path.join(SHOTS, `lossy-${shot}.png`), fullPage: true });
+      await close(page);
+    });
+
+    test("stepping forward and back, by the buttons, the step's number and the keys", async () => {
+      const page = await open(url());
+      await run(page, () => page.selectOption("#example", "textbook.txt"));
+      const want = nativeJson(example("textbook.txt"));
+      assert.ok(want.steps.length > 3);
+      for (let i = 1; i <= want.steps.length; ++i) {
+        await page.click("#step-forward");
+        assert.equal(await page.inputValue("#step-number"), String(i));
+        const step = want.steps[i - 1];
+        const marked = await page.$$eval("#tableau td.valt", (tds) => tds.map((td) =>
+          [Number(td.parentElement.querySelector("th").textContent), td.cellIndex, td.textContent]));
+        assert.deepEqual(marked, step.changed.map((r) => [r, step.column, step.new]));
+        assert.match(await page.textContent("#step-text"), new RegExp(`dependency ${step.dependency} `));
+      }
+      assert.deepEqual(await cells(page, "#tableau"), want.final);
+      assert.equal(await page.isDisabled("#step-forward"), true);
+      for (let i = want.steps.length; i > 0; --i) await page.click("#step-back");
+      assert.deepEqual(await cells(page, "#tableau"), want.initial);
+      assert.equal(await page.isDisabled("#step-back"), true);
+
+      await page.fill("#step-number", "2");
+      await page.press("#step-number", "Enter");
+      await page.locator("#step-number").blur();
+      assert.equal(await page.inputValue("#step-number"), "2");
+      await page.keyboard.press("ArrowRight");
+      assert.equal(await page.inputValue("#step-number"), "3");
+      await page.keyboard.press("ArrowLeft");
+      await page.keyboard.press("ArrowLeft");
+      assert.equal(await page.inputValue("#step-number"), "1");
+      await page.keyboard.press("End");
+      assert.deepEqual(await cells(page, "#tableau"), want.final);
+      await page.keyboard.press("Home");
+      assert.deepEqual(await cells(page, "#tableau"), want.initial);
+      await close(page);
+    });
+
+    test("a name that is markup is shown as text and never run", async () => {
+      const text = `A,${HOSTILE}\n${HOSTILE},C\n\n${HOSTILE}->C`;
+      const page = await open(`${url()}#input=${encodeURIComponent(text)}`);
+      assert.equal(await page.inputValue("#input"), text);
+      const want = nativeJson(Buffer.from(text));
+      assert.deepEqual(await cells(page, "#final"), want.final);
+      assert.equal(await page.textContent("#verdict"), `${want.verdict} (${want.lossless ? "" : "not "}lossless)`);
+      const names = await page.$$eval("#final thead th", (ths) => ths.map((th) => th.textContent));
+      assert.ok(names.includes(HOSTILE));
+      assert.match(await page.textContent("#adatok"), /<img src=x onerror=window.__hit=1>->C/);
+      assert.equal(await page.evaluate(() => document.querySelectorAll("img").length), 0);
+      assert.equal(await page.evaluate(() => window.__hit), undefined);
+      await close(page);
+    });
+
+    test("the link holds the input and the language, and opens the same page", async () => {
+      const page = await open(url());
+      const text = "A,B,C\nC,D\n\nC->A\nD->B";
+      await page.fill("#input", text);
+      const hash = `#input=${encodeURIComponent(text)}&lang=en`;
+      await page.waitForFunction((h) => location.hash === h, hash);
+      const link = await page.evaluate(() => location.href);
+      await close(page);
+      const again = await open(link);
+      assert.equal(await again.inputValue("#input"), text);
+      assert.deepEqual(await cells(again, "#final"), nativeJson(Buffer.from(text)).final);
+      await close(again);
+    });
+
+    test("the page in Hungarian", async () => {
+      const page = await open(`${url()}#lang=hu`);
+      assert.equal(await page.getAttribute("html", "lang"), "hu");
+      assert.equal(await page.textContent("#explain"), "Magyarázat");
+      assert.equal(await page.textContent("#verdict"), "vesztesegmentes (veszteségmentes)");
+      assert.match(await page.textContent("#step-text"), /^A kezdő tábla/);
+      await page.click("#step-forward");
+      assert.match(await page.textContent("#step-text"), /^1\. menet, 1\. függőség \(B->C\)/);
+      await run(page, () => page.selectOption("#example", "lossy.txt"));
+      assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (nem veszteségmentes)");
+      await page.selectOption("#lang", "en");
+      assert.equal(await page.textContent("#explain"), "Explain");
+      assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
+      assert.match(await page.evaluate(() => location.hash), /&lang=en$/);
+      await close(page);
+    });
+
+    test("Stop ends a long run, and the page goes on to a correct answer", async () => {
+      const page = await open(url());
+      // 1,500 schemes that all agree on A: millions of pairs, and tens of MB to write.
+      const schemes = Array.from({ length: 1500 }, (_, i) => `A,C${i}`).join("\n");
+      const deps = Array.from({ length: 20 }, (_, j) => `A->C${j}`).join("\n");
+      // Typed or pasted, this much text takes headless Chromium many seconds.
+      await page.evaluate((text) => {
+        const input = document.getElementById("input");
+        input.value = text;
+        input.dispatchEvent(new Event("input"));
+      }, `${schemes}\n\n${deps}`);
+      await page.click("#explain");
+      await page.waitForTimeout(300);
+      assert.equal(await page.getAttribute("body", "data-run"), "running");
+      await page.click("#stop");
+      assert.equal(await page.getAttribute("body", "data-run"), "stopped");
+      assert.equal(await page.isDisabled("#stop"), true);
+      await run(page, () => page.selectOption("#example", "lossy.txt"));
+      assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
+      assert.deepEqual(await cells(page, "#final"), nativeJson(example("lossy.txt")).final);
+      await close(page);
+    });
+
+    test("every download holds the native programs' bytes", async () => {
+      const page = await open(url());
+      // A file that is not UTF-8, with CRLF line ends and a byte order mark.
+      const inputs = [["lossy.txt", example("lossy.txt")],
+        ["latin1.txt", Buffer.from("\xef\xbb\xbfcaf\xe9,B\r\nB,C\r\n\r\nB->C\r\nB->caf\xe9", "latin1")]];
+      for (const [name, bytes] of inputs) {
+        await run(page, () => page.setInputFiles("#file", { name, mimeType: "text/plain", buffer: bytes }));
+        for (const format of FORMATS) {
+          const [download] = await Promise.all([page.waitForEvent("download"), page.click(`#download-${format}`)]);
+          assert.ok(download.suggestedFilename().startsWith(name.replace(/\.txt$/, "")));
+          const got = fs.readFileSync(await download.path());
+          assert.ok(got.equals(native(bytes, format)), `${name}: ${format}`);
+        }
+      }
+      await close(page);
+    });
+  });
+}
