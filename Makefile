@@ -8,7 +8,10 @@ build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j 2
 
-run: build
+# The tool alone: no test program is built, and GoogleTest need not be there.
+run:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j 2 --target lossless
 	./$(BUILD)/lossless examples/road.txt $(BUILD)/road.result </dev/null
 	@cat $(BUILD)/road.result; echo
 

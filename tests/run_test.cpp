@@ -15,6 +15,11 @@
 //                  (with SIGXFSZ ignored) or "as BYTES"
 //   console        expected standard output (absent: standard output is a
 //                  pipe already closed by its reader)
+//   user           run as this user (a uid), for what root is not refused:
+//                  a folder closed to new files, someone else's file
+//                  (skipped when the tests do not run as root)
+//   folder         the scratch folder's mode during the run, in octal
+//   result.mode    the mode of the result file made from result.before
 // The input file is always left as it was, and nothing but the input and the
 // result is left in the scratch folder.
 //
@@ -24,12 +29,10 @@
 // or a resource limit are skipped.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,99 +42,14 @@
 #include <string>
 #include <vector>
 
+#include "inditas.h"
+
 namespace {
-
-bool Olvas(const std::string& ut, std::string& tartalom) {
-  std::ifstream be(ut, std::ios::binary);
-  if (!be) return false;
-  std::ostringstream ss;
-  ss << be.rdbuf();
-  tartalom = ss.str();
-  return true;
-}
-
-void Ir(const std::string& ut, const std::string& tartalom) {
-  std::ofstream ki(ut, std::ios::binary | std::ios::trunc);
-  ki << tartalom;
-}
 
 std::vector<std::string> Esetek() {
   std::vector<std::string> nevek;
   for (const auto& e : std::filesystem::directory_iterator(CASES_DIR))
     nevek.push_back(e.path().filename().string());
-  std::sort(nevek.begin(), nevek.end());
-  return nevek;
-}
-
-struct Futas {
-  int statusz = -1;
-  std::string konzol;
-  std::string hibak;
-};
-
-struct Beallitas {
-  std::string bemenet;      // bytes for standard input
-  bool bemenetvan = false;  // whether standard input ends after them
-  bool zartkonzol = false;  // standard output is a pipe with no reader
-  std::vector<std::pair<int, rlim_t>> korlatok;
-};
-
-Futas Indit(const std::vector<std::string>& argumentumok, const std::string& mappa,
-            const Beallitas& b = {}) {
-  int bemenet[2], konzol[2];
-  if (pipe(bemenet) != 0 || pipe(konzol) != 0) return {};
-  std::string ki = mappa + "/.stdout", hiba = mappa + "/.stderr";
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(bemenet[0], 0);
-    close(bemenet[1]);
-    if (b.zartkonzol) {
-      close(konzol[0]);
-      dup2(konzol[1], 1);
-    } else {
-      dup2(open(ki.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
-    }
-    dup2(open(hiba.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-    for (const auto& [mi, mennyi] : b.korlatok) {
-      rlimit r{mennyi, mennyi};
-      setrlimit(mi, &r);
-      if (mi == RLIMIT_FSIZE) signal(SIGXFSZ, SIG_IGN);
-    }
-    rlimit mag{0, 0};
-    setrlimit(RLIMIT_CORE, &mag);
-#ifdef LOSSLESS_WINDOWS
-    setenv("LOSSLESS_WINDOWS", LOSSLESS_WINDOWS, 1);
-#endif
-    std::vector<char*> argv{const_cast<char*>(LOSSLESS_BIN)};
-    for (const std::string& a : argumentumok) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(LOSSLESS_BIN, argv.data());
-    _exit(127);
-  }
-  close(bemenet[0]);
-  close(konzol[0]);
-  close(konzol[1]);
-  if (b.bemenetvan) {
-    if (write(bemenet[1], b.bemenet.data(), b.bemenet.size()) < 0) return {};
-    close(bemenet[1]);
-  }
-  Futas f;
-  int allapot = 0;
-  waitpid(pid, &allapot, 0);
-  if (!b.bemenetvan) close(bemenet[1]);
-  f.statusz = WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
-  Olvas(ki, f.konzol);
-  Olvas(hiba, f.hibak);
-  return f;
-}
-
-// What is in the folder besides the console captures.
-std::vector<std::string> Maradt(const std::string& mappa) {
-  std::vector<std::string> nevek;
-  for (const auto& e : std::filesystem::directory_iterator(mappa)) {
-    std::string nev = e.path().filename().string();
-    if (nev != ".stdout" && nev != ".stderr") nevek.push_back(nev);
-  }
   std::sort(nevek.begin(), nevek.end());
   return nevek;
 }
@@ -144,11 +62,12 @@ TEST_P(Eset, MatchesItsFixture) {
   ASSERT_NE(mkdtemp(minta), nullptr);
   const std::string mappa = minta, be = mappa + "/input", ki = mappa + "/result";
 
-  std::string tartalom, elotte;
+  std::string tartalom, elotte, szoveg;
   const bool bemenetvan = Olvas(eset + "/input", tartalom);
   if (bemenetvan) Ir(be, tartalom);
   bool volt = Olvas(eset + "/result.before", elotte);
   if (volt) Ir(ki, elotte);
+  if (Olvas(eset + "/result.mode", szoveg)) chmod(ki.c_str(), std::stoul(szoveg, nullptr, 8));
 
   std::string args = "@in @out";
   Olvas(eset + "/args", args);
@@ -166,8 +85,9 @@ TEST_P(Eset, MatchesItsFixture) {
   }
 
 #ifdef LOSSLESS_WINDOWS
-  if (args.find("/dev/") != std::string::npos || std::filesystem::exists(eset + "/limits"))
-    GTEST_SKIP() << "needs a POSIX device or resource limit";
+  if (args.find("/dev/") != std::string::npos || std::filesystem::exists(eset + "/limits") ||
+      std::filesystem::exists(eset + "/user"))
+    GTEST_SKIP() << "needs a POSIX device, resource limit or user";
 #endif
   Beallitas b;
   b.bemenetvan = Olvas(eset + "/stdin", b.bemenet);
@@ -188,10 +108,18 @@ TEST_P(Eset, MatchesItsFixture) {
       }
     }
   }
+  if (Olvas(eset + "/user", szoveg)) {
+    if (geteuid() != 0) GTEST_SKIP() << "runs as another user, which needs root";
+    b.felhasznalo = static_cast<uid_t>(std::stoul(szoveg));
+    chmod(mappa.c_str(), 0755);
+  }
   std::string konzol, statusz, eredmeny, kapott;
   b.zartkonzol = !Olvas(eset + "/console", konzol);
+  const bool mod = Olvas(eset + "/folder", szoveg);
+  if (mod) chmod(mappa.c_str(), std::stoul(szoveg, nullptr, 8));
 
   Futas f = Indit(argumentumok, mappa, b);
+  if (mod) chmod(mappa.c_str(), 0700);
 
   ASSERT_TRUE(Olvas(eset + "/status", statusz));
   EXPECT_EQ(f.statusz, std::stoi(statusz));
@@ -226,20 +154,6 @@ TEST_P(Eset, MatchesItsFixture) {
 }
 
 #ifndef LOSSLESS_WINDOWS
-const char kUt[] = "A,B\nB,C\n\nB->C";
-const char kUtEredmeny[] = "A,B\r\nB,C\r\n\r\nB->C\r\n\r\nvesztesegmentes";
-
-// A scratch folder holding the road as `input`, removed afterwards.
-struct Mappa {
-  std::string ut;
-  Mappa() {
-    char minta[] = "/tmp/lossless-case-XXXXXX";
-    ut = mkdtemp(minta);
-    Ir(ut + "/input", kUt);
-  }
-  ~Mappa() { std::filesystem::remove_all(ut); }
-};
-
 TEST(Eredmenyfajl, ASymbolicLinkStaysALinkToTheNewContent) {
   Mappa m;
   Ir(m.ut + "/target", "old");
@@ -277,52 +191,6 @@ TEST(Eredmenyfajl, DevicesAreWrittenToNotReplaced) {
   EXPECT_EQ(f.statusz, 0);
   EXPECT_EQ(f.konzol, std::string("\n\n") + kUtEredmeny);
   EXPECT_EQ(Maradt(m.ut), std::vector<std::string>{"input"});
-}
-
-// On a terminal, a failure waits for one key, without Enter and without
-// echoing it, and leaves the terminal as it found it.
-TEST(Szunet, WaitsForOneKeyOnATerminal) {
-  int mester = posix_openpt(O_RDWR | O_NOCTTY);
-  if (mester < 0) GTEST_SKIP() << "no pseudo-terminal here";
-  ASSERT_EQ(grantpt(mester), 0);
-  ASSERT_EQ(unlockpt(mester), 0);
-  const std::string szolga = ptsname(mester);
-  int terminal = open(szolga.c_str(), O_RDWR | O_NOCTTY);
-  ASSERT_GE(terminal, 0);
-  termios elotte;
-  ASSERT_EQ(tcgetattr(terminal, &elotte), 0);
-
-  int ki[2];
-  ASSERT_EQ(pipe(ki), 0);
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(terminal, 0);
-    dup2(ki[1], 1);
-    close(ki[0]);
-    execl(LOSSLESS_BIN, LOSSLESS_BIN, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(ki[1]);
-  std::string uzenet;
-  char c;
-  while (uzenet.find('\n') == std::string::npos && read(ki[0], &c, 1) == 1) uzenet += c;
-  EXPECT_EQ(uzenet, "Hianyzo parameter(ek)!\n");
-
-  int allapot = 0;
-  usleep(300 * 1000);
-  EXPECT_EQ(waitpid(pid, &allapot, WNOHANG), 0) << "did not wait for a key";
-  ASSERT_EQ(write(mester, "x", 1), 1);
-  ASSERT_EQ(waitpid(pid, &allapot, 0), pid);
-  EXPECT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 1);
-
-  pollfd visszhang{mester, POLLIN, 0};
-  EXPECT_EQ(poll(&visszhang, 1, 100), 0) << "the key was echoed";
-  termios utana;
-  ASSERT_EQ(tcgetattr(terminal, &utana), 0);
-  EXPECT_EQ(utana.c_lflag, elotte.c_lflag);
-  close(ki[0]);
-  close(terminal);
-  close(mester);
 }
 
 #endif

@@ -1,0 +1,134 @@
+// Runs the built tool as a child process with its console captured: what the
+// end-to-end tests share.
+#ifndef LOSSLESS_TESTS_INDITAS_H_
+#define LOSSLESS_TESTS_INDITAS_H_
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+inline bool Olvas(const std::string& ut, std::string& tartalom) {
+  std::ifstream be(ut, std::ios::binary);
+  if (!be) return false;
+  std::ostringstream ss;
+  ss << be.rdbuf();
+  tartalom = ss.str();
+  return true;
+}
+
+inline void Ir(const std::string& ut, const std::string& tartalom) {
+  std::ofstream ki(ut, std::ios::binary | std::ios::trunc);
+  ki << tartalom;
+}
+
+struct Futas {
+  int statusz = -1;
+  std::string konzol;
+  std::string hibak;
+};
+
+struct Beallitas {
+  std::string bemenet;      // bytes for standard input
+  bool bemenetvan = false;  // whether standard input ends after them
+  bool zartkonzol = false;  // standard output is a pipe with no reader
+  std::vector<std::pair<int, rlim_t>> korlatok;
+  uid_t felhasznalo = 0;  // when not 0 (the tests run as root), the user to run as
+  std::string csoport;    // a control group's cgroup.procs to join, when not empty
+  std::string program = LOSSLESS_BIN;
+};
+
+inline Futas Indit(const std::vector<std::string>& argumentumok, const std::string& mappa,
+                   const Beallitas& b = {}) {
+  int bemenet[2], konzol[2];
+  if (pipe(bemenet) != 0 || pipe(konzol) != 0) return {};
+  std::string ki = mappa + "/.stdout", hiba = mappa + "/.stderr";
+  pid_t pid = fork();
+  if (pid == 0) {
+    // A relative name the tool makes lands where the test can see it.
+    if (chdir(mappa.c_str()) != 0) _exit(124);
+    dup2(bemenet[0], 0);
+    close(bemenet[1]);
+    if (b.zartkonzol) {
+      close(konzol[0]);
+      dup2(konzol[1], 1);
+    } else {
+      dup2(open(ki.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+    }
+    dup2(open(hiba.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+    for (const auto& [mi, mennyi] : b.korlatok) {
+      rlimit r{mennyi, mennyi};
+      setrlimit(mi, &r);
+      if (mi == RLIMIT_FSIZE) signal(SIGXFSZ, SIG_IGN);
+    }
+    rlimit mag{0, 0};
+    setrlimit(RLIMIT_CORE, &mag);
+    if (!b.csoport.empty()) {
+      std::ofstream tag(b.csoport);
+      tag << getpid() << std::flush;
+      if (!tag) _exit(125);
+    }
+    if (b.felhasznalo != 0 && (setgid(b.felhasznalo) != 0 || setuid(b.felhasznalo) != 0))
+      _exit(126);
+#ifdef LOSSLESS_WINDOWS
+    setenv("LOSSLESS_WINDOWS", LOSSLESS_WINDOWS, 1);
+#endif
+    std::vector<char*> argv{const_cast<char*>(b.program.c_str())};
+    for (const std::string& a : argumentumok) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(b.program.c_str(), argv.data());
+    _exit(127);
+  }
+  close(bemenet[0]);
+  close(konzol[0]);
+  close(konzol[1]);
+  if (b.bemenetvan) {
+    if (write(bemenet[1], b.bemenet.data(), b.bemenet.size()) < 0) return {};
+    close(bemenet[1]);
+  }
+  Futas f;
+  int allapot = 0;
+  waitpid(pid, &allapot, 0);
+  if (!b.bemenetvan) close(bemenet[1]);
+  f.statusz = WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
+  Olvas(ki, f.konzol);
+  Olvas(hiba, f.hibak);
+  return f;
+}
+
+// What is in the folder besides the console captures.
+inline std::vector<std::string> Maradt(const std::string& mappa) {
+  std::vector<std::string> nevek;
+  for (const auto& e : std::filesystem::directory_iterator(mappa)) {
+    std::string nev = e.path().filename().string();
+    if (nev != ".stdout" && nev != ".stderr") nevek.push_back(nev);
+  }
+  std::sort(nevek.begin(), nevek.end());
+  return nevek;
+}
+
+inline const char kUt[] = "A,B\nB,C\n\nB->C";
+inline const char kUtEredmeny[] = "A,B\r\nB,C\r\n\r\nB->C\r\n\r\nvesztesegmentes";
+
+// A scratch folder holding the road as `input`, removed afterwards.
+struct Mappa {
+  std::string ut;
+  Mappa() {
+    char minta[] = "/tmp/lossless-case-XXXXXX";
+    ut = mkdtemp(minta);
+    Ir(ut + "/input", kUt);
+  }
+  ~Mappa() { std::filesystem::remove_all(ut); }
+};
+
+#endif  // LOSSLESS_TESTS_INDITAS_H_
