@@ -1,0 +1,169 @@
+#include "explain/lezar.h"
+
+#include <algorithm>
+
+tipHalmaz::tipHalmaz(int32_t n, const tipOszlopok& oszlopok) : tipHalmaz(n) {
+  for (int32_t c : oszlopok) tesz(c);
+}
+
+bool tipHalmaz::resze(const tipHalmaz& masik) const {
+  for (size_t i = 0; i < w.size(); ++i)
+    if (w[i] & ~masik.w[i]) return false;
+  return true;
+}
+
+bool tipHalmaz::ures() const {
+  return std::all_of(w.begin(), w.end(), [](uint64_t x) { return x == 0; });
+}
+
+tipHalmaz& tipHalmaz::operator|=(const tipHalmaz& masik) {
+  for (size_t i = 0; i < w.size(); ++i) w[i] |= masik.w[i];
+  return *this;
+}
+
+tipHalmaz& tipHalmaz::operator&=(const tipHalmaz& masik) {
+  for (size_t i = 0; i < w.size(); ++i) w[i] &= masik.w[i];
+  return *this;
+}
+
+tipHalmaz& tipHalmaz::operator-=(const tipHalmaz& masik) {
+  for (size_t i = 0; i < w.size(); ++i) w[i] &= ~masik.w[i];
+  return *this;
+}
+
+tipOszlopok tipHalmaz::lista() const {
+  tipOszlopok l;
+  for (size_t i = 0; i < w.size(); ++i)
+    for (uint64_t x = w[i]; x != 0; x &= x - 1)
+      l.push_back(static_cast<int32_t>(i * 64 + static_cast<size_t>(__builtin_ctzll(x))));
+  return l;
+}
+
+tipHalmaz operator&(tipHalmaz a, const tipHalmaz& b) { return a &= b; }
+tipHalmaz operator-(tipHalmaz a, const tipHalmaz& b) { return a -= b; }
+
+tipLezaro::tipLezaro(int32_t n, const std::vector<tipFuggo>& fuggosegek)
+    : n_(n), hol_(static_cast<size_t>(n) + 1) {
+  for (const tipFuggo& f : fuggosegek) {
+    const int32_t i = static_cast<int32_t>(bal_.size());
+    bal_.push_back(tipHalmaz(n, f.bal).lista());  // without repeats
+    jobb_.push_back(tipHalmaz(n, f.jobb).lista());
+    if (bal_.back().empty()) ures_.push_back(i);
+    for (int32_t c : bal_.back()) hol_[c].push_back(i);
+  }
+  hany_.resize(bal_.size());
+  mikor_.resize(bal_.size());
+}
+
+tipHalmaz tipLezaro::Lezar(const tipHalmaz& x) {
+  tipHalmaz z = x;
+  // A counter is set when first reached: a closure costs what it touches,
+  // not the number of dependencies.
+  if (++ora_ == 0) {
+    std::fill(mikor_.begin(), mikor_.end(), 0);
+    ora_ = 1;
+  }
+  sor_ = x.lista();
+  auto tuzel = [&](int32_t f) {
+    for (int32_t c : jobb_[f])
+      if (!z.van(c)) {
+        z.tesz(c);
+        sor_.push_back(c);
+      }
+  };
+  for (int32_t f : ures_) tuzel(f);
+  for (size_t i = 0; i < sor_.size(); ++i)
+    for (int32_t f : hol_[sor_[i]]) {
+      if (mikor_[f] != ora_) {
+        mikor_[f] = ora_;
+        hany_[f] = static_cast<int32_t>(bal_[f].size());
+      }
+      if (--hany_[f] == 0) tuzel(f);
+    }
+  return z;
+}
+
+namespace {
+
+// Depth first over the sets that hold the core, adding the other attributes
+// in column order. Two cuts keep it small: an attribute X+ already holds is
+// never added (a set holding it is not minimal), and a branch stops when
+// even all the attributes still to come do not cover the target.
+class tipKereso {
+ public:
+  tipKereso(tipLezaro& l, const tipHalmaz& cel, int64_t& keret,
+            const std::function<bool(const tipHalmaz&)>& talal)
+      : l_(l), cel_(cel), keret_(keret), talal_(talal) {}
+
+  bool Keres(const tipHalmaz& u) {
+    if (!Fedi(u)) return !kifogyott_;
+    mag_ = tipHalmaz(l_.n());
+    for (int32_t c : u.lista()) {
+      tipHalmaz nelkule = u;
+      nelkule.vesz(c);
+      if (!Fedi(nelkule)) {
+        mag_.tesz(c);
+      } else {
+        tobbi_.push_back(c);
+      }
+      if (kifogyott_) return false;
+    }
+    tipHalmaz x = mag_;
+    Mely(x, 0);
+    return !kifogyott_;
+  }
+
+ private:
+  bool Fedi(const tipHalmaz& x) { return cel_.resze(Lezar(x)); }
+
+  tipHalmaz Lezar(const tipHalmaz& x) {
+    if (keret_ <= 0) {
+      kifogyott_ = true;
+      return x;
+    }
+    --keret_;
+    return l_.Lezar(x);
+  }
+
+  void Mely(tipHalmaz& x, size_t i) {
+    const tipHalmaz z = Lezar(x);
+    if (kifogyott_) return;
+    if (cel_.resze(z)) {
+      // The core is in every minimal set: no need to try it.
+      for (int32_t c : (x - mag_).lista()) {
+        x.vesz(c);
+        const bool fedi = Fedi(x);
+        x.tesz(c);
+        if (fedi || kifogyott_) return;
+      }
+      leallt_ = !talal_(x);
+      return;
+    }
+    if (i > 0) {
+      tipHalmaz felso = x;
+      for (size_t j = i; j < tobbi_.size(); ++j) felso.tesz(tobbi_[j]);
+      if (!Fedi(felso)) return;
+    }
+    for (size_t j = i; j < tobbi_.size() && !leallt_ && !kifogyott_; ++j) {
+      if (z.van(tobbi_[j])) continue;
+      x.tesz(tobbi_[j]);
+      Mely(x, j + 1);
+      x.vesz(tobbi_[j]);
+    }
+  }
+
+  tipLezaro& l_;
+  const tipHalmaz& cel_;
+  int64_t& keret_;
+  const std::function<bool(const tipHalmaz&)>& talal_;
+  tipHalmaz mag_;
+  std::vector<int32_t> tobbi_;
+  bool kifogyott_ = false, leallt_ = false;
+};
+
+}  // namespace
+
+bool Minimalisak(tipLezaro& l, const tipHalmaz& u, const tipHalmaz& cel, int64_t& keret,
+                 const std::function<bool(const tipHalmaz&)>& talal) {
+  return tipKereso(l, cel, keret, talal).Keres(u);
+}

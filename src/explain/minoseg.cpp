@@ -1,0 +1,177 @@
+#include "explain/minoseg.h"
+
+#include <algorithm>
+
+#include "explain/lezar.h"
+
+int64_t minoseg_keret = 200000;
+
+namespace {
+
+// Shortest first, then by columns.
+void Rendez(std::vector<tipOszlopok>& kulcsok) {
+  std::sort(kulcsok.begin(), kulcsok.end(), [](const tipOszlopok& a, const tipOszlopok& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
+}
+
+tipMegorzes Megoriz(tipLezaro& l, const std::vector<tipHalmaz>& semak, const tipFuggo& f) {
+  const int32_t n = l.n();
+  const tipHalmaz y(n, f.jobb);
+  tipHalmaz z(n, f.bal);
+  tipMegorzes m{f.index, y.resze(z), {}, {}};
+  for (bool nott = true; nott && !m.megmarad;) {
+    nott = false;
+    for (size_t i = 0; i < semak.size() && !m.megmarad; ++i) {
+      const tipHalmaz metszet = z & semak[i];
+      const tipHalmaz uj = (l.Lezar(metszet) & semak[i]) - z;
+      if (uj.ures()) continue;
+      z |= uj;
+      m.lepesek.push_back({static_cast<int32_t>(i + 1), metszet.lista(), uj.lista()});
+      nott = true;
+      m.megmarad = y.resze(z);
+    }
+  }
+  m.z = z.lista();
+  return m;
+}
+
+// X ⊆ y reduced, attribute by attribute, to a minimal left side that still
+// determines a.
+tipHalmaz Szukit(tipLezaro& l, tipHalmaz y, int32_t a) {
+  for (int32_t c : y.lista()) {
+    y.vesz(c);
+    if (!l.Lezar(y).van(a)) y.tesz(c);
+  }
+  return y;
+}
+
+class tipSemaVizsgalo {
+ public:
+  tipSemaVizsgalo(tipLezaro& l, const tipHalmaz& r, tipSemaMinoseg& s) : l_(l), r_(r), s_(s) {}
+
+  void Vizsgal() {
+    const int32_t n = l_.n();
+    s_.lezart = l_.Lezar(r_).lista();
+    int64_t keret = minoseg_keret;
+    tipHalmaz elsodleges(n);
+    s_.kulcsok_teljes = Minimalisak(l_, r_, r_, keret, [&](const tipHalmaz& k) {
+      s_.kulcsok.push_back(k.lista());
+      elsodleges |= k;
+      return true;
+    });
+    Rendez(s_.kulcsok);
+    keret_ = minoseg_keret;
+    if (!s_.kulcsok_teljes) {
+      // Without every key no attribute is known not to be prime, and only
+      // BCNF can be settled.
+      s_.eldontott = false;
+      if (Sert(r_, tipForma::kBCNF, tipMiert::kNemTudott)) {
+        if (elsodleges.van(s_.jobb)) s_.miert = tipMiert::kElsodleges;
+        return;
+      }
+      s_.eldontott = !elfogyott_;
+      s_.forma = s_.eldontott ? tipForma::kBCNF : tipForma::k1NF;
+      return;
+    }
+    if (Masodik(elsodleges)) return;
+    s_.forma = tipForma::k2NF;
+    if (Sert(r_ - elsodleges, tipForma::k3NF, tipMiert::kNemSzuperkulcs)) return;
+    if (elfogyott_) return Felbehagy();
+    s_.forma = tipForma::k3NF;
+    if (Sert(elsodleges, tipForma::kBCNF, tipMiert::kElsodleges)) return;
+    if (elfogyott_) return Felbehagy();
+    s_.forma = tipForma::kBCNF;
+  }
+
+ private:
+  void Felbehagy() { s_.eldontott = false; }
+
+  // A part of a key that determines an attribute that is not prime.
+  bool Masodik(const tipHalmaz& elsodleges) {
+    for (const tipOszlopok& k : s_.kulcsok)
+      for (int32_t b : k) {
+        tipHalmaz y(l_.n(), k);
+        y.vesz(b);
+        const tipHalmaz tobb = (l_.Lezar(y) & r_) - elsodleges;
+        if (tobb.ures()) continue;
+        const int32_t a = tobb.lista().front();
+        Ad(Szukit(l_, y, a), a, tipForma::k2NF, tipMiert::kKulcsResze);
+        s_.kulcs = k;
+        s_.forma = tipForma::k1NF;
+        return true;
+      }
+    return false;
+  }
+
+  // Looks, for each attribute a of `jeloltek`, for a minimal left side within
+  // the scheme that determines a and is not a superkey; the first found
+  // breaks `forma`.
+  bool Sert(const tipHalmaz& jeloltek, tipForma forma, tipMiert miert) {
+    for (int32_t a : jeloltek.lista()) {
+      tipHalmaz u = r_, cel(l_.n());
+      u.vesz(a);
+      cel.tesz(a);
+      bool van = false;
+      const bool vege = Minimalisak(l_, u, cel, keret_, [&](const tipHalmaz& x) {
+        if (r_.resze(l_.Lezar(x))) return true;
+        Ad(x, a, forma, miert);
+        van = true;
+        return false;
+      });
+      if (van) return true;
+      if (!vege) {
+        elfogyott_ = true;
+        return false;
+      }
+    }
+    return false;
+  }
+
+  void Ad(const tipHalmaz& x, int32_t a, tipForma sertett, tipMiert miert) {
+    s_.bal = x.lista();
+    s_.jobb = a;
+    s_.sertett = sertett;
+    s_.miert = miert;
+  }
+
+  tipLezaro& l_;
+  const tipHalmaz& r_;
+  tipSemaMinoseg& s_;
+  int64_t keret_ = 0;
+  bool elfogyott_ = false;
+};
+
+}  // namespace
+
+tipMinoseg Minoseg(const tipMinosegBe& be) {
+  tipMinoseg q;
+  tipLezaro l(be.n, be.fuggosegek);
+  std::vector<tipHalmaz> semak;
+  tipHalmaz minden(be.n);
+  for (const tipOszlopok& s : be.semak) {
+    semak.emplace_back(be.n, s);
+    minden |= semak.back();
+  }
+  for (const tipFuggo& f : be.fuggosegek) {
+    q.megorzes.push_back(Megoriz(l, semak, f));
+    if (!q.megorzes.back().megmarad) q.elveszett.push_back(f.index);
+  }
+  for (size_t i = 0; i < semak.size(); ++i) {
+    q.semak.emplace_back();
+    q.semak.back().sor = static_cast<int32_t>(i + 1);
+    tipSemaVizsgalo(l, semak[i], q.semak.back()).Vizsgal();
+  }
+  int64_t keret = minoseg_keret;
+  q.kulcsok_teljes = Minimalisak(l, minden, minden, keret, [&](const tipHalmaz& k) {
+    q.kulcsok.push_back(k.lista());
+    return true;
+  });
+  Rendez(q.kulcsok);
+  if (semak.size() == 2) {
+    const tipHalmaz metszet = semak[0] & semak[1], lezart = l.Lezar(metszet);
+    q.ket.push_back({metszet.lista(), lezart.lista(), (semak[0] - semak[1]).resze(lezart),
+                     (semak[1] - semak[0]).resze(lezart)});
+  }
+  return q;
+}

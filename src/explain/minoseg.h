@@ -1,0 +1,96 @@
+// How good a decomposition is beyond its lossless join: whether it keeps the
+// dependencies, the normal form of each scheme, the keys. Everything works on
+// column numbers and attribute closures under the whole set of dependencies:
+// the dependencies projected onto a scheme are never listed, since there can
+// be exponentially many of them.
+#ifndef LOSSLESS_EXPLAIN_MINOSEG_H_
+#define LOSSLESS_EXPLAIN_MINOSEG_H_
+
+#include <cstdint>
+#include <vector>
+
+using tipOszlopok = std::vector<int32_t>;  // columns, ascending
+
+// A dependency on columns.
+struct tipFuggo {
+  int32_t index;  // its number among the dependency lines, from 1
+  tipOszlopok bal, jobb;
+};
+
+// What the quality sections work on.
+struct tipMinosegBe {
+  int32_t n = 0;                     // columns 1..n, each held by some scheme
+  std::vector<tipOszlopok> semak;    // the columns of row r at r-1
+  std::vector<tipFuggo> fuggosegek;  // the dependencies that name only columns
+  std::vector<int32_t> kihagyott;    // the numbers of those that name an attribute no scheme has
+};
+
+// The preservation test of one dependency X->Y: Z starts as X and grows by
+// (Z ∩ R)+ ∩ R over the schemes R, round after round, until it holds Y or
+// stops growing.
+struct tipNoves {
+  int32_t sor;          // the row whose scheme R made Z grow
+  tipOszlopok metszet;  // Z ∩ R
+  tipOszlopok uj;       // what (Z ∩ R)+ ∩ R added to Z
+};
+struct tipMegorzes {
+  int32_t index;  // the dependency
+  bool megmarad;  // preserved: the final Z holds Y
+  std::vector<tipNoves> lepesek;
+  tipOszlopok z;  // the final Z
+};
+
+enum class tipForma { k1NF = 1, k2NF, k3NF, kBCNF };
+
+// Why X->A breaks a form.
+enum class tipMiert {
+  kNincs,           // no violation given
+  kKulcsResze,      // X is a proper part of a key, A is not prime: not 2NF
+  kNemSzuperkulcs,  // X is not a superkey, A is not prime: not 3NF
+  kElsodleges,      // X is not a superkey, A is prime: not BCNF
+  kNemTudott,       // X is not a superkey, whether A is prime is not known: not BCNF
+};
+
+struct tipSemaMinoseg {
+  int32_t sor = 0;
+  // When decided, the scheme's normal form; otherwise the highest form shown
+  // to hold, which the scheme may exceed.
+  tipForma forma = tipForma::k1NF;
+  bool eldontott = true;
+  std::vector<tipOszlopok> kulcsok;  // the keys found, as in tipMinoseg
+  bool kulcsok_teljes = true;
+  // A dependency X->A of the projection that breaks the form `sertett`.
+  tipMiert miert = tipMiert::kNincs;
+  tipOszlopok bal;
+  int32_t jobb = 0;
+  tipForma sertett = tipForma::kBCNF;
+  tipOszlopok kulcs;   // for kKulcsResze, the key X is part of
+  tipOszlopok lezart;  // the scheme's closure under all the dependencies
+};
+
+// The classic test for two schemes: the decomposition is lossless exactly
+// when R1 ∩ R2 determines R1 - R2 or R2 - R1.
+struct tipKetSema {
+  tipOszlopok metszet, lezart;  // R1 ∩ R2 and its closure
+  bool elso, masodik;           // R1 - R2, R2 - R1 within the closure
+};
+
+struct tipMinoseg {
+  std::vector<tipMegorzes> megorzes;  // one per dependency kept, in order
+  std::vector<int32_t> elveszett;     // the dependencies not preserved
+  std::vector<tipSemaMinoseg> semak;  // one per row
+  // The candidate keys of the whole relation, each ascending, shortest first.
+  std::vector<tipOszlopok> kulcsok;
+  bool kulcsok_teljes = true;
+  std::vector<tipKetSema> ket;  // the classic test, only for exactly two schemes
+};
+
+// The closures one key search may compute, and as many again for the search
+// for a violation in a scheme, before it stops and says it did not finish.
+extern int64_t minoseg_keret;
+
+tipMinoseg Minoseg(const tipMinosegBe& be);
+// The run state's schemes and dependencies, in its numbering.
+tipMinosegBe MinosegBe();
+
+#endif  // LOSSLESS_EXPLAIN_MINOSEG_H_

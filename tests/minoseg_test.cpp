@@ -1,0 +1,278 @@
+// Preservation, normal forms and keys against the definitions, worked out
+// over every subset of at most eight attributes: the projected dependencies
+// listed in full, every key by trying every set.
+#include "explain/minoseg.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+using Maszk = uint32_t;  // a set of columns 1..8, column c at bit c-1
+
+struct Fd {
+  Maszk bal, jobb;
+};
+
+Maszk Maszkja(const tipOszlopok& oszlopok) {
+  Maszk m = 0;
+  for (int32_t c : oszlopok) m |= Maszk{1} << (c - 1);
+  return m;
+}
+
+bool Resze(Maszk a, Maszk b) { return (a & ~b) == 0; }
+
+// The closure by applying every dependency until nothing changes.
+Maszk Lezart(Maszk x, const std::vector<Fd>& f) {
+  for (bool valt = true; valt;) {
+    valt = false;
+    for (const Fd& d : f)
+      if (Resze(d.bal, x) && !Resze(d.jobb, x)) {
+        x |= d.jobb;
+        valt = true;
+      }
+  }
+  return x;
+}
+
+std::vector<Maszk> Kulcsai(Maszk r, const std::vector<Fd>& f) {
+  std::vector<Maszk> kulcsok;
+  for (Maszk x = 0;; x = (x - r) & r) {  // every subset of r
+    bool kulcs = Resze(r, Lezart(x, f));
+    for (int c = 0; c < 8 && kulcs; ++c)
+      if ((x >> c) & 1) kulcs = !Resze(r, Lezart(x & ~(Maszk{1} << c), f));
+    if (kulcs) kulcsok.push_back(x);
+    if (x == r) break;
+  }
+  std::sort(kulcsok.begin(), kulcsok.end());
+  return kulcsok;
+}
+
+struct Feladat {
+  int n;
+  std::vector<Maszk> semak;
+  std::vector<Fd> f;
+};
+
+Feladat General(std::mt19937& g) {
+  auto egy = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+  Feladat p;
+  p.n = 1 + egy(8);
+  const Maszk minden = (Maszk{1} << p.n) - 1;
+  const int k = 1 + egy(4);
+  for (int i = 0; i < k; ++i) p.semak.push_back(static_cast<Maszk>(g()) & minden);
+  for (int c = 0; c < p.n; ++c) p.semak[static_cast<size_t>(egy(k))] |= Maszk{1} << c;
+  for (Maszk& s : p.semak)
+    if (s == 0) s = 1;
+  const int m = egy(7);
+  auto nehany = [&](int legfeljebb) {
+    Maszk x = 0;
+    for (int i = egy(legfeljebb + 1); i > 0; --i) x |= Maszk{1} << egy(p.n);
+    return x;
+  };
+  for (int i = 0; i < m; ++i) p.f.push_back({nehany(3), nehany(2) | Maszk{1} << egy(p.n)});
+  return p;
+}
+
+tipOszlopok Oszlopok(Maszk m) {
+  tipOszlopok o;
+  for (int c = 0; c < 8; ++c)
+    if ((m >> c) & 1) o.push_back(c + 1);
+  return o;
+}
+
+tipMinosegBe Be(const Feladat& p) {
+  tipMinosegBe be;
+  be.n = p.n;
+  for (Maszk s : p.semak) be.semak.push_back(Oszlopok(s));
+  for (size_t i = 0; i < p.f.size(); ++i)
+    be.fuggosegek.push_back(
+        {static_cast<int32_t>(i + 1), Oszlopok(p.f[i].bal), Oszlopok(p.f[i].jobb)});
+  return be;
+}
+
+// Whether X->A, within the scheme, breaks the form.
+bool Serti(Maszk r, const std::vector<Fd>& f, Maszk x, int a, tipForma forma) {
+  const Maszk am = Maszk{1} << (a - 1);
+  if (!Resze(x, r) || !(r & am) || (x & am) || !(Lezart(x, f) & am)) return false;
+  const std::vector<Maszk> kulcsok = Kulcsai(r, f);
+  Maszk elsodleges = 0;
+  for (Maszk k : kulcsok) elsodleges |= k;
+  const bool szuperkulcs = Resze(r, Lezart(x, f));
+  switch (forma) {
+    case tipForma::kBCNF:
+      return !szuperkulcs;
+    case tipForma::k3NF:
+      return !szuperkulcs && !(elsodleges & am);
+    case tipForma::k2NF:
+      return !(elsodleges & am) && std::any_of(kulcsok.begin(), kulcsok.end(),
+                                               [&](Maszk k) { return Resze(x, k) && x != k; });
+    default:
+      return false;
+  }
+}
+
+// The highest form no nontrivial dependency of the projection breaks.
+tipForma Formaja(Maszk r, const std::vector<Fd>& f) {
+  tipForma forma = tipForma::kBCNF;
+  for (Maszk x = 0;; x = (x - r) & r) {
+    for (int a = 1; a <= 8; ++a)
+      for (tipForma g : {tipForma::k2NF, tipForma::k3NF, tipForma::kBCNF})
+        if (g <= forma && Serti(r, f, x, a, g))
+          forma = static_cast<tipForma>(static_cast<int>(g) - 1);
+    if (x == r) break;
+  }
+  return forma;
+}
+
+// Checks what Minoseg says about p; with a small budget, only that what it
+// does say is true.
+void Ellenoriz(const Feladat& p, bool szuk) {
+  const tipMinoseg q = Minoseg(Be(p));
+  // Every dependency of every projection, listed.
+  std::vector<Fd> vetulet;
+  for (Maszk r : p.semak)
+    for (Maszk x = 0;; x = (x - r) & r) {
+      vetulet.push_back({x, Lezart(x, p.f) & r});
+      if (x == r) break;
+    }
+  std::vector<int32_t> elveszett;
+  ASSERT_EQ(q.megorzes.size(), p.f.size());
+  for (size_t i = 0; i < p.f.size(); ++i) {
+    const bool megmarad = Resze(p.f[i].jobb, Lezart(p.f[i].bal, vetulet));
+    EXPECT_EQ(q.megorzes[i].megmarad, megmarad) << "dependency " << i + 1;
+    if (!megmarad) elveszett.push_back(static_cast<int32_t>(i + 1));
+    for (const tipNoves& n : q.megorzes[i].lepesek) {
+      const Maszk r = p.semak[static_cast<size_t>(n.sor - 1)];
+      EXPECT_TRUE(Resze(Maszkja(n.uj), Lezart(Maszkja(n.metszet), p.f) & r));
+    }
+  }
+  EXPECT_EQ(q.elveszett, elveszett);
+
+  Maszk minden = 0;
+  for (Maszk s : p.semak) minden |= s;
+  auto kulcsok = [](const std::vector<tipOszlopok>& l) {
+    std::vector<Maszk> m;
+    for (const tipOszlopok& k : l) m.push_back(Maszkja(k));
+    std::sort(m.begin(), m.end());
+    return m;
+  };
+  auto ellenoriz_kulcsok = [&](const std::vector<tipOszlopok>& kapott, bool teljes, Maszk r) {
+    const std::vector<Maszk> vart = Kulcsai(r, p.f), van = kulcsok(kapott);
+    if (teljes) {
+      EXPECT_EQ(van, vart);
+    } else {
+      EXPECT_TRUE(std::includes(vart.begin(), vart.end(), van.begin(), van.end()));
+    }
+    EXPECT_TRUE(teljes || szuk);
+  };
+  ellenoriz_kulcsok(q.kulcsok, q.kulcsok_teljes, minden);
+
+  ASSERT_EQ(q.semak.size(), p.semak.size());
+  for (size_t i = 0; i < p.semak.size(); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i + 1));
+    const Maszk r = p.semak[i];
+    const tipSemaMinoseg& s = q.semak[i];
+    EXPECT_EQ(Maszkja(s.lezart), Lezart(r, p.f));
+    ellenoriz_kulcsok(s.kulcsok, s.kulcsok_teljes, r);
+    const tipForma forma = Formaja(r, p.f);
+    if (s.eldontott) {
+      EXPECT_EQ(s.forma, forma);
+    } else {
+      EXPECT_TRUE(szuk);
+      EXPECT_LE(s.forma, forma);
+    }
+    if (s.miert == tipMiert::kNincs) {
+      EXPECT_TRUE(!s.eldontott || forma == tipForma::kBCNF);
+      continue;
+    }
+    EXPECT_TRUE(Serti(r, p.f, Maszkja(s.bal), s.jobb, s.sertett));
+    if (s.eldontott) {
+      EXPECT_EQ(static_cast<int>(s.sertett), static_cast<int>(forma) + 1);
+    }
+    if (s.miert == tipMiert::kKulcsResze) {
+      EXPECT_TRUE(Resze(Maszkja(s.bal), Maszkja(s.kulcs)) && s.bal != s.kulcs);
+    }
+  }
+  if (p.semak.size() == 2) {
+    ASSERT_EQ(q.ket.size(), 1u);
+    const Maszk i = p.semak[0] & p.semak[1], z = Lezart(i, p.f);
+    EXPECT_EQ(q.ket[0].elso, Resze(p.semak[0] & ~p.semak[1], z));
+    EXPECT_EQ(q.ket[0].masodik, Resze(p.semak[1] & ~p.semak[0], z));
+  } else {
+    EXPECT_TRUE(q.ket.empty());
+  }
+}
+
+std::string Leiras(const Feladat& p) {
+  std::string s = "n=" + std::to_string(p.n) + " schemes";
+  for (Maszk r : p.semak) s += " " + std::to_string(r);
+  s += " deps";
+  for (const Fd& d : p.f) s += " " + std::to_string(d.bal) + "->" + std::to_string(d.jobb);
+  return s;
+}
+
+TEST(Quality, AgreesWithTheDefinitionsOverEverySubset) {
+  std::mt19937 g(19);
+  int formak[5] = {}, elveszett = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const Feladat p = General(g);
+    SCOPED_TRACE(Leiras(p));
+    Ellenoriz(p, false);
+    if (HasFailure()) return;
+    const tipMinoseg q = Minoseg(Be(p));
+    elveszett += !q.elveszett.empty();
+    for (const tipSemaMinoseg& s : q.semak) ++formak[static_cast<int>(s.forma)];
+  }
+  // The inputs reach every form, and lose dependencies.
+  for (int f = 1; f <= 4; ++f) EXPECT_GT(formak[f], 40) << f;
+  EXPECT_GT(elveszett, 300);
+}
+
+// Past its budget the search says less, never something false.
+TEST(Quality, PastItsBudgetSaysOnlyWhatItFound) {
+  const int64_t regi = minoseg_keret;
+  std::mt19937 g(23);
+  int eldontetlen = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const Feladat p = General(g);
+    SCOPED_TRACE(Leiras(p));
+    minoseg_keret = 1 + i % 6;
+    Ellenoriz(p, true);
+    const tipMinoseg q = Minoseg(Be(p));
+    for (const tipSemaMinoseg& s : q.semak) eldontetlen += !s.eldontott;
+    if (HasFailure()) break;
+  }
+  minoseg_keret = regi;
+  EXPECT_GT(eldontetlen, 100);
+}
+
+// 60 attributes in 10 overlapping schemes of 20, and 20 pairs of attributes
+// that determine each other: each scheme has at most 2^10 keys and is
+// decided; the relation has 2^20, more than the budget lets the search find.
+TEST(Quality, SaysWhatItDidNotFinishOnSixtyAttributes) {
+  tipMinosegBe be;
+  be.n = 60;
+  for (int32_t i = 0; i < 10; ++i) {
+    be.semak.emplace_back();
+    for (int32_t j = 1; j <= 20; ++j) be.semak.back().push_back(i * 40 / 9 + j);
+  }
+  for (int32_t c = 1; c < 40; c += 2) {
+    be.fuggosegek.push_back({c, {c}, {c + 1}});
+    be.fuggosegek.push_back({c + 1, {c + 1}, {c}});
+  }
+  const tipMinoseg q = Minoseg(be);
+  EXPECT_TRUE(q.elveszett.empty());
+  EXPECT_FALSE(q.kulcsok_teljes);
+  EXPECT_FALSE(q.kulcsok.empty());
+  EXPECT_LT(q.kulcsok.size(), size_t{1} << 20);
+  for (const tipOszlopok& k : q.kulcsok) ASSERT_EQ(k.size(), 40u);  // 20 free, one of each pair
+  for (const tipSemaMinoseg& s : q.semak) {
+    EXPECT_TRUE(s.eldontott && s.kulcsok_teljes) << s.sor;
+    EXPECT_GE(s.forma, tipForma::k3NF) << s.sor;
+  }
+}
+
+}  // namespace
