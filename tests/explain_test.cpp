@@ -5,6 +5,7 @@
 #include <random>
 
 #include "explain/magyaraz.h"
+#include "explain/minoseg.h"
 #include "fajta.h"
 #include "general.h"
 #include "segito.h"
@@ -101,6 +102,31 @@ TEST_P(Explaining, DependencyLinesAsWritten) {
       "A,B\r\n\r\nA-x>B\r\n\r\nB>A\r\n";
   Felallit(bemenet);
   EXPECT_EQ(Magyaraz(bemenet).sorok, (std::vector<std::string>{"A-x>B", "B>A"}));
+}
+
+// The quality sections read the same input: every dependency is kept or left
+// out for a name no scheme has, and for two schemes the classic test agrees
+// with the chase whenever none was left out.
+TEST_P(Explaining, TheTwoSchemeTestAgreesWithTheChase) {
+  std::mt19937 g(29);
+  int ket = 0;
+  Meretek meretek;
+  meretek.semak = 2;
+  for (int i = 0; i < 1500; ++i) {
+    const std::string bemenet = General(g, meretek);
+    SCOPED_TRACE(bemenet);
+    Felallit(bemenet);
+    const tipMinosegBe be = MinosegBe();
+    ASSERT_EQ(be.fuggosegek.size() + be.kihagyott.size(), static_cast<size_t>(run.m));
+    ASSERT_EQ(be.semak.size(), static_cast<size_t>(run.k));
+    const tipMinoseg q = Minoseg(be);
+    if (run.k != 2 || !be.kihagyott.empty()) continue;
+    ++ket;
+    Chase();
+    ASSERT_EQ(q.ket.size(), 1u);
+    EXPECT_EQ(q.ket[0].elso || q.ket[0].masodik, Verdikt() == "vesztesegmentes");
+  }
+  EXPECT_GT(ket, 100);
 }
 
 LOSSLESS_MINDEN_FAJTA(Explaining);

@@ -33,9 +33,18 @@ class tipIro {
   virtual std::string Nev(const std::string& bajtok) = 0;  // a name or line, as text
   virtual std::string Szimb(int32_t ertek, int32_t oszlop) = 0;
   virtual std::string Jeloles() = 0;  // how a changed cell is marked
+  // A set of attributes, an intersection sign and a dependency's arrow, as
+  // the format can show them.
+  virtual std::string Halmaz(const std::vector<std::string>& elemek);
+  virtual std::string Metszet() { return "\xE2\x88\xA9"; }  // U+2229
+  virtual std::string Nyil() { return "->"; }
 };
 
 void Elmond(tipIro& iro, const tipMagyarazat& m);
+// After the verdict: preservation, normal forms, keys, the two-scheme test.
+void MinosegElmond(tipIro& iro, const tipMagyarazat& m);
+// The same, as the JSON object's last fields.
+std::string MinosegJson();
 
 // What every format says, in the same words.
 std::vector<std::string> Oszlopnevek();  // the attribute of column c at c-1

@@ -92,5 +92,5 @@ void Json(std::ostream& ki, const tipMagyarazat& m) {
   } else {
     ki << "null";
   }
-  ki << "\n}\n";
+  ki << MinosegJson() << "\n}\n";
 }

@@ -73,6 +73,13 @@ class tipLatex : public tipIro {
                       : "$b_{" + std::to_string(ertek) + "." + std::to_string(oszlop) + "}$";
   }
   std::string Jeloles() override { return "a changed cell is underlined"; }
+  std::string Halmaz(const std::vector<std::string>& elemek) override {
+    std::string s = "\\{";
+    for (size_t i = 0; i < elemek.size(); ++i) s += (i == 0 ? "" : ", ") + elemek[i];
+    return s + "\\}";
+  }
+  std::string Metszet() override { return "$\\cap$"; }
+  std::string Nyil() override { return "$\\rightarrow$"; }
 
  private:
   std::ostream& ki_;
