@@ -31,9 +31,3 @@ std::vector<std::string> Teljes() {
 const char* Igen(const tipMagyarazat& m) {
   return m.verdikt == "vesztesegmentes" ? "lossless" : "not lossless";
 }
-
-std::string tipIro::Halmaz(const std::vector<std::string>& elemek) {
-  std::string s = "{";
-  for (size_t i = 0; i < elemek.size(); ++i) s += (i == 0 ? "" : ", ") + elemek[i];
-  return s + "}";
-}

@@ -14,10 +14,11 @@ constexpr size_t kKulcsokSzovegben = 20;
 
 std::string Szam(int64_t i) { return std::to_string(i); }
 
-std::string Felsorol(const std::vector<std::string>& elemek) {
+// "a, b and c", or with `es` between every two.
+std::string Felsorol(const std::vector<std::string>& elemek, const char* es = " and ") {
   std::string s;
   for (size_t i = 0; i < elemek.size(); ++i)
-    s += (i == 0 ? "" : i + 1 == elemek.size() ? " and " : ", ") + elemek[i];
+    s += (i == 0 ? "" : i + 1 == elemek.size() ? es : ", ") + elemek[i];
   return s;
 }
 
@@ -204,6 +205,10 @@ class tipMondo {
 };
 
 }  // namespace
+
+std::string tipIro::Halmaz(const std::vector<std::string>& elemek) {
+  return "{" + Felsorol(elemek, ", ") + "}";
+}
 
 void MinosegElmond(tipIro& iro, const tipMagyarazat& m) {
   const tipMinosegBe be = MinosegBe();
