@@ -103,13 +103,13 @@ void Elmond(tipIro& iro, const tipMagyarazat& m) {
         ". So the decomposition is lossless: for every relation that satisfies the "
         "dependencies, the join of its projections on the schemes is the relation "
         "itself.");
-    MinosegElmond(iro, m);
+    MinosegElmond(iro, MinosegFeladat(m));
     iro.Zar();
     return;
   }
   if (run.k == 0) {
     iro.Bekezdes("There are no schemes, so there is nothing to join.");
-    MinosegElmond(iro, m);
+    MinosegElmond(iro, MinosegFeladat(m));
     iro.Zar();
     return;
   }
@@ -127,6 +127,6 @@ void Elmond(tipIro& iro, const tipMagyarazat& m) {
   iro.Bekezdes(
       "So the join of the projections holds a tuple that the relation does not: the "
       "decomposition loses information.");
-  MinosegElmond(iro, m);
+  MinosegElmond(iro, MinosegFeladat(m));
   iro.Zar();
 }

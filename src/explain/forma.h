@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "explain/magyaraz.h"
+#include "explain/minoseg.h"
 
 // Aligned text for a terminal; a changed cell is marked with '*'.
 void Szoveg(std::ostream& ki, const tipMagyarazat& m);
@@ -41,10 +42,19 @@ class tipIro {
 };
 
 void Elmond(tipIro& iro, const tipMagyarazat& m);
+// What the sections after the verdict work on and show, in the
+// explanation's numbering: the schemes and dependencies on columns, the
+// column names, scheme lines and dependency lines, and the chase's verdict.
+struct tipMinosegFeladat {
+  tipMinosegBe be;
+  std::vector<std::string> nevek, semak, sorok;  // column c, row r, dependency l at index-1
+  bool vesztesegmentes = false;
+};
+tipMinosegFeladat MinosegFeladat(const tipMagyarazat& m);
 // After the verdict: preservation, normal forms, keys, the two-scheme test.
-void MinosegElmond(tipIro& iro, const tipMagyarazat& m);
+void MinosegElmond(tipIro& iro, const tipMinosegFeladat& f);
 // The same, as the JSON object's last fields.
-std::string MinosegJson();
+std::string MinosegJson(const tipMinosegBe& be);
 
 // What every format says, in the same words.
 std::vector<std::string> Oszlopnevek();  // the attribute of column c at c-1

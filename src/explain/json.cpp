@@ -92,5 +92,5 @@ void Json(std::ostream& ki, const tipMagyarazat& m) {
   } else {
     ki << "null";
   }
-  ki << MinosegJson() << "\n}\n";
+  ki << MinosegJson(MinosegBe()) << "\n}\n";
 }

@@ -24,9 +24,8 @@ std::string Felsorol(const std::vector<std::string>& elemek, const char* es = " 
 
 class tipMondo {
  public:
-  tipMondo(tipIro& iro, const tipMagyarazat& m, const tipMinosegBe& be)
-      : iro_(iro), m_(m), be_(be), nevek_(Oszlopnevek()) {
-    for (const std::string& s : Semanevek()) semak_.push_back(iro.Nev(s));
+  tipMondo(tipIro& iro, const tipMinosegFeladat& f) : iro_(iro), f_(f), be_(f.be), nevek_(f.nevek) {
+    for (const std::string& s : f.semak) semak_.push_back(iro.Nev(s));
   }
 
   std::string H(const tipOszlopok& oszlopok) {
@@ -35,7 +34,7 @@ class tipMondo {
     return iro_.Halmaz(elemek);
   }
   std::string Sor(int32_t r) { return "row " + Szam(r) + " (" + semak_[r - 1] + ")"; }
-  std::string Fugg(int32_t l) { return "dependency " + Szam(l) + ", " + iro_.Nev(m_.sorok[l - 1]); }
+  std::string Fugg(int32_t l) { return "dependency " + Szam(l) + ", " + iro_.Nev(f_.sorok[l - 1]); }
   std::string Kulcsok(const std::vector<tipOszlopok>& kulcsok, bool teljes) {
     std::vector<std::string> elemek;
     for (size_t i = 0; i < kulcsok.size() && i < kKulcsokSzovegben; ++i)
@@ -76,8 +75,8 @@ class tipMondo {
       iro_.Bekezdes(s);
       std::vector<std::string> pontok;
       for (const tipNoves& n : d.lepesek)
-        pontok.push_back(Sor(n.sor) + ": Z " + iro_.Metszet() + " R = " + H(n.metszet) + ", " +
-                         zr + " = " + H(Egyutt(n.metszet, n.uj)) + " adds " + H(n.uj) + ".");
+        pontok.push_back(Sor(n.sor) + ": Z " + iro_.Metszet() + " R = " + H(n.metszet) + ", " + zr +
+                         " = " + H(Egyutt(n.metszet, n.uj)) + " adds " + H(n.uj) + ".");
       if (!pontok.empty()) iro_.Pontok(pontok);
       iro_.Bekezdes(d.megmarad ? "Z holds " + H(f.jobb) + ": preserved."
                                : "Z stops at " + H(d.z) + ", which lacks " +
@@ -138,7 +137,7 @@ class tipMondo {
         (k.elso ? " lies within it" : " does not") + ", and R2 - R1 = " + H(Hianyzik(r2, r1)) +
         (k.masodik ? " lies within it" : " does not") + ". So the " + "decomposition is " +
         (vesztesegmentes ? "lossless" : "not lossless") +
-        (vesztesegmentes == (m_.tanu != 0) ? ", as the chase found."
+        (vesztesegmentes == f_.vesztesegmentes ? ", as the chase found."
          : !be_.kihagyott.empty()
              ? "; the chase, which also used the dependencies left out, found otherwise."
              : "."));
@@ -177,11 +176,10 @@ class tipMondo {
     const std::string fd = x + " " + iro_.Nyil() + " " + a;
     switch (s.miert) {
       case tipMiert::kKulcsResze:
-        return "not 2NF: " + fd + " holds, " + x + " is part of the key " + H(s.kulcs) +
-               " and " + a + " is not prime.";
+        return "not 2NF: " + fd + " holds, " + x + " is part of the key " + H(s.kulcs) + " and " +
+               a + " is not prime.";
       case tipMiert::kNemSzuperkulcs:
-        return "not 3NF: " + fd + " holds, " + x + " is not a superkey and " + a +
-               " is not prime.";
+        return "not 3NF: " + fd + " holds, " + x + " is not a superkey and " + a + " is not prime.";
       case tipMiert::kElsodleges:
         return "not BCNF: " + fd + " holds and " + x + " is not a superkey (" + a +
                " is prime, so 3NF allows it).";
@@ -199,7 +197,7 @@ class tipMondo {
   }
 
   tipIro& iro_;
-  const tipMagyarazat& m_;
+  const tipMinosegFeladat& f_;
   const tipMinosegBe& be_;
   std::vector<std::string> nevek_, semak_;
 };
@@ -210,10 +208,13 @@ std::string tipIro::Halmaz(const std::vector<std::string>& elemek) {
   return "{" + Felsorol(elemek, ", ") + "}";
 }
 
-void MinosegElmond(tipIro& iro, const tipMagyarazat& m) {
-  const tipMinosegBe be = MinosegBe();
-  const tipMinoseg q = Minoseg(be);
-  tipMondo mondo(iro, m, be);
+tipMinosegFeladat MinosegFeladat(const tipMagyarazat& m) {
+  return {MinosegBe(), Oszlopnevek(), Semanevek(), m.sorok, m.tanu != 0};
+}
+
+void MinosegElmond(tipIro& iro, const tipMinosegFeladat& f) {
+  const tipMinoseg q = Minoseg(f.be);
+  tipMondo mondo(iro, f);
   mondo.Megorzes(q);
   mondo.Formak(q);
   mondo.Kulcsai(q);

@@ -48,8 +48,7 @@ std::string Kulcsok(const std::vector<tipOszlopok>& kulcsok) {
 
 }  // namespace
 
-std::string MinosegJson() {
-  const tipMinosegBe be = MinosegBe();
+std::string MinosegJson(const tipMinosegBe& be) {
   const tipMinoseg q = Minoseg(be);
   std::string s = ",\n  \"left_out\": " + Lista(be.kihagyott);
   std::vector<const tipNoves*> lepesek;
