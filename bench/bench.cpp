@@ -50,13 +50,17 @@ const std::vector<long> kDuplazas{1000, 2000, 4000, 8000, 16000};
 
 const std::vector<tipCsalad>& Csaladok() {
   static const std::vector<tipCsalad> csaladok = {
-      {"wide: k tables, 2k attributes, 2k FDs", {1000, 2000, 4000, 8000, 16000, 100000},
+      {"wide: k tables, 2k attributes, 2k FDs",
+       {1000, 2000, 4000, 8000, 16000, 100000},
        [](long k) { return Szeles(k, 2 * k, 2 * k, 1); }},
-      {"synthesis with key, n attributes", {5000, 10000, 20000, 200000},
+      {"synthesis with key, n attributes",
+       {5000, 10000, 20000, 200000},
        [](long n) { return Szintezis(n, true, 1); }},
-      {"synthesis without key", {5000, 10000, 20000, 200000},
+      {"synthesis without key",
+       {5000, 10000, 20000, 200000},
        [](long n) { return Szintezis(n, false, 1); }},
-      {"chain listed last first", {1000, 2000, 4000, 8000, 16000},
+      {"chain listed last first",
+       {1000, 2000, 4000, 8000, 16000},
        [](long n) { return Lanc(n, false); }},
       {"chain with a gap", {1000, 2000, 4000, 8000, 16000}, [](long n) { return Lanc(n, true); }},
       // Every row of a cycle ends distinguished in every column of the cycle;
@@ -68,8 +72,7 @@ const std::vector<tipCsalad>& Csaladok() {
       {"storm", kDuplazas, [](long n) { return Alvo(n); }},
       {"storm without filler rows", kDuplazas, [](long n) { return Alvo(n, false); }},
       {"storm, the woken ones listed first", kDuplazas, [](long n) { return Alvo(n, true, true); }},
-      {"storm, four columns per step", kDuplazas,
-       [](long n) { return Alvo(n, true, false, 4); }},
+      {"storm, four columns per step", kDuplazas, [](long n) { return Alvo(n, true, false, 4); }},
       {"union-find downwards, 32 columns", kDuplazas, [](long n) { return Csokkeno(n, 32); }},
       {"merge tree, n/4 columns", kDuplazas,
        [](long n) { return Osszefesul(n, static_cast<int>(n / 4)); }},
@@ -162,8 +165,7 @@ void Meres(const char* onmaga, size_t csalad, long meret, int ismet) {
     double mp = 0;
     long kb = 0;
     int hossz = 0;
-    if (std::sscanf(valasz.c_str(), "%lf %ld %llu %zu %n", &mp, &kb, &valtozott, &bajt, &hossz) <
-        4)
+    if (std::sscanf(valasz.c_str(), "%lf %ld %llu %zu %n", &mp, &kb, &valtozott, &bajt, &hossz) < 4)
       return;
     eredmeny = valasz.substr(hossz);
     if (i == 0 || mp < legjobb) legjobb = mp;
@@ -171,8 +173,8 @@ void Meres(const char* onmaga, size_t csalad, long meret, int ismet) {
   }
   const double cellak = static_cast<double>(valtozott);
   std::printf("%-38s %7ld %8.2f MB %12llu %9.3f s %7.0f MB %8.1f %8.1f  %s\n",
-              Csaladok()[csalad].nev, meret, static_cast<double>(bajt) / 1e6, valtozott,
-              legjobb, mb, valtozott ? legjobb * 1e9 / cellak : 0.0,
+              Csaladok()[csalad].nev, meret, static_cast<double>(bajt) / 1e6, valtozott, legjobb,
+              mb, valtozott ? legjobb * 1e9 / cellak : 0.0,
               valtozott ? mb * 1048576.0 / cellak : 0.0, eredmeny.c_str());
   std::fflush(stdout);
 }
@@ -182,8 +184,8 @@ void Novekedes(const char* onmaga) {
   const char* ismetles = std::getenv("LOSSLESS_BENCH_ISMET");
   const int ismet = ismetles ? std::max(1, std::atoi(ismetles)) : 1;
   const char* szuro = std::getenv("LOSSLESS_BENCH_CSALAD");
-  std::printf("%-38s %7s %11s %12s %11s %10s %8s %8s  %s\n", "family", "size", "input",
-              "changed", "time", "peak", "ns/cell", "B/cell", "outcome");
+  std::printf("%-38s %7s %11s %12s %11s %10s %8s %8s  %s\n", "family", "size", "input", "changed",
+              "time", "peak", "ns/cell", "B/cell", "outcome");
   for (size_t i = 0; i < Csaladok().size(); ++i) {
     if (szuro && std::string(Csaladok()[i].nev).find(szuro) == std::string::npos) continue;
     for (long m : Csaladok()[i].meretek) Meres(onmaga, i, m, ismet);

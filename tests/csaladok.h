@@ -193,7 +193,8 @@ inline std::string Osszefesul(int n, int w) {
   for (int hossz = 2; hossz / 2 < n; hossz *= 2)
     for (int a = 0; a + hossz / 2 < n; a += hossz, ++csucs) {
       const std::string q = Szamos("q", csucs);
-      for (int level : {a, a + hossz / 2}) levelek[level] += (levelek[level].empty() ? "" : ",") + q;
+      for (int level : {a, a + hossz / 2})
+        levelek[level] += (levelek[level].empty() ? "" : ",") + q;
       f.push_back(q + "->y1");
     }
   std::string ki;

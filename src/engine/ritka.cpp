@@ -2,67 +2,12 @@
 
 #include <algorithm>
 #include <new>
+#include <numeric>
+#include <utility>
 
 #include "engine/tar.h"
 
 tipRitka ritka;
-
-namespace {
-
-size_t Hely(uint64_t kulcs, size_t maszk) { return (kulcs * 0x9E3779B97F4A7C15ull >> 32) & maszk; }
-
-}  // namespace
-
-std::vector<int32_t>* tipTagok::keres(uint64_t kulcs) {
-  if (helyek.empty()) return nullptr;
-  const size_t maszk = helyek.size() - 1;
-  for (size_t i = Hely(kulcs, maszk); helyek[i].kulcs != 0; i = (i + 1) & maszk)
-    if (helyek[i].kulcs == kulcs) return helyek[i].lista < 0 ? nullptr : &listak[helyek[i].lista];
-  return nullptr;
-}
-
-std::vector<int32_t>& tipTagok::felvesz(uint64_t kulcs, bool& uj) {
-  if (2 * (foglalt + 1) > helyek.size()) {
-    decltype(helyek) regi(std::max<size_t>(64, 2 * helyek.size()));
-    regi.swap(helyek);
-    foglalt = 0;
-    const size_t maszk = helyek.size() - 1;
-    for (const tipHely& h : regi) {
-      if (h.kulcs == 0 || h.lista < 0) continue;
-      size_t i = Hely(h.kulcs, maszk);
-      while (helyek[i].kulcs != 0) i = (i + 1) & maszk;
-      helyek[i] = h;
-      ++foglalt;
-    }
-  }
-  const size_t maszk = helyek.size() - 1;
-  size_t i = Hely(kulcs, maszk);
-  while (helyek[i].kulcs != 0 && helyek[i].kulcs != kulcs) i = (i + 1) & maszk;
-  uj = helyek[i].kulcs == 0 || helyek[i].lista < 0;
-  if (!uj) return listak[helyek[i].lista];
-  if (helyek[i].kulcs == 0) ++foglalt;
-  helyek[i].kulcs = kulcs;
-  if (szabad.empty()) {
-    helyek[i].lista = static_cast<int32_t>(listak.size());
-    listak.emplace_back();
-  } else {
-    helyek[i].lista = szabad.back();
-    szabad.pop_back();
-  }
-  return listak[helyek[i].lista];
-}
-
-void tipTagok::torol(uint64_t kulcs) {
-  if (helyek.empty()) return;
-  const size_t maszk = helyek.size() - 1;
-  for (size_t i = Hely(kulcs, maszk); helyek[i].kulcs != 0; i = (i + 1) & maszk) {
-    if (helyek[i].kulcs != kulcs || helyek[i].lista < 0) continue;
-    std::vector<int32_t>().swap(listak[helyek[i].lista]);
-    szabad.push_back(helyek[i].lista);
-    helyek[i].lista = -1;
-    return;
-  }
-}
 
 namespace {
 
@@ -124,15 +69,20 @@ bool Egyezik(int32_t l, int32_t r1, int32_t r2) {
 
 // Row r as dependency l files it: the hash of the classes of its left-side
 // symbols, and the first two of them; false when one of the symbols stands
-// in no other row. A row that has just joined the shared class `ismert` of
-// column `oszlop` is not read there again.
-bool Lenyomat(int32_t l, int32_t r, tipLatott& ki, int32_t oszlop = 0, int32_t ismert = 0) {
+// in no other row, the first such column in `hianyzo`. A row that has just
+// joined the shared class `ismert` of column `oszlop` is not read there
+// again.
+bool Lenyomat(int32_t l, int32_t r, tipLatott& ki, int32_t* hianyzo = nullptr, int32_t oszlop = 0,
+              int32_t ismert = 0) {
   ki = tipLatott{Kever(0x9E3779B97F4A7C15ull, static_cast<uint32_t>(l)), l, r};
   int32_t j = 0;
   for (const int32_t* c = ritka.bal.eleje(l - 1); c != ritka.bal.vege(l - 1); ++c, ++j) {
     bool kozos = true;
     const int32_t v = *c == oszlop ? ismert : Osztaly(*c, r, kozos);
-    if (!kozos) return false;
+    if (!kozos) {
+      if (hianyzo) *hianyzo = *c;
+      return false;
+    }
     ki.hash = Kever(ki.hash, static_cast<uint32_t>(v));
     if (j < 2) ki.osztalyok[j] = v;
   }
@@ -174,9 +124,19 @@ void Novel() {
 
 // Files row r for dependency l, equating it with a row filed before it under
 // the same left-side classes; `oszlop` and `ismert` as Lenyomat takes them.
-void Beilleszt(int32_t l, int32_t r, int32_t oszlop = 0, int32_t ismert = 0) {
+// A row filed for the first time (`elso`) is noted in each left-side column,
+// to be filed again when it moves there; one that cannot be filed yet waits
+// for the first column where its symbol is its own.
+void Beilleszt(int32_t l, int32_t r, bool elso, int32_t oszlop = 0, int32_t ismert = 0) {
   tipLatott uj;
-  if (!Lenyomat(l, r, uj, oszlop, ismert)) return;
+  int32_t hianyzo = 0;
+  if (!Lenyomat(l, r, uj, &hianyzo, oszlop, ismert)) {
+    if (elso) ritka.var.hozzaad(Kulcs(hianyzo, r), l);
+    return;
+  }
+  if (elso)
+    for (const int32_t* c = ritka.bal.eleje(l - 1); c != ritka.bal.vege(l - 1); ++c)
+      ritka.iktatva.hozzaad(Kulcs(*c, r), l);
   if (2 * (ritka.latottak + 1) > ritka.latott.size()) Novel();
   const size_t maszk = ritka.latott.size() - 1;
   size_t i = uj.hash & maszk;
@@ -190,7 +150,13 @@ void Beilleszt(int32_t l, int32_t r, int32_t oszlop = 0, int32_t ismert = 0) {
   ++ritka.latottak;
 }
 
-// Files for dependency l the rows distinguished on its whole left side.
+// A row distinguished in column c at set-up.
+int32_t ElsoNullas(int32_t c) { return run.S.kezdo->sorok[run.S.kezdo->kezd[c]]; }
+
+// Starts dependency l on the rows distinguished at set-up: the rows of its
+// guard's symbol 0, which never become shared there, since they are; the
+// rows that join them later are filed as they do. A left side of one column
+// equates them with one of them.
 void Vet(int32_t l) {
   const int32_t *eleje = ritka.bal.eleje(l - 1), *vege = ritka.bal.vege(l - 1);
   if (eleje == vege) {
@@ -198,21 +164,27 @@ void Vet(int32_t l) {
     for (int32_t r = 2; r <= run.k; ++r) Azonosit(l, 1, r);
     return;
   }
-  const int32_t c =
-      *std::min_element(eleje, vege, [](int32_t a, int32_t b) { return Nullak(a) < Nullak(b); });
-  // Filing equates, but moves no rows between classes until Egyesit.
-  const int32_t x = Neve(c, 0);
-  if (const std::vector<int32_t>* tagok = ritka.tagok.keres(Kulcs(c, x))) {
-    for (int32_t r : *tagok) Beilleszt(l, r);
-  } else if (x == 0 && Nullak(c) >= 2) {
-    const tipKezdo& k = *run.S.kezdo;
-    for (int32_t p = k.kezd[c]; p < k.kezd[c + 1]; ++p) Beilleszt(l, k.sorok[p]);
+  const int32_t c = vege - eleje == 1 ? *eleje : ritka.orzo[l - 1];
+  const tipKezdo& k = *run.S.kezdo;
+  if (k.kezd[c + 1] - k.kezd[c] < 2) return;
+  for (int32_t p = k.kezd[c]; p < k.kezd[c + 1]; ++p) {
+    if (vege - eleje == 1) {
+      if (p > k.kezd[c]) Azonosit(l, ElsoNullas(c), k.sorok[p]);
+    } else {
+      Beilleszt(l, k.sorok[p], true);
+    }
   }
 }
 
-// Joins the classes of symbols `kisebb` and `nagyobb` of column c, and files
-// the rows that moved again.
+// Takes in an equation of column c: a left side of c alone equates one row
+// of each class; where c is on a longer left side, the classes of symbols
+// `kisebb` and `nagyobb` join, and the rows that moved are filed again, for
+// the dependencies they were filed for, and the rows it made shared, for
+// those waiting for them there.
 void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
+  for (const int32_t* d = ritka.egyes.eleje(c); d != ritka.egyes.vege(c); ++d)
+    Azonosit(*d + 1, kisebb == 0 ? ElsoNullas(c) : kisebb, nagyobb);
+  if (!ritka.osztalyos[c]) return;
   int32_t cel = Neve(c, kisebb), regi = Neve(c, nagyobb);
   std::vector<int32_t>*marad = ritka.tagok.keres(Kulcs(c, cel)),
   *megy = ritka.tagok.keres(Kulcs(c, regi));
@@ -225,23 +197,35 @@ void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
     std::swap(marad, megy);
     std::swap(cel, regi);
   }
-  std::vector<int32_t>& mozdult = ritka.mozdult;
+  std::vector<int32_t>&mozdult = ritka.mozdult, &uj = ritka.uj;
   mozdult.clear();
+  uj.clear();
   if (megy) {
     mozdult.assign(megy->begin(), megy->end());
     ritka.tagok.torol(Kulcs(c, regi));
   } else {
-    Kezdotagok(c, regi, mozdult);
+    Kezdotagok(c, regi, regi != 0 || Nullak(c) < 2 ? uj : mozdult);
   }
   std::vector<int32_t>& tagok = Tagok(c, cel);
   // A class of one row is shared from now on.
   const int32_t egyedul = tagok.size() == 1 ? tagok[0] : 0;
   tagok.insert(tagok.end(), mozdult.begin(), mozdult.end());
-  if (egyedul != 0) mozdult.push_back(egyedul);
-  for (int32_t r : mozdult) ritka.osztaly.Ir(r, c, -cel - 1);
+  tagok.insert(tagok.end(), uj.begin(), uj.end());
+  if (egyedul != 0) uj.push_back(egyedul);
+  for (const std::vector<int32_t>* sorok : {&mozdult, &uj})
+    for (int32_t r : *sorok) ritka.osztaly.Ir(r, c, -cel - 1);
   if (kisebb == 0) ritka.nulla[c] = cel;
-  for (const int32_t* d = ritka.hasznal.eleje(c); d != ritka.hasznal.vege(c); ++d)
-    for (int32_t r : mozdult) Beilleszt(*d + 1, r, c, cel);
+  const auto& elemek = ritka.iktatva.elemek;
+  for (int32_t r : mozdult)
+    for (int32_t e = ritka.iktatva.elso(Kulcs(c, r)); e >= 0; e = elemek[e].second)
+      Beilleszt(elemek[e].first, r, false, c, cel);
+  const auto& varok = ritka.var.elemek;
+  for (int32_t r : uj) {
+    for (const int32_t* d = ritka.orzott.eleje(c); d != ritka.orzott.vege(c); ++d)
+      Beilleszt(*d + 1, r, true, c, cel);
+    for (int32_t e = ritka.var.kivesz(Kulcs(c, r)); e >= 0; e = varok[e].second)
+      Beilleszt(varok[e].first, r, true, c, cel);
+  }
 }
 
 // Takes in the equations made so far, each of which may make more; they
@@ -271,23 +255,79 @@ bool Kovet() {
 
 // Resolves every side once, since the columns cannot change during the
 // chase: the left side as the distinct columns that can tell rows apart (a
-// name without a column never does), the right side as initL gives it.
+// name without a column never does, nor a column distinguished in every
+// row), the right side as initL gives it. Dependencies with the same left
+// side become one, numbered in the order of the first of them.
 void RitkaElokeszit(uint64_t keret) {
   ritka = tipRitka{};
   ritka.keret = keret;
   ritka.osztaly.ritkit(run.k, run.n, run.S.kezdo);
   ritka.nulla.assign(run.n + 1, 0);
-  std::vector<int32_t> bal;
+  tipListak bal, jobb;
+  std::vector<int32_t> oszlopok;
   for (int32_t l = 1; l <= run.m; ++l) {
     initH(run.F[l].left);
-    bal.assign(run.H.begin() + 1, run.H.begin() + 1 + run.hmax);
-    std::sort(bal.begin(), bal.end());
-    bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
-    ritka.bal.hozzaad(bal.begin() + (!bal.empty() && bal[0] == 0), bal.end());
+    oszlopok.clear();
+    for (int32_t j = 1; j <= run.hmax; ++j)
+      if (run.H[j] != 0 && Nullak(run.H[j]) < static_cast<size_t>(run.k))
+        oszlopok.push_back(run.H[j]);
+    std::sort(oszlopok.begin(), oszlopok.end());
+    oszlopok.erase(std::unique(oszlopok.begin(), oszlopok.end()), oszlopok.end());
+    bal.hozzaad(oszlopok.begin(), oszlopok.end());
     initL(run.F[l].right);
-    ritka.jobb.hozzaad(run.L.begin() + 1, run.L.begin() + 1 + run.lmax);
+    jobb.hozzaad(run.L.begin() + 1, run.L.begin() + 1 + run.lmax);
   }
-  ritka.hasznal = Forditott(ritka.bal, run.n);
+  auto kisebb = [&](int32_t a, int32_t b) {
+    return std::lexicographical_compare(bal.eleje(a), bal.vege(a), bal.eleje(b), bal.vege(b));
+  };
+  std::vector<int32_t> sorrend(run.m), csoport(run.m);
+  std::iota(sorrend.begin(), sorrend.end(), 0);
+  std::stable_sort(sorrend.begin(), sorrend.end(), kisebb);
+  for (size_t i = 0; i < sorrend.size(); ++i)
+    csoport[sorrend[i]] =
+        i > 0 && !kisebb(sorrend[i - 1], sorrend[i]) ? csoport[sorrend[i - 1]] : sorrend[i];
+  // csoport[l]: the first dependency with l's left side. The groups in order
+  // of their first, each with its members' right sides in file order.
+  std::vector<int32_t> sorszam(run.m, -1);
+  std::vector<std::vector<int32_t>> jobbok;
+  for (int32_t l = 0; l < run.m; ++l) {
+    if (csoport[l] == l) {
+      sorszam[l] = static_cast<int32_t>(jobbok.size());
+      ritka.bal.hozzaad(bal.eleje(l), bal.vege(l));
+      jobbok.emplace_back();
+    }
+    std::vector<int32_t>& j = jobbok[sorszam[csoport[l]]];
+    j.insert(j.end(), jobb.eleje(l), jobb.vege(l));
+  }
+  // A column twice on a right side is equated once; column 0 never changes.
+  for (std::vector<int32_t>& j : jobbok) {
+    std::sort(j.begin(), j.end());
+    j.erase(std::unique(j.begin(), j.end()), j.end());
+    ritka.jobb.hozzaad(j.begin() + (!j.empty() && j[0] == 0), j.end());
+  }
+
+  const tipListak hasznal = Forditott(ritka.bal, run.n);
+  tipListak orok, egyesek;
+  ritka.osztalyos.assign(run.n + 1, 0);
+  for (int32_t g = 0; g + 1 < static_cast<int32_t>(ritka.bal.kezd.size()); ++g) {
+    const int32_t *eleje = ritka.bal.eleje(g), *vege = ritka.bal.vege(g);
+    int32_t orzo = 0;
+    if (vege - eleje >= 2) {
+      // The guard: the column with the fewest rows shared at set-up, and of
+      // those the one the fewest dependencies name.
+      auto rovidebb = [&](int32_t a, int32_t b) {
+        return std::make_pair(Nullak(a), hasznal.vege(a) - hasznal.eleje(a)) <
+               std::make_pair(Nullak(b), hasznal.vege(b) - hasznal.eleje(b));
+      };
+      orzo = *std::min_element(eleje, vege, rovidebb);
+      for (const int32_t* c = eleje; c != vege; ++c) ritka.osztalyos[*c] = 1;
+    }
+    ritka.orzo.push_back(orzo);
+    orok.hozzaad(&orzo, &orzo + (orzo != 0));
+    egyesek.hozzaad(eleje, vege - eleje == 1 ? vege : eleje);
+  }
+  ritka.orzott = Forditott(orok, run.n);
+  ritka.egyes = Forditott(egyesek, run.n);
 }
 
 // Once every dependency has filed its rows and every equation has been
@@ -296,7 +336,8 @@ void RitkaElokeszit(uint64_t keret) {
 bool RitkaMenet() {
   if (ritka.bejart) return true;
   run.valt.clear();
-  for (int32_t l = 1; l <= run.m; ++l) {
+  const int32_t db = static_cast<int32_t>(ritka.bal.kezd.size()) - 1;
+  for (int32_t l = 1; l <= db; ++l) {
     Vet(l);
     if (!Kovet()) return false;
   }

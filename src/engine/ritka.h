@@ -44,6 +44,24 @@ struct tipTagok {
   void torol(uint64_t kulcs);
 };
 
+// Lists of dependencies keyed by a cell (column, row), in one pool: a list is
+// made when a row first needs one there, and most cells never do.
+struct tipLancok {
+  struct tipFej {
+    uint64_t kulcs = 0;  // 0: a free slot
+    int32_t elso = -1;   // the list's first element in elemek; -1: empty
+  };
+  std::vector<tipFej> fejek;  // open addressing by key
+  size_t foglalt = 0;
+  std::vector<std::pair<int32_t, int32_t>> elemek;  // (dependency, next element or -1)
+
+  void hozzaad(uint64_t kulcs, int32_t ertek);
+  // The first element of the list of `kulcs`, or -1.
+  int32_t elso(uint64_t kulcs) const;
+  // Takes the list of `kulcs` away, leaving it empty; its first element.
+  int32_t kivesz(uint64_t kulcs);
+};
+
 // Rows that hold the same symbols on a dependency's left side must hold the
 // same on its right. Only a symbol that stands in two rows or more can be
 // shared, and at first only distinguished symbols do; so the chase files, for
@@ -58,24 +76,42 @@ struct tipTagok {
 // may change with every equation. A class is named by the initial symbol of
 // a row it had first; a row no equation has moved is in the class of its
 // initial symbol.
+//
+// Dependencies with the same left side are taken as one, with their right
+// sides together; a column distinguished in every row tells no rows apart and
+// is left out of a left side. A left side of one column needs no filing: when
+// two classes of it become one, one row of each is equated on the right side.
+// A row becomes shared in a column at most once, and a dependency waits for
+// its rows in one column of its left side, its guard (the one with the
+// fewest rows distinguished at set-up): a row shared there is filed if its
+// other columns are shared too, and otherwise waits for the first that is
+// not. So an equation touches only the dependencies its rows wait for or are
+// filed for, not every dependency that names its column.
 struct tipRitka {
-  tipListak bal;      // dependency l's left-side columns at list l-1: distinct, none 0
-  tipListak jobb;     // dependency l's right-side columns at list l-1, as initL gives them
-  tipListak hasznal;  // column c -> the dependencies (l-1) with c on the left
+  tipListak bal;   // dependency l's left-side columns at list l-1: distinct, telling rows apart
+  tipListak jobb;  // dependency l's right-side columns at list l-1, as initL gives them
+  std::vector<int32_t> orzo;  // dependency l's guard at l-1; 0 below two columns
+  tipListak orzott;           // column c -> the dependencies (l-1) of two columns or more it guards
+  tipListak egyes;            // column c -> the dependencies (l-1) whose left side is c alone
+  std::vector<char> osztalyos;  // column c is on a left side of two columns or more
   // A row that shares its symbol with another holds -(class + 1) here, if it
   // is not a row distinguished at set-up among others in the column, which
   // share 0 unless moved. Any other row is alone in the class of its initial
-  // symbol.
+  // symbol. Kept for the columns that are osztalyos only.
   tipTabla osztaly;
   std::vector<int32_t> nulla;  // column c -> the class of its symbol 0
   // Class x of column c -> its rows, at c * S.sorok + x, for classes that
   // have met another; a class not listed is its own row alone, or, for 0, the
   // rows distinguished at set-up.
   tipTagok tagok;
+  tipLancok var;                 // cell (c, r) -> the dependencies whose row r waits for c
+  tipLancok iktatva;             // cell (c, r) -> the dependencies with c on the left that
+                                 // have filed row r
   uint64_t egyenletek = 0;       // equations taken in so far
   uint64_t keret = 0;            // how many may be made before the chase goes dense
   bool bejart = false;           // a pass has filed every dependency's rows
   std::vector<int32_t> mozdult;  // the rows the last join moved; kept, not allocated per join
+  std::vector<int32_t> uj;       // the rows the last join made shared
   std::vector<tipLatott, tipFoglalo<tipLatott>> latott;  // open addressing by hash
   size_t latottak = 0;                                   // slots in use
 };
