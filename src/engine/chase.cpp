@@ -127,11 +127,13 @@ bool Egyenlo() { return run.S == run.T; }
 void Chase() {
   if (!run.S.suru()) {
     // A sparse tableau that the equations fill up goes dense, once a dense
-    // one fits, and the chase goes on from where it stands. Below one
-    // equation in 256 cells, measured on wide schemas, chains and cycles, a
-    // dense tableau costs more memory and about as much time.
+    // one fits, and the chase goes on from where it stands: once the sparse
+    // chase has done as much work as setting up a dense one costs, about a
+    // step (an equation taken in, a row filed) for 32 cells. Going dense
+    // sooner made a union-find of 8,000 rows, which changes one cell in 250,
+    // twenty times slower than one of 16,000, which stayed sparse.
     const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
-    RitkaElokeszit(suru_hatar > 0 && SuruFer() ? cellak / 256 : UINT64_MAX);
+    RitkaElokeszit(suru_hatar > 0 && SuruFer() ? cellak / 32 : UINT64_MAX);
     bool ritkan;
     do {
       run.T = run.S;

@@ -128,6 +128,7 @@ void Novel() {
 // to be filed again when it moves there; one that cannot be filed yet waits
 // for the first column where its symbol is its own.
 void Beilleszt(int32_t l, int32_t r, bool elso, int32_t oszlop = 0, int32_t ismert = 0) {
+  ++ritka.munka;
   tipLatott uj;
   int32_t hianyzo = 0;
   if (!Lenyomat(l, r, uj, &hianyzo, oszlop, ismert)) {
@@ -231,7 +232,7 @@ void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
 // Takes in the equations made so far, each of which may make more; they
 // join the end of the list, which keeps the order they were made in. A long
 // cascade drops the part already taken in now and then, to stay short.
-// False once the equations have grown past ritka.keret. Every so often it
+// False once the work has grown past ritka.keret. Every so often it
 // makes sure that the memory to go on is there: a chase that fills a large
 // sparse tableau ends in std::bad_alloc, not in the system's out-of-memory
 // killer.
@@ -239,7 +240,8 @@ bool Kovet() {
   for (size_t e = 0; e < run.valt.size();) {
     const tipCsere cs = run.valt[e++];
     Egyesit(cs.oszlop, cs.kisebb, cs.nagyobb);
-    if (++ritka.egyenletek > ritka.keret) return false;
+    ++ritka.egyenletek;
+    if (++ritka.munka > ritka.keret) return false;
     if (ritka.egyenletek % (uint64_t{1} << 20) == 0 && !Elfer(size_t{1} << 28))
       throw std::bad_alloc();
     if (e >= 1024 && 2 * e >= run.valt.size()) {

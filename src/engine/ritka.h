@@ -108,7 +108,8 @@ struct tipRitka {
   tipLancok iktatva;             // cell (c, r) -> the dependencies with c on the left that
                                  // have filed row r
   uint64_t egyenletek = 0;       // equations taken in so far
-  uint64_t keret = 0;            // how many may be made before the chase goes dense
+  uint64_t munka = 0;            // equations taken in and rows filed so far
+  uint64_t keret = 0;            // how much munka before the chase goes dense
   bool bejart = false;           // a pass has filed every dependency's rows
   std::vector<int32_t> mozdult;  // the rows the last join moved; kept, not allocated per join
   std::vector<int32_t> uj;       // the rows the last join made shared
@@ -119,13 +120,13 @@ struct tipRitka {
 extern tipRitka ritka;
 
 // Resolves the dependencies' sides and sets the classes up, for RitkaMenet,
-// which may make `keret` equations in all.
+// which may do `keret` steps of work in all.
 void RitkaElokeszit(uint64_t keret);
 // One pass of the chase over a sparse S: every dependency in file order,
 // each followed by all that its equations lead to, so the first pass leaves
 // nothing for the next to do, and the next, knowing it, does nothing. False
-// when it stopped at the bound on the equations: the tableau is filling up,
-// and is cheaper chased dense.
+// when it stopped at the bound on its work: the tableau is filling up, and
+// is cheaper chased dense.
 bool RitkaMenet();
 
 #endif  // LOSSLESS_ENGINE_RITKA_H_
