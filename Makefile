@@ -40,7 +40,9 @@ fuzz:
 	  $(BUILD)-fuzz/corpus $(BUILD)-fuzz/seeds
 
 # A Debian package and a tarball of the installed tree, in $(BUILD)/.
-package: build
+package: web
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DLOSSLESS_SITE=$(abspath $(WEB))/site
+	cmake --build $(BUILD) -j 2
 	cd $(BUILD) && cpack
 
 # Windows: lossless.exe cross-built with MinGW-w64, its unit tests and every
@@ -66,9 +68,10 @@ test-windows: windows
 	tests/windows-checks $(WIN)/lossless.exe
 	wineserver -k || true
 
-dist-windows: windows
+dist-windows: windows web
 	rm -rf $(WIN)/dist && mkdir -p $(WIN)/dist/lossless-$(VERSION)
 	cp $(WIN)/lossless.exe $(WIN)/lossless-explain.exe README.md $(WIN)/dist/lossless-$(VERSION)/
+	cp $(WEB)/site/index.html $(WIN)/dist/lossless-$(VERSION)/lossless.html
 	cp -r examples $(WIN)/dist/lossless-$(VERSION)/
 	cd $(WIN)/dist && cmake -E tar cf ../lossless-$(VERSION)-windows-x64.zip --format=zip lossless-$(VERSION)
 	@echo $(WIN)/lossless-$(VERSION)-windows-x64.zip

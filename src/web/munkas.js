@@ -17,9 +17,17 @@ async function futtat(bajtok, forma) {
 
 self.onmessage = async (e) => {
   const bajtok = new Uint8Array(e.data.bajtok);
+  // Every format tells the same chase: where one ran out of memory, so
+  // would the others.
+  let elfogyott = false;
   for (const forma of e.data.formak) {
+    if (elfogyott && forma !== "result") {
+      self.postMessage({ forma, statusz: 4 });
+      continue;
+    }
     try {
       const { statusz, bajtok: ki } = await futtat(bajtok, forma);
+      elfogyott = statusz === 4 && forma !== "result";
       self.postMessage({ forma, statusz, bajtok: ki.buffer }, [ki.buffer]);
     } catch (hiba) {
       self.postMessage({ forma, hiba: String(hiba && hiba.message ? hiba.message : hiba) });

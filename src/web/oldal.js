@@ -5,7 +5,7 @@
 const KORLAT = 32 * 1024 * 1024;
 // A link is for sharing an exercise: a longer input is left out of it.
 const LINKKORLAT = 16 * 1024;
-const FORMAK = ["json", "result", "markdown", "latex", "text"];
+const FORMAK = ["result", "json", "markdown", "latex", "text"];
 const KITERJESZTES = { result: ".result.txt", markdown: ".md", latex: ".tex", json: ".json", text: ".explain.txt" };
 
 const $ = (id) => document.getElementById(id);
@@ -92,6 +92,7 @@ function magyaraz() {
   leall();
   kimenetek = {};
   magyarazat = null;
+  const hianyzik = [];
   for (const f of FORMAK) $(`download-${f}`).disabled = true;
   $("eredmeny").hidden = true;
   $("stop").disabled = false;
@@ -103,13 +104,15 @@ function magyaraz() {
     const d = e.data;
     if (d.kesz) {
       leall();
-      allapotKiir(T().kesz, "done");
+      const nevek = hianyzik.map((f) => $(`download-${f}`).textContent).join(", ");
+      if (hianyzik.length === 0) allapotKiir(T().kesz, "done");
+      else allapotKiir(T().memoria(nevek), kimenetek.result ? "done" : "failed");
     } else if (d.hiba !== undefined) {
       leall();
       allapotKiir(T().hiba + d.hiba, "failed");
     } else if (d.statusz === 4) {
-      leall();
-      allapotKiir(T().memoria, "failed");
+      hianyzik.push(d.forma);
+      if (d.forma === "json") vagas(T().nincsMemoria);
     } else {
       kimenet(d.forma, new Uint8Array(d.bajtok));
     }
@@ -123,26 +126,40 @@ function magyaraz() {
   w.postMessage({ bajtok: bajtok.buffer, formak: FORMAK }, [bajtok.buffer]);
 }
 
+// The result file comes first, and with it the verdict; the explanation
+// shows the rest, when it is there and the page can hold it.
 function kimenet(forma, bajtok) {
   kimenetek[forma] = bajtok;
   $(`download-${forma}`).disabled = false;
-  if (forma === "json") {
-    $("cut").hidden = bajtok.length <= KORLAT;
-    if (bajtok.length <= KORLAT) {
+  if (forma === "result") {
+    const szoveg = new TextDecoder().decode(bajtok);
+    verdiktRajzol(szoveg.slice(szoveg.lastIndexOf("\r\n") + 2));
+    $("cut").hidden = true;
+    reszek(false);
+    $("eredmeny").hidden = false;
+  } else if (forma === "json") {
+    if (bajtok.length > KORLAT) {
+      vagas(T().vagott((bajtok.length / 1048576).toFixed(1)));
+    } else {
       magyarazat = JSON.parse(new TextDecoder().decode(bajtok));
       allapot = null;
       eredmenyRajzol();
     }
-  } else if (forma === "result" && !magyarazat) {
-    // Too large to show: the verdict is the result file's last line.
-    const szoveg = new TextDecoder().decode(bajtok);
-    const verdikt = szoveg.slice(szoveg.lastIndexOf("\r\n") + 2);
-    magyarazat = null;
-    verdiktRajzol(verdikt);
-    $("cut").textContent = T().vagott((kimenetek.json.length / 1048576).toFixed(1));
-    for (const id of ["adatok", "lepteto", "vegso-resz", "counterexample", "quality", "tanu"]) $(id).hidden = true;
-    $("eredmeny").hidden = false;
+    allapotKiir(T().letoltesek, "running");
   }
+}
+
+// The parts of the page that the explanation fills.
+function reszek(lathato) {
+  for (const id of ["adatok", "lepteto", "vegso-resz", "tanu", "warnings", "quality"]) $(id).hidden = !lathato;
+  if (!lathato) $("counterexample").hidden = true;
+}
+
+// The verdict stands alone, with a note on why.
+function vagas(miert) {
+  $("cut").textContent = miert;
+  $("cut").hidden = false;
+  reszek(false);
 }
 
 function verdiktRajzol(verdikt) {
@@ -153,7 +170,7 @@ function verdiktRajzol(verdikt) {
 function eredmenyRajzol() {
   const m = magyarazat;
   verdiktRajzol(m.verdict);
-  for (const id of ["adatok", "lepteto", "vegso-resz", "tanu"]) $(id).hidden = false;
+  reszek(true);
   const tanu = $("tanu");
   tanu.textContent = m.witness ? T().tanu(m.witness, semaNev(m, m.witness.row)) : "";
   tanu.hidden = !m.witness;

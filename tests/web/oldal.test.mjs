@@ -249,3 +249,23 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
     });
   });
 }
+
+test("a run past the browser's memory says so, keeps the verdict, and the page goes on", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
+  // 20,000 schemes of one attribute each: 400 million cells to show.
+  const text = Array.from({ length: 20000 }, (_, i) => `A${i}`).join("\n");
+  await page.evaluate((t) => {
+    const input = document.getElementById("input");
+    input.value = t;
+    input.dispatchEvent(new Event("input"));
+  }, text);
+  await run(page, () => page.click("#explain"));
+  assert.match(await page.textContent("#status"), /^Not enough memory in the browser for: JSON, Markdown, LaTeX, text\./);
+  assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download-result")]);
+  assert.ok(fs.readFileSync(await download.path()).equals(native(Buffer.from(text), "result")));
+  assert.equal(await page.isDisabled("#download-json"), true);
+  await run(page, () => page.selectOption("#example", "road.txt"));
+  assert.equal(await page.textContent("#verdict"), "vesztesegmentes (lossless)");
+  await close(page);
+});
