@@ -110,34 +110,50 @@ function oszlopokSzovege(m, oszlopok) {
   return (oszlopok || []).map((c) => nevek[c - 1] !== undefined ? nevek[c - 1] : String(c)).join(",");
 }
 
+function fuggosegNeve(m, i) {
+  return `${i} (${fuggosegSor(m, i)})`;
+}
+
 // Dependency preservation, normal forms and keys, where the tool gives them.
 function minosegRajzol(hova, m) {
   urit(hova);
+  const t = T();
+  if (Array.isArray(m.left_out) && m.left_out.length > 0)
+    hova.append(el("p", {}, t.kihagyott(m.left_out.map((i) => fuggosegNeve(m, i)).join(", "))));
   const p = m.preservation;
   if (p) {
-    const elveszett = (p.lost || []).map((i) => `${i} (${fuggosegSor(m, i)})`).join(", ");
-    hova.append(el("section", { id: "preservation" }, el("h2", {}, T().megorzes),
-      el("p", {}, p.preserved ? T().megorzott : T().elveszett(elveszett))));
+    const resz = el("section", { id: "preservation" }, el("h2", {}, t.megorzes),
+      el("p", {}, p.preserved ? t.megorzott : t.elveszett((p.lost || []).map((i) => fuggosegNeve(m, i)).join(", "))));
+    if (Array.isArray(p.dependencies)) resz.append(el("ul", {}, ...p.dependencies.map((d) =>
+      el("li", {}, t.megorzesFugg(fuggosegNeve(m, d.dependency), d.preserved, oszlopokSzovege(m, d.closure))))));
+    if (Array.isArray(p.steps) && p.steps.length > 0) resz.append(el("details", {}, el("summary", {}, `Z (${p.steps.length})`),
+      el("ol", {}, ...p.steps.map((n) => el("li", {},
+        t.noves(fuggosegNeve(m, n.dependency), n.row, oszlopokSzovege(m, n.from), oszlopokSzovege(m, n.added)))))));
+    hova.append(resz);
   }
   if (Array.isArray(m.normal_forms)) {
-    const tabla = el("table", {}, el("thead", {}, el("tr", {}, el("th", { scope: "col" }, T().sor),
-      el("th", { scope: "col" }, T().forma), el("th", { scope: "col" }, T().sertes),
-      el("th", { scope: "col" }, T().eldontve))));
+    const tabla = el("table", {}, el("thead", {}, el("tr", {}, ...[t.sor, t.kulcsa, t.forma, t.sertes, t.eldontve]
+      .map((cim) => el("th", { scope: "col" }, cim)))));
     const torzs = el("tbody");
     for (const nf of m.normal_forms) {
       const v = nf.violation;
+      const fd = v ? `${oszlopokSzovege(m, v.left_columns)}->${oszlopokSzovege(m, v.right_columns)}` : "";
       torzs.append(el("tr", {}, el("th", { scope: "row" }, `${nf.row} (${semaNev(m, nf.row)})`),
+        el("td", {}, (nf.keys || []).map((k) => `{${oszlopokSzovege(m, k)}}`).join(" ")),
         el("td", {}, nf.form || ""),
-        el("td", {}, v ? `${oszlopokSzovege(m, v.left_columns)}->${oszlopokSzovege(m, v.right_columns)}` : ""),
-        el("td", {}, nf.decided === false ? T().nemSzo : T().igenSzo)));
+        el("td", {}, v ? (v.violates && t.miertek[v.reason] ? t.sertesSzoveg(fd, v.violates, t.miertek[v.reason]) : fd) : ""),
+        el("td", {}, nf.decided === false ? t.nemSzo : t.igenSzo)));
     }
     tabla.append(torzs);
-    hova.append(el("section", { id: "normal-forms" }, el("h2", {}, T().normalformak),
+    hova.append(el("section", { id: "normal-forms" }, el("h2", {}, t.normalformak),
       el("div", { osztaly: "gorgeto", tabindex: "0" }, tabla)));
   }
   if (Array.isArray(m.keys)) {
-    hova.append(el("section", { id: "keys" }, el("h2", {}, T().kulcsok),
+    hova.append(el("section", { id: "keys" }, el("h2", {}, t.kulcsok),
       el("ul", {}, ...m.keys.map((k) => el("li", {}, `{${oszlopokSzovege(m, k)}}`))),
-      el("p", {}, m.keys_complete === false ? T().kulcsokReszleges : T().kulcsokTeljes)));
+      el("p", {}, m.keys_complete === false ? t.kulcsokReszleges : t.kulcsokTeljes)));
   }
+  const k = m.two_schemes;
+  if (k) hova.append(el("p", { id: "two-schemes" }, t.ketSema({ i: oszlopokSzovege(m, k.intersection),
+    z: oszlopokSzovege(m, k.closure), a: k.first_minus_second_determined, b: k.second_minus_first_determined, ok: k.lossless })));
 }

@@ -121,6 +121,11 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       const tables = await page.$$("#counterexample table");
       const missing = await tables[tables.length - 1].$$eval("td", (tds) => tds.map((td) => td.textContent));
       assert.deepEqual(missing, want.counterexample.missing);
+      const forms = await page.$$eval("#normal-forms tbody tr", (rows) => rows.map((r) => r.cells[2].textContent));
+      assert.deepEqual(forms, want.normal_forms.map((f) => f.form));
+      assert.match(await page.textContent("#normal-forms"), /C->E: not 2NF/);
+      const keys = await page.$$eval("#keys li", (lis) => lis.map((li) => li.textContent));
+      assert.deepEqual(keys, want.keys.map((k) => `{${k.map((c) => want.attributes[c - 1].name).join(",")}}`));
       await page.click("#step-last");
       await page.screenshot({ path: path.join(SHOTS, `lossy-${shot}.png`), fullPage: true });
       await close(page);
