@@ -61,9 +61,11 @@ function semaNev(m, sor) {
   return s ? s.scheme : String(sor);
 }
 
+// A dependency as written: its `dependency`, or in the first JSON form, its `line`.
 function fuggosegSor(m, index) {
   const f = (m.dependencies || []).find((x) => x.index === index);
-  return f ? f.line : String(index);
+  if (!f) return String(index);
+  return typeof f.dependency === "string" ? f.dependency : String(f.line);
 }
 
 // The columns, rows and dependencies as numbered, each list in a <details>.
@@ -74,18 +76,17 @@ function adatokRajzol(hova, m) {
   hova.append(
     lista(T().oszlopok, (m.attributes || []).map((a) => [a.column, a.name])),
     lista(T().sorok, (m.schemes || []).map((s) => [s.row, s.scheme])),
-    lista(T().fuggosegek, (m.dependencies || []).map((f) => [f.index, f.line])));
+    lista(T().fuggosegek, (m.dependencies || []).map((f) => [f.index, fuggosegSor(m, f.index)])));
 }
 
-// Each warning as the tool gives it: a text, or its kind, line and name.
+// Each warning: its line, what it is, and the name.
 function figyelmeztetesekRajzol(hova, m) {
   urit(hova);
   const f = m.warnings || [];
   if (f.length === 0) return;
-  hova.append(el("h3", {}, T().figyelmeztetesek), el("ul", {}, ...f.map((w) => el("li", {},
-    typeof w === "string" ? w : w.text || w.message ||
-      [w.line !== undefined ? `${w.line}:` : null, w.kind, w.name !== undefined ? `“${w.name}”` : null]
-        .filter((x) => x !== null && x !== undefined).join(" ")))));
+  const t = T();
+  hova.append(el("h3", {}, t.figyelmeztetesek), el("ul", {}, ...f.map((w) =>
+    el("li", {}, t.figyelmeztetes(w.line, t.fajtak[w.kind] || w.kind, w.name)))));
 }
 
 function ellenpeldaRajzol(hova, m) {
@@ -94,15 +95,15 @@ function ellenpeldaRajzol(hova, m) {
   const e = m.counterexample;
   resz.hidden = !e;
   if (!e) return;
+  const t = T();
   const nevek = oszlopNevek(m);
-  hova.append(el("p", {}, T().ellenSzoveg));
-  hova.append(el("h3", {}, T().peldany), ujTabla(nevek, e.relation || e.instance || []));
-  (e.projections || []).forEach((v, i) => {
-    const fejlec = v.length > 0 && v[0].length === nevek.length ? nevek : (v[0] || []).map((_, c) => `${c + 1}`);
-    hova.append(el("h3", {}, T().vetulet(i + 1, semaNev(m, i + 1))), ujTabla(fejlec, v));
-  });
-  if (e.join) hova.append(el("h3", {}, T().kapcsolat), ujTabla(nevek, e.join));
-  if (e.missing) hova.append(el("h3", {}, T().hianyzo), ujTabla(nevek, [e.missing]));
+  hova.append(el("p", {}, t.ellenSzoveg));
+  hova.append(el("h3", {}, t.peldany), ujTabla(nevek, e.relation || e.instance || []));
+  for (const v of e.projections || [])
+    hova.append(el("h3", {}, t.vetulet(v.row, semaNev(m, v.row))), ujTabla(v.columns.map((c) => nevek[c - 1]), v.rows));
+  if (e.join) hova.append(el("h3", {}, t.kapcsolat), ujTabla(nevek, e.join));
+  if (e.missing) hova.append(el("h3", {}, t.hianyzo), ujTabla(nevek, [e.missing]));
+  if (e.hint) hova.append(el("p", { id: "hint" }, t.javitas(oszlopokSzovege(m, e.hint.columns))));
 }
 
 function oszlopokSzovege(m, oszlopok) {
