@@ -3,14 +3,19 @@
 // run), and posts each output's bytes as soon as it is there.
 "use strict";
 
-async function futtat(bajtok, forma) {
+// An ASCII string into the module's memory, ended by a zero byte.
+function cSzoveg(motor, s) {
+  const hol = motor._malloc(s.length + 1);
+  for (let i = 0; i < s.length; ++i) motor.HEAPU8[hol + i] = s.charCodeAt(i);
+  motor.HEAPU8[hol + s.length] = 0;
+  return hol;
+}
+
+async function futtat(bajtok, forma, nyelv) {
   const motor = await LosslessMotor();
   const be = motor._malloc(Math.max(bajtok.length, 1));
   motor.HEAPU8.set(bajtok, be);
-  const nev = motor._malloc(forma.length + 1);
-  for (let i = 0; i < forma.length; ++i) motor.HEAPU8[nev + i] = forma.charCodeAt(i);
-  motor.HEAPU8[nev + forma.length] = 0;
-  const statusz = motor._Futtat(be, bajtok.length, nev);
+  const statusz = motor._Futtat(be, bajtok.length, cSzoveg(motor, forma), cSzoveg(motor, nyelv));
   const hol = motor._Kimenet();
   return { statusz, bajtok: motor.HEAPU8.slice(hol, hol + motor._Kimenethossz()) };
 }
@@ -26,7 +31,7 @@ self.onmessage = async (e) => {
       continue;
     }
     try {
-      const { statusz, bajtok: ki } = await futtat(bajtok, forma);
+      const { statusz, bajtok: ki } = await futtat(bajtok, forma, e.data.nyelv);
       elfogyott = statusz === 4 && forma !== "result";
       self.postMessage({ forma, statusz, bajtok: ki.buffer }, [ki.buffer]);
     } catch (hiba) {

@@ -18,6 +18,7 @@ let magyarazat = null; // the explanation's JSON, parsed
 let allapot = null;    // the stepper: the tableau shown and its step
 let betoltott = null;  // an opened file: its bytes and its text, kept while the text is unchanged
 let nev = "input";     // the downloads' names start with it
+let megtartott = 0;    // the step to show when the explanation comes
 
 const motorUrl = URL.createObjectURL(new Blob([$("motor").textContent], { type: "text/javascript" }));
 
@@ -88,8 +89,10 @@ function leall() {
   $("stop").disabled = true;
 }
 
-function magyaraz() {
+// Runs the tool on the input; `lepes`, when given, is the step to show.
+function magyaraz(lepes) {
   leall();
+  megtartott = lepes || 0;
   kimenetek = {};
   magyarazat = null;
   const hianyzik = [];
@@ -123,7 +126,7 @@ function magyaraz() {
     allapotKiir(T().hiba + (e.message || ""), "failed");
   };
   const bajtok = bemenetBajtok();
-  w.postMessage({ bajtok: bajtok.buffer, formak: FORMAK }, [bajtok.buffer]);
+  w.postMessage({ bajtok: bajtok.buffer, formak: FORMAK, nyelv }, [bajtok.buffer]);
 }
 
 // The result file comes first, and with it the verdict; the explanation
@@ -144,6 +147,7 @@ function kimenet(forma, bajtok) {
       magyarazat = JSON.parse(new TextDecoder().decode(bajtok));
       allapot = null;
       eredmenyRajzol();
+      lepesre(megtartott);
     }
     allapotKiir(T().letoltesek, "running");
   }
@@ -268,7 +272,14 @@ function indul() {
   szovegekKiir();
 
   valaszto.addEventListener("change", () => { peldaValaszt(); if (valaszto.value) magyaraz(); });
-  $("lang").addEventListener("change", () => { nyelv = $("lang").value; szovegekKiir(); linkFrissit(); });
+  // The explanation's own words are in the language too: it is made again,
+  // at the same step.
+  $("lang").addEventListener("change", () => {
+    nyelv = $("lang").value;
+    szovegekKiir();
+    linkFrissit();
+    if (magyarazat) magyaraz(allapot.lepes);
+  });
   // The link follows the typing once it pauses: rewriting a long link costs
   // the browser more than a key press.
   let kesleltetes = 0;
@@ -278,7 +289,7 @@ function indul() {
     clearTimeout(kesleltetes);
     kesleltetes = setTimeout(linkFrissit, 300);
   });
-  $("explain").addEventListener("click", magyaraz);
+  $("explain").addEventListener("click", () => magyaraz());
   $("stop").addEventListener("click", () => { leall(); allapotKiir(T().leallitva, "stopped"); });
   $("file").addEventListener("change", () => { if ($("file").files[0]) fajlBetolt($("file").files[0]); });
   $("input").addEventListener("dragover", (e) => e.preventDefault());

@@ -120,7 +120,7 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.isVisible("#counterexample"), true);
       const tables = await page.$$("#counterexample table");
       const missing = await tables[tables.length - 1].$$eval("td", (tds) => tds.map((td) => td.textContent));
-      assert.deepEqual(missing, want.counterexample.missing);
+      assert.deepEqual(missing, want.counterexample.missing.map(String));
       const forms = await page.$$eval("#normal-forms tbody tr", (rows) => rows.map((r) => r.cells[2].textContent));
       assert.deepEqual(forms, want.normal_forms.map((f) => f.form));
       assert.match(await page.textContent("#normal-forms"), /C->E: not 2NF/);
