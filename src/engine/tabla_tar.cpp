@@ -18,6 +18,19 @@ size_t Keres(const std::vector<std::pair<int32_t, int32_t>>& ritka, int32_t r) {
   return i;
 }
 
+// Column c of a sparse tableau, every cell, into oszlop[0 .. sorok).
+void Kiterit(const tipTabla& t, int32_t c, int32_t* oszlop) {
+  const tipOszlop& o = t.oszlopok[c];
+  if (!o.suru.empty()) {
+    std::copy(o.suru.begin(), o.suru.end(), oszlop);
+    return;
+  }
+  for (int32_t r = 0; r < t.sorok; ++r) oszlop[r] = r;
+  for (int32_t p = o.kezd; p < o.veg; ++p) oszlop[t.kezdo->sorok[p]] = 0;
+  for (const auto& cella : o.ritka)
+    if (cella.first != 0) oszlop[cella.first] = cella.second;
+}
+
 }  // namespace
 
 void tipTabla::meretez(int32_t k, int32_t n) {
@@ -44,18 +57,8 @@ void tipTabla::suruit() {
   if (suru()) return;
   decltype(cella) suru(static_cast<size_t>(sorok) * oszlopok.size());
   std::fill(suru.begin(), suru.begin() + sorok, 0);
-  for (size_t c = 1; c < oszlopok.size(); ++c) {
-    int32_t* oszlop = suru.data() + c * static_cast<size_t>(sorok);
-    const tipOszlop& o = oszlopok[c];
-    if (!o.suru.empty()) {
-      std::copy(o.suru.begin(), o.suru.end(), oszlop);
-      continue;
-    }
-    for (int32_t r = 0; r < sorok; ++r) oszlop[r] = r;
-    for (int32_t p = kezdo->kezd[c]; p < kezdo->kezd[c + 1]; ++p) oszlop[kezdo->sorok[p]] = 0;
-    for (const auto& cella : o.ritka)
-      if (cella.first != 0) oszlop[cella.first] = cella.second;
-  }
+  for (size_t c = 1; c < oszlopok.size(); ++c)
+    Kiterit(*this, static_cast<int32_t>(c), suru.data() + c * static_cast<size_t>(sorok));
   cella.swap(suru);
   kezdo.reset();
   oszlopok.clear();
@@ -119,7 +122,7 @@ void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
     // A column that fills up is cheaper as a plain array.
     if (static_cast<size_t>(o.db + 1) * 4 > static_cast<size_t>(sorok)) {
       std::vector<int32_t> suru(sorok);
-      for (int32_t i = 0; i < sorok; ++i) suru[i] = Olvas(i, c);
+      Kiterit(*this, c, suru.data());
       suru[r] = v;
       o.suru.swap(suru);
       std::vector<std::pair<int32_t, int32_t>>().swap(o.ritka);
@@ -162,8 +165,13 @@ bool tipTabla::operator==(const tipTabla& masik) const {
     } else if (!a.suru.empty() && !b.suru.empty()) {
       if (!std::equal(a.suru.begin() + 1, a.suru.end(), b.suru.begin() + 1)) return false;
     } else {
-      for (int32_t r = 1; r < sorok; ++r)
-        if (Olvas(r, oszlop) != masik.Olvas(r, oszlop)) return false;
+      // One column sparse, the other whole: the sparse one spread out once,
+      // rather than a lookup per row.
+      std::vector<int32_t> kiterit(sorok);
+      const bool ez = a.suru.empty();
+      Kiterit(ez ? *this : masik, oszlop, kiterit.data());
+      const std::vector<int32_t>& egesz = ez ? b.suru : a.suru;
+      if (!std::equal(kiterit.begin() + 1, kiterit.end(), egesz.begin() + 1)) return false;
     }
   }
   return true;
