@@ -1,7 +1,11 @@
 // Runs the built lossless-explain on the cases under tests/explain_cases, one
-// folder each: `input`, and for each format a file named after it (text,
-// markdown, latex, json) with the expected standard output. Where pdflatex is
-// installed, every LaTeX output must compile.
+// folder each: `input`, optionally `args` (more options, on one line), and
+// for each format and language a file named after them (text, markdown,
+// latex, json; `latex.hu` for Hungarian) with the expected standard output.
+// Where pdflatex is installed, every LaTeX output must compile, with
+// lualatex too where that is installed (and only with it in a case that has
+// a file `lualatex`); where pandoc is, every Markdown table must come out a
+// table.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,33 +51,71 @@ std::vector<std::string> Esetek() {
   std::vector<std::string> nevek;
   for (const auto& e : fs::directory_iterator(EXPLAIN_CASES_DIR))
     for (const char* forma : {"text", "markdown", "latex", "json"})
-      if (fs::exists(e.path() / forma)) nevek.push_back(e.path().filename().string() + "/" + forma);
+      for (const char* nyelv : {"", ".hu"})
+        if (fs::exists(e.path() / (forma + std::string(nyelv))))
+          nevek.push_back(e.path().filename().string() + "/" + forma + nyelv);
   std::sort(nevek.begin(), nevek.end());
   return nevek;
 }
 
 class Eset : public testing::TestWithParam<std::string> {};
 
+// Runs a program in a fresh folder holding `nev` with the content; its status.
+int Fordit(const std::string& parancs, const std::string& nev, const std::string& tartalom,
+           std::string& naplo) {
+  const fs::path mappa = fs::temp_directory_path() / ("lossless-doc-" + std::to_string(getpid()));
+  fs::create_directories(mappa);
+  std::ofstream(mappa / nev, std::ios::binary) << tartalom;
+  const int s = std::system(("cd '" + mappa.string() + "' && " + parancs + " >naplo 2>&1").c_str());
+  naplo = Olvas(mappa / "naplo");
+  const fs::path log = mappa / (fs::path(nev).stem().string() + ".log");
+  if (fs::exists(log)) naplo = Olvas(log);
+  fs::remove_all(mappa);
+  return s;
+}
+
 TEST_P(Eset, PrintsItsFixture) {
   const fs::path eset = fs::path(EXPLAIN_CASES_DIR) / GetParam();
-  const std::string forma = eset.filename().string(),
+  const std::string forma = eset.stem().string(),
+                    nyelv = eset.extension().empty() ? "en" : eset.extension().string().substr(1),
                     bemenet = (eset.parent_path() / "input").string();
-  const Futas f = Indit("'" + bemenet + "' --format " + forma);
+  std::string tobb = Olvas(eset.parent_path() / "args");
+  tobb.erase(tobb.find_last_not_of('\n') + 1);
+  const Futas f = Indit("'" + bemenet + "' --format " + forma + " --lang " + nyelv + " " + tobb);
   EXPECT_EQ(f.statusz, 0);
   EXPECT_EQ(f.hiba, "");
   EXPECT_EQ(f.ki, Olvas(eset));
-#ifdef PDFLATEX
+  std::string naplo;
   if (forma == "latex") {
-    const fs::path mappa = fs::temp_directory_path() / ("lossless-tex-" + std::to_string(getpid()));
-    fs::create_directories(mappa);
-    std::ofstream(mappa / "e.tex") << f.ki;
-    const int s = std::system(("cd '" + mappa.string() +
-                               "' && '" PDFLATEX
-                               "' -interaction=nonstopmode -halt-on-error e.tex >/dev/null 2>&1")
-                                  .c_str());
-    EXPECT_EQ(s, 0) << Olvas(mappa / "e.log");
-    EXPECT_EQ(Olvas(mappa / "e.log").find("Warning"), std::string::npos) << Olvas(mappa / "e.log");
-    fs::remove_all(mappa);
+    const bool csak_lua = fs::exists(eset.parent_path() / "lualatex");
+#ifdef PDFLATEX
+    if (!csak_lua) {
+      EXPECT_EQ(Fordit("'" PDFLATEX "' -interaction=nonstopmode -halt-on-error e.tex", "e.tex", f.ki, naplo), 0) << naplo;
+      EXPECT_EQ(naplo.find("Warning"), std::string::npos) << naplo;
+    }
+#endif
+#ifdef LUALATEX
+    EXPECT_EQ(Fordit("'" LUALATEX "' -interaction=nonstopmode -halt-on-error e.tex", "e.tex", f.ki, naplo), 0) << naplo;
+#endif
+    (void)csak_lua;
+  }
+#ifdef PANDOC
+  if (forma == "markdown") {
+    // Each table, its header, its rule and its rows, comes out as one.
+    size_t tablak = 0, sorok = 0;
+    std::istringstream be(f.ki);
+    for (std::string sor; std::getline(be, sor);)
+      if (sor.rfind("| ---", 0) == 0) {
+        ++tablak;
+      } else if (sor.rfind("|", 0) == 0) {
+        ++sorok;
+      }
+    ASSERT_EQ(Fordit("'" PANDOC "' -f gfm -t html e.md -o e.html && cat e.html", "e.md", f.ki, naplo), 0) << naplo;
+    size_t html_tablak = 0, html_sorok = 0;
+    for (size_t p = 0; (p = naplo.find("<table", p)) != std::string::npos; ++p) ++html_tablak;
+    for (size_t p = 0; (p = naplo.find("<tr", p)) != std::string::npos; ++p) ++html_sorok;
+    EXPECT_EQ(html_tablak, tablak) << naplo;
+    EXPECT_EQ(html_sorok, sorok) << naplo;
   }
 #endif
 }
@@ -82,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Esetek, Eset, testing::ValuesIn(Esetek()),
                          [](const testing::TestParamInfo<std::string>& i) {
                            std::string nev = i.param;
                            std::replace(nev.begin(), nev.end(), '/', '_');
+                           std::replace(nev.begin(), nev.end(), '.', '_');
                            return nev;
                          });
 

@@ -1,9 +1,13 @@
-// The step-by-step chase against the engine's, and its counterexamples
-// checked against what they claim.
+// The step-by-step chase against the engine's, in the student's numbering,
+// and its counterexamples checked against what they claim.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <random>
+#include <set>
 
+#include "explain/ellenpelda.h"
 #include "explain/magyaraz.h"
 #include "explain/minoseg.h"
 #include "fajta.h"
@@ -14,94 +18,244 @@ namespace {
 
 class Explaining : public Fajta {};
 
-// Whether the tableau satisfies dependency l: rows that agree on its left
-// side (a name without a column never tells rows apart) agree on its right.
-bool Teljesul(const tipSorok& t, int32_t l) {
-  initH(run.F[l].left);
-  initL(run.F[l].right);
+class tipCsendes : public tipFigyelo {};
+
+// Every step heard, as (dependency, rows, column, old, new).
+class tipFelvevo : public tipFigyelo {
+ public:
+  void Lepes(const tipLepes& l, const tipAllas&) override {
+    for (const auto& regi : l.regiek)
+      lepesek.push_back({l.fuggoseg, l.sorok, l.oszlop, regi.first, l.uj});
+  }
+  struct tipL {
+    int32_t fuggoseg;
+    std::vector<int32_t> sorok;
+    int32_t oszlop, regi, uj;
+  };
+  std::vector<tipL> lepesek;
+};
+
+tipSorok Tabla(const tipAllas& t) {
+  tipSorok s(t.k(), std::vector<int32_t>(t.n()));
+  for (int32_t r = 1; r <= t.k(); ++r)
+    for (int32_t c = 1; c <= t.n(); ++c) s[r - 1][c - 1] = t(r, c);
+  return s;
+}
+
+struct tipEset {
+  tipFeladat f;
+  tipSorok vegso;
+  tipVeg veg;
+};
+
+tipEset Magyarazat(const std::string& bemenet, tipMod mod = {}) {
+  Olvas(bemenet);
+  tipEset e{Feladat(bemenet), {}, {}};
+  tipAllas t(e.f);
+  tipCsendes csendes;
+  e.veg = Magyaraz(e.f, t, mod, csendes);
+  e.vegso = Tabla(t);
+  return e;
+}
+
+// Whether the tuples satisfy dependency d: rows that agree on its left side
+// (a name without a column never tells rows apart) agree on its right.
+bool Teljesul(const tipSorok& t, const tipFugg& d) {
   for (size_t r1 = 0; r1 < t.size(); ++r1)
     for (size_t r2 = r1 + 1; r2 < t.size(); ++r2) {
       bool egyezik = true;
-      for (int32_t j = 1; j <= run.hmax && egyezik; ++j)
-        egyezik = run.H[j] == 0 || t[r1][run.H[j] - 1] == t[r2][run.H[j] - 1];
+      for (int32_t c : d.balo) egyezik = egyezik && (c == 0 || t[r1][c - 1] == t[r2][c - 1]);
       if (!egyezik) continue;
-      for (int32_t i = 1; i <= run.lmax; ++i)
-        if (run.L[i] != 0 && t[r1][run.L[i] - 1] != t[r2][run.L[i] - 1]) return false;
+      for (int32_t c : d.jobbo)
+        if (c != 0 && t[r1][c - 1] != t[r2][c - 1]) return false;
     }
   return true;
 }
 
-TEST_P(Explaining, EndsWhereTheEngineEndsAndItsCounterexamplesHold) {
+TEST_P(Explaining, EndsWhereTheEngineEndsUpToTheNumbering) {
   std::mt19937 g(11);
-  int ellenpeldak = 0;
   for (int i = 0; i < 1500; ++i) {
     const std::string bemenet = General(g, Meretek{});
     SCOPED_TRACE(bemenet);
     Felallit(bemenet);
     Chase();
-    const std::vector<std::vector<int32_t>> vart = Sorok(run.S);
+    const std::vector<std::vector<int32_t>> motor = Sorok(run.S);
     const std::string verdikt = Verdikt();
+    const std::vector<std::string> semak(run.R_set.begin(), run.R_set.end()),
+        nevek(run.att_set.begin(), run.att_set.end());
 
-    Felallit(bemenet);
-    const tipMagyarazat m = Magyaraz(bemenet);
-    ASSERT_EQ(m.vegso, vart);
-    ASSERT_EQ(m.verdikt, verdikt);
-    EXPECT_EQ(m.tanu != 0, verdikt == "vesztesegmentes");
-    ASSERT_EQ(static_cast<int32_t>(m.sorok.size()), run.m);
+    const tipEset e = Magyarazat(bemenet), p = Magyarazat(bemenet, {true, false});
+    ASSERT_EQ(e.vegso, p.vegso) << "the pairwise chase ends elsewhere";
+    EXPECT_EQ(e.veg.menetek, p.veg.menetek);
+    EXPECT_EQ(e.veg.tanu != 0, p.veg.tanu != 0);
+    EXPECT_EQ(e.veg.tanu != 0, verdikt == "vesztesegmentes");
+    ASSERT_EQ(static_cast<int32_t>(e.f.fuggosegek.size()), run.m);
+    ASSERT_EQ(e.f.nevek.size(), nevek.size());
 
-    if (m.tanu != 0) {
-      for (int32_t v : m.vegso[m.tanu - 1]) EXPECT_EQ(v, 0);
-      continue;
-    }
-    if (run.k == 0) continue;
-    ++ellenpeldak;
-    // The instance satisfies every dependency, lacks the all-distinguished
-    // tuple, and each row is distinguished on its own scheme, so the join of
-    // the projections holds that tuple.
-    for (int32_t l = 1; l <= run.m; ++l) EXPECT_TRUE(Teljesul(m.vegso, l)) << "dependency " << l;
-    int32_t r = 0;
-    for (const std::string& sema : run.R_set) {
-      bool teljes = true;
-      for (int32_t c = 1; c <= run.n; ++c) {
-        teljes = teljes && m.vegso[r][c - 1] == 0;
-        const std::string& nev = *std::next(run.att_set.begin(), c - 1);
-        if (keres1(sema, nev)) {
-          EXPECT_EQ(m.vegso[r][c - 1], 0);
+    // Row i of the explanation is the engine's row of its scheme line, and
+    // column c the engine's column of its name: the same cells distinguished
+    // and the same cells equal, whatever the symbols are called.
+    std::vector<size_t> sor, oszlop;
+    for (const tipSema& s : e.f.semak)
+      sor.push_back(std::lower_bound(semak.begin(), semak.end(), s.szoveg) - semak.begin());
+    for (const std::string& n : e.f.nevek)
+      oszlop.push_back(std::lower_bound(nevek.begin(), nevek.end(), n) - nevek.begin());
+    std::set<std::string> latott;
+    std::vector<bool> elso;  // the first row of its scheme line
+    for (const tipSema& s : e.f.semak) elso.push_back(latott.insert(s.szoveg).second);
+    for (size_t i1 = 0; i1 < sor.size(); ++i1)
+      for (size_t i2 = 0; i2 < sor.size(); ++i2)
+        for (size_t c = 0; c < oszlop.size(); ++c) {
+          const int32_t a = e.vegso[i1][c], b = e.vegso[i2][c];
+          const int32_t x = motor[sor[i1]][oszlop[c]], y = motor[sor[i2]][oszlop[c]];
+          if (!elso[i1]) continue;
+          ASSERT_EQ(a == 0, x == 0);
+          if (elso[i2]) {
+            ASSERT_EQ(a == b, x == y) << "rows " << i1 + 1 << ", " << i2 + 1 << " column " << c + 1;
+          }
         }
+  }
+}
+
+TEST(Explaining, ConcreteCounterexamplesHold) {
+  std::mt19937 g(7);
+  int ellenpeldak = 0;
+  for (int i = 0; i < 1500; ++i) {
+    const std::string bemenet = General(g, Meretek{});
+    SCOPED_TRACE(bemenet);
+    Olvas(bemenet);
+    const tipFeladat f = Feladat(bemenet);
+    tipAllas t(f);
+    tipCsendes csendes;
+    if (Magyaraz(f, t, {}, csendes).tanu != 0 || f.k() == 0) continue;
+    const tipEllenpelda e = Ellenpelda(f, t);
+    if (!e.van_illesztes) continue;  // too large to show
+    for (const tipFugg& d : f.fuggosegek) EXPECT_TRUE(Teljesul(e.relacio, d)) << d.szoveg;
+    // The join, tuple by tuple over every combination of the columns' values.
+    std::vector<std::set<int32_t>> ertekek(f.n());
+    for (const auto& sor : e.relacio)
+      for (int32_t c = 0; c < f.n(); ++c) ertekek[c].insert(sor[c]);
+    double db = 1;
+    for (const auto& e : ertekek) db *= static_cast<double>(e.size());
+    if (db > 1e5) continue;
+    tipSorok illesztes;
+    std::vector<int32_t> tuple(f.n());
+    std::function<void(int32_t)> bejar = [&](int32_t c) {
+      if (c == f.n()) {
+        for (const tipVetulet& v : e.vetuletek) {
+          std::vector<int32_t> resz;
+          for (int32_t o : v.oszlopok) resz.push_back(tuple[o - 1]);
+          if (std::find(v.sorok.begin(), v.sorok.end(), resz) == v.sorok.end()) return;
+        }
+        illesztes.push_back(tuple);
+        return;
       }
-      EXPECT_FALSE(teljes);
-      ++r;
-    }
+      for (int32_t v : ertekek[c]) {
+        tuple[c] = v;
+        bejar(c + 1);
+      }
+    };
+    bejar(0);
+    ++ellenpeldak;
+    EXPECT_EQ(e.illesztes, illesztes);
+    const std::vector<int32_t> hianyzo(f.n(), 0);
+    EXPECT_TRUE(std::binary_search(illesztes.begin(), illesztes.end(), hianyzo));
+    EXPECT_EQ(std::find(e.relacio.begin(), e.relacio.end(), hianyzo), e.relacio.end());
+    for (size_t r = 0; r < e.vetuletek.size(); ++r)
+      for (const auto& sor : e.relacio) {
+        std::vector<int32_t> resz;
+        for (int32_t o : e.vetuletek[r].oszlopok) resz.push_back(sor[o - 1]);
+        EXPECT_NE(std::find(e.vetuletek[r].sorok.begin(), e.vetuletek[r].sorok.end(), resz),
+                  e.vetuletek[r].sorok.end());
+      }
+    // The hint mends it.
+    tipFeladat g2 = f;
+    g2.semak.push_back({"", 0, e.tipp});
+    tipAllas t2(g2);
+    EXPECT_NE(Magyaraz(g2, t2, {}, csendes).tanu, 0);
   }
   EXPECT_GT(ellenpeldak, 100);
 }
 
-TEST_P(Explaining, StepsFollowTheTextbookOrder) {
-  const std::string bemenet = "A,B\nB,C\nA,C\n\nB->C\nC->A";
-  Felallit(bemenet);
-  const tipMagyarazat m = Magyaraz(bemenet);
-  ASSERT_EQ(m.lepesek.size(), 2u);
-  EXPECT_EQ(m.lepesek[0].fuggoseg, 1);
-  EXPECT_EQ(m.lepesek[0].sor1, 1);  // rows are numbered in scheme order: A,B  A,C  B,C
-  EXPECT_EQ(m.lepesek[0].sor2, 3);
-  EXPECT_EQ(m.lepesek[0].oszlop, 3);
-  EXPECT_EQ(m.lepesek[0].regi, 1);
-  EXPECT_EQ(m.lepesek[0].uj, 0);
-  EXPECT_EQ(m.lepesek[0].sorok, std::vector<int32_t>{1});
-  EXPECT_EQ(m.lepesek[1].fuggoseg, 2);
-  EXPECT_EQ(m.menetek, 2);
-  EXPECT_EQ(m.tanu, 1);
-  EXPECT_EQ(m.sorok, (std::vector<std::string>{"B->C", "C->A"}));
-  ASSERT_EQ(m.allasok.size(), 2u);
-  EXPECT_EQ(m.allasok[0].valt, (std::vector<std::pair<int32_t, int32_t>>{{1, 3}}));
+TEST(Explaining, NumbersAsAStudentDoes) {
+  const std::string bemenet = "A10,A2\nB,A1\nA10,A2\n\nA2->B";
+  const tipEset e = Magyarazat(bemenet);
+  EXPECT_EQ(e.f.nevek, (std::vector<std::string>{"A1", "A2", "A10", "B"}));
+  ASSERT_EQ(e.f.semak.size(), 3u);
+  EXPECT_EQ(e.f.semak[0].szoveg, "A10,A2");
+  EXPECT_EQ(e.f.semak[1].sor, 2);
+  EXPECT_EQ(e.f.semak[2].oszlopok, (std::vector<int32_t>{2, 3}));
+  EXPECT_EQ(e.f.fuggosegek[0].sor, 5);
+  struct {
+    const char *a, *b;
+    bool kisebb;
+  } esetek[] = {{"A2", "A10", true}, {"A10", "A2", false}, {"A", "A1", true},
+                {"x9y", "x10", true}, {"A01", "A1", true}, {"A1", "A01", false},
+                {"B", "a", true},     {"z", "\xE1", true},  {"A1b", "A1a", false}};
+  for (const auto& e : esetek) EXPECT_EQ(Termeszetes(e.a, e.b), e.kisebb) << e.a << " " << e.b;
 }
 
-TEST_P(Explaining, DependencyLinesAsWritten) {
-  const std::string bemenet =
-      "\xEF\xBB\xBF"
-      "A,B\r\n\r\nA-x>B\r\n\r\nB>A\r\n";
-  Felallit(bemenet);
-  EXPECT_EQ(Magyaraz(bemenet).sorok, (std::vector<std::string>{"A-x>B", "B>A"}));
+TEST(Explaining, WarnsOfWhatMayNotBeMeant) {
+  const std::string bemenet = "A,B\nA, B\r\rx\nA,B\nC,\n\nX->C\nB -> C\nB>C\nA-B";
+  Olvas(bemenet);
+  const tipFeladat f = Feladat(bemenet);
+  std::vector<std::tuple<tipFajta, int32_t, std::string>> kapott;
+  for (const auto& w : f.figyelmeztetesek) kapott.emplace_back(w.fajta, w.sor, w.nev);
+  using F = tipFajta;
+  EXPECT_EQ(kapott, (decltype(kapott){
+                        {F::kCr, 2, ""},
+                        {F::kSzokoz, 2, " B\r\rx"},
+                        {F::kIsmetelt, 3, "A,B"},
+                        {F::kUres, 4, ""},
+                        {F::kIsmeretlen, 6, "X"},
+                        {F::kSzokoz, 7, "B "},
+                        {F::kIsmeretlen, 7, "B "},
+                        {F::kSzokoz, 7, " C"},
+                        {F::kIsmeretlen, 7, " C"},
+                        {F::kNyilnelkul, 8, "B>C"},
+                        {F::kIsmeretlen, 8, "B>C"},
+                        {F::kNyilnelkul, 9, "A-B"},
+                        {F::kIsmeretlen, 9, "A-B"},
+                    }));
+}
+
+TEST(Explaining, ClassesOrPairs) {
+  const std::string bemenet = "A,B\nA,C\nA,D\nC,E\n\nA->E";
+  for (bool paronkent : {false, true}) {
+    Olvas(bemenet);
+    const tipFeladat f = Feladat(bemenet);
+    tipAllas t(f);
+    tipFelvevo felvevo;
+    const tipVeg veg = Magyaraz(f, t, {paronkent, false}, felvevo);
+    ASSERT_EQ(felvevo.lepesek.size(), 2u);
+    const std::vector<int32_t> sorok1 = paronkent ? std::vector<int32_t>{1, 2}
+                                                  : std::vector<int32_t>{1, 2, 3},
+                               sorok2 = paronkent ? std::vector<int32_t>{1, 3} : sorok1;
+    EXPECT_EQ(felvevo.lepesek[0].sorok, sorok1);
+    EXPECT_EQ(felvevo.lepesek[1].sorok, sorok2);
+    // b2.5 falls to b1.5, then b3.5 to b1.5
+    EXPECT_EQ(felvevo.lepesek[0].regi, 2);
+    EXPECT_EQ(felvevo.lepesek[1].regi, 3);
+    EXPECT_EQ(felvevo.lepesek[1].uj, 1);
+    EXPECT_EQ(veg.menetek, 2);
+    EXPECT_EQ(veg.tanu, 0);
+  }
+}
+
+TEST(Explaining, StopsAtTheWitnessWhenAsked) {
+  const std::string bemenet = "A,B\nB,C\nC,D\n\nB->C\nC->D\nD->B";
+  const tipEset teljes = Magyarazat(bemenet), rovid = Magyarazat(bemenet, {false, true});
+  // B->C gives row 1 a3; C->D gives rows 1 and 2 a4, row 1 first.
+  EXPECT_EQ(teljes.veg.tanu, 1);
+  EXPECT_EQ(teljes.veg.tanumenet, 1);
+  EXPECT_EQ(teljes.veg.tanufugg, 2);
+  EXPECT_EQ(teljes.veg.tanulepes, 2);
+  EXPECT_FALSE(teljes.veg.megallt);
+  EXPECT_TRUE(rovid.veg.megallt);
+  EXPECT_EQ(rovid.veg.tanu, 1);
+  EXPECT_EQ(rovid.veg.lepesek, 3);
+  EXPECT_EQ(rovid.veg.menetek, 1);
+  EXPECT_GT(teljes.veg.lepesek, rovid.veg.lepesek);
 }
 
 // The quality sections read the same input: every dependency is kept or left
@@ -116,11 +270,12 @@ TEST_P(Explaining, TheTwoSchemeTestAgreesWithTheChase) {
     const std::string bemenet = General(g, meretek);
     SCOPED_TRACE(bemenet);
     Felallit(bemenet);
-    const tipMinosegBe be = MinosegBe();
+    const tipFeladat f = Feladat(bemenet);
+    const tipMinosegBe be = MinosegBe(f);
     ASSERT_EQ(be.fuggosegek.size() + be.kihagyott.size(), static_cast<size_t>(run.m));
-    ASSERT_EQ(be.semak.size(), static_cast<size_t>(run.k));
+    ASSERT_EQ(be.semak.size(), static_cast<size_t>(f.k()));
     const tipMinoseg q = Minoseg(be);
-    if (run.k != 2 || !be.kihagyott.empty()) continue;
+    if (f.k() != 2 || !be.kihagyott.empty()) continue;
     ++ket;
     Chase();
     ASSERT_EQ(q.ket.size(), 1u);

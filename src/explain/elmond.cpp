@@ -1,132 +1,289 @@
+// The story of the test, told once for every format that shows text.
+#include <algorithm>
 #include <string>
 
-#include "engine/lossless.h"
+#include "explain/ellenpelda.h"
 #include "explain/forma.h"
+#include "explain/szotar.h"
 
 namespace {
 
-std::string Lista(const std::vector<std::string>& elemek) {
+std::string Szam(int64_t i) { return std::to_string(i); }
+
+// A text of the language table for one format: its own words made safe there.
+std::string S(tipIro& iro, tipSzo szo, std::initializer_list<std::string> mivel = {}) {
+  return Kitolt(Minta(szo), mivel, [&](const std::string& s) { return iro.Szoveg(s); });
+}
+
+// "1, 2 and 4"; runs of three or more as "1-3".
+std::string Lista(tipIro& iro, const std::vector<std::string>& elemek) {
   std::string s;
   for (size_t i = 0; i < elemek.size(); ++i)
-    s += (i == 0 ? "" : i + 1 == elemek.size() ? " and " : ", ") + elemek[i];
+    s += (i == 0 ? "" : i + 1 == elemek.size() ? S(iro, tipSzo::kEs) : ", ") + elemek[i];
   return s;
 }
 
-std::string Szam(int32_t i) { return std::to_string(i); }
-
-void Szamozott(tipIro& iro, const std::string& cim, const std::vector<std::string>& elemek) {
-  iro.Cim(cim);
-  std::vector<std::string> pontok;
-  for (size_t i = 0; i < elemek.size(); ++i) pontok.push_back(Szam(i + 1) + ": " + elemek[i]);
-  if (pontok.empty()) {
-    iro.Bekezdes("None.");
-  } else {
-    iro.Pontok(pontok);
-  }
-}
-
-void Menet(tipIro& iro, const tipMagyarazat& m, int32_t menet) {
-  const std::vector<std::string> nevek = Oszlopnevek();
-  iro.Cim("Pass " + Szam(menet));
-  const std::vector<tipCsoport> csoportok = Csoportok(m, menet);
-  if (csoportok.empty()) {
-    iro.Bekezdes(menet == 1
-                     ? "No two rows agree on a left side where they differ on its right side: "
-                       "nothing changes, and the chase ends."
-                     : "Nothing changes: the chase ends.");
-    return;
-  }
-  for (size_t i = 0; i < csoportok.size(); ++i) {
-    const tipLepes& elso = m.lepesek[csoportok[i].eleje];
-    iro.Bekezdes("Dependency " + Szam(elso.fuggoseg) + ", " + iro.Nev(m.sorok[elso.fuggoseg - 1]) +
-                 ": rows " + Szam(elso.sor1) + " and " + Szam(elso.sor2) +
-                 " agree on its left side.");
-    std::vector<std::string> pontok;
-    for (size_t j = csoportok[i].eleje; j < csoportok[i].vege; ++j) {
-      const tipLepes& l = m.lepesek[j];
-      std::vector<std::string> sorok;
-      for (int32_t r : l.sorok) sorok.push_back(Szam(r));
-      pontok.push_back("column " + Szam(l.oszlop) + " (" + iro.Nev(nevek[l.oszlop - 1]) + "): " +
-                       iro.Szimb(l.regi, l.oszlop) + " becomes " + iro.Szimb(l.uj, l.oszlop) +
-                       (sorok.size() == 1 ? " in row " : " in rows ") + Lista(sorok) + ".");
+std::string Sorlista(tipIro& iro, const std::vector<int32_t>& sorok) {
+  std::vector<std::string> elemek;
+  for (size_t i = 0; i < sorok.size();) {
+    size_t j = i;
+    while (j + 1 < sorok.size() && sorok[j + 1] == sorok[j] + 1) ++j;
+    if (j - i >= 2) {
+      elemek.push_back(Szam(sorok[i]) + iro.Kotojel() + Szam(sorok[j]));
+    } else {
+      for (size_t x = i; x <= j; ++x) elemek.push_back(Szam(sorok[x]));
     }
-    iro.Pontok(pontok);
-    const bool utolso =
-        i + 1 == csoportok.size() || m.lepesek[csoportok[i + 1].eleje].fuggoseg != elso.fuggoseg;
-    if (!utolso) continue;
-    for (const tipAllas& a : m.allasok)
-      if (a.menet == menet && a.fuggoseg == elso.fuggoseg) {
-        iro.Bekezdes("The tableau after dependency " + Szam(a.fuggoseg) + " (" + iro.Jeloles() +
-                     "):");
-        iro.Tabla(a.tabla, a.valt);
-      }
+    i = j + 1;
   }
+  return S(iro, sorok.size() == 1 ? tipSzo::kSor1 : tipSzo::kSorT, {Lista(iro, elemek)});
 }
+
+class tipElmondo : public tipElbeszelo {
+ public:
+  tipElmondo(tipIro& iro, const tipFeladat& f, const tipVeg& veg, const tipBeallitas& b)
+      : iro_(iro), f_(f), veg_(veg), b_(b) {
+    for (const std::string& nev : f.nevek) nevek_.push_back(iro.Nev(nev));
+  }
+
+  void Eleje(const tipAllas& kezdo) override {
+    iro_.Kezd();
+    Osszegzes();
+    Figyelmeztetesek();
+    if (!b_.rovid) Listak();
+    iro_.Cim(S(tipSzo::kKezdo));
+    iro_.Bekezdes(S(tipSzo::kKezdoMagyaraz,
+                      {iro_.Szimb(0, 1), iro_.Szimb(0, 2), iro_.Szimb(1, 1)}));
+    if (!b_.rovid) iro_.Bekezdes(S(tipSzo::kSzabaly));
+    if (!b_.rovid && !Olvashato())
+      iro_.Bekezdes(S(tipSzo::kNagy, {Szam(kOlvashato)}));
+    iro_.Tabla(Tablazat(kezdo, {}));
+  }
+
+  void Menet(int32_t menet) override {
+    Lezar();
+    iro_.Cim(S(tipSzo::kMenet, {Szam(menet)}));
+    menet_ = menet;
+    lepett_ = false;
+  }
+
+  void Lepes(const tipLepes& l, const tipAllas&) override {
+    if (!lepett_ || l.fuggoseg != fuggoseg_ || l.sorok != sorok_) {
+      Lezar();
+      fuggoseg_ = l.fuggoseg;
+      sorok_ = l.sorok;
+      const tipFugg& d = f_.fuggosegek[l.fuggoseg - 1];
+      iro_.Bekezdes(S(tipSzo::kEgyezik, {Szam(l.fuggoseg), iro_.Nev(d.szoveg),
+                                           Sorlista(iro_, l.sorok)}));
+    }
+    lepett_ = true;
+    std::vector<std::string> regiek;
+    std::vector<int32_t> sorok;
+    for (const auto& [regi, hol] : l.regiek) {
+      regiek.push_back(iro_.Szimb(regi, l.oszlop));
+      sorok.insert(sorok.end(), hol.begin(), hol.end());
+    }
+    std::sort(sorok.begin(), sorok.end());
+    pontok_.push_back(S(regiek.size() == 1 ? tipSzo::kCsere1 : tipSzo::kCsereT,
+                          {Szam(l.oszlop), nevek_[l.oszlop - 1], Lista(iro_, regiek),
+                           iro_.Szimb(l.uj, l.oszlop), Sorlista(iro_, sorok)}));
+  }
+
+  void Fuggoseg(int32_t l, const std::vector<std::pair<int32_t, int32_t>>& valt,
+                const tipAllas& t) override {
+    Lezar();
+    if (!Olvashato()) return;
+    iro_.Bekezdes(S(tipSzo::kUtana, {Szam(l), iro_.Jeloles(true)}));
+    iro_.Tabla(Tablazat(t, valt));
+  }
+
+  void Vege(const tipAllas& vegso) override {
+    Lezar();
+    if (!b_.rovid) {
+      if (veg_.megallt && veg_.menetek > 0) {
+        iro_.Bekezdes(S(tipSzo::kMegall, {Szam(veg_.tanu)}));
+      } else if (veg_.menetek > 0) {
+        iro_.Bekezdes(S(veg_.menetek == 1 ? tipSzo::kSemmiElso : tipSzo::kSemmiVeg));
+      }
+    }
+    iro_.Cim(S(tipSzo::kVegso));
+    iro_.Tabla(Tablazat(vegso, {}));
+    iro_.Cim(S(tipSzo::kVerdikt));
+    iro_.Bekezdes(S(tipSzo::kVerdiktSor, {iro_.Nev(Verdikt()), Igen()}));
+    if (veg_.tanu != 0) {
+      iro_.Bekezdes(Tanu(tipSzo::kTanuSor) + " " + S(tipSzo::kVesztesegmentes));
+    } else if (f_.k() == 0) {
+      iro_.Bekezdes(S(tipSzo::kNincsSema));
+    } else {
+      Ellenpelda(vegso);
+    }
+    MinosegElmond(iro_, MinosegFeladat(f_, veg_.tanu != 0));
+    iro_.Zar();
+  }
+
+ private:
+  std::string S(tipSzo szo, std::initializer_list<std::string> mivel = {}) {
+    return ::S(iro_, szo, mivel);
+  }
+  bool Olvashato() const { return f_.k() <= kOlvashato && f_.n() <= kOlvashato; }
+  std::string Verdikt() const { return veg_.tanu != 0 ? "vesztesegmentes" : "nem vesztesegmentes"; }
+  std::string Igen() { return S(veg_.tanu != 0 ? tipSzo::kIgen : tipSzo::kNem); }
+
+  std::string Tanu(tipSzo hosszu) {
+    const std::string sema = iro_.Nev(f_.semak[veg_.tanu - 1].szoveg);
+    if (veg_.tanumenet == 0) return S(tipSzo::kTanuKezdettol, {Szam(veg_.tanu), sema});
+    return S(hosszu, {Szam(veg_.tanu), sema, Szam(veg_.tanumenet), Szam(veg_.tanufugg)});
+  }
+
+  void Osszegzes() {
+    iro_.Cim(S(tipSzo::kOsszegzes));
+    std::vector<std::string> pontok{S(
+        tipSzo::kMeretek, {Szam(f_.k()), Szam(f_.n()), Szam(static_cast<int64_t>(f_.fuggosegek.size()))})};
+    if (veg_.menetek > 0)
+      pontok.push_back(veg_.megallt ? S(tipSzo::kMegallMenet, {Szam(veg_.menetek)})
+                                    : S(tipSzo::kMenetek, {Szam(veg_.menetek)}));
+    std::vector<std::string> valtoztatok;
+    for (int32_t l : veg_.valtoztatok) valtoztatok.push_back(Szam(l));
+    if (veg_.menetek > 0)
+      pontok.push_back(valtoztatok.empty()
+                           ? S(tipSzo::kSemmiNemValtoztat)
+                           : S(tipSzo::kValtoztatok, {Lista(iro_, valtoztatok)}));
+    pontok.push_back(S(tipSzo::kItelet, {iro_.Nev(Verdikt()), Igen()}) + " " +
+                     (veg_.tanu != 0 ? Tanu(tipSzo::kTanuOsszegzes)
+                      : f_.k() == 0  ? S(tipSzo::kNincsSema)
+                                     : S(tipSzo::kNincsTanu)));
+    iro_.Pontok(pontok);
+  }
+
+  void Figyelmeztetesek() {
+    if (f_.figyelmeztetesek.empty()) return;
+    iro_.Cim(S(tipSzo::kFigyelmeztetesek));
+    std::vector<std::string> pontok;
+    for (const tipFigyelmeztetes& w : f_.figyelmeztetesek) {
+      const tipSzo szo = w.fajta == tipFajta::kIsmeretlen  ? tipSzo::kFIsmeretlen
+                         : w.fajta == tipFajta::kSzokoz    ? tipSzo::kFSzokoz
+                         : w.fajta == tipFajta::kUres      ? tipSzo::kFUres
+                         : w.fajta == tipFajta::kIsmetelt  ? tipSzo::kFIsmetelt
+                         : w.fajta == tipFajta::kNyilnelkul ? tipSzo::kFNyilnelkul
+                                                            : tipSzo::kFCr;
+      pontok.push_back(S(szo, {Szam(w.sor), iro_.Nev(w.nev)}));
+    }
+    iro_.Pontok(pontok);
+  }
+
+  void Listak() {
+    const auto szamozott = [&](tipSzo cim, std::vector<std::string> pontok) {
+      iro_.Cim(S(cim));
+      if (pontok.empty()) {
+        iro_.Bekezdes(S(tipSzo::kNincs));
+      } else {
+        iro_.Pontok(pontok);
+      }
+    };
+    std::vector<std::string> pontok;
+    for (size_t c = 0; c < nevek_.size(); ++c) pontok.push_back(Szam(c + 1) + ": " + nevek_[c]);
+    szamozott(tipSzo::kOszlopok, std::move(pontok));
+    pontok.clear();
+    for (size_t r = 0; r < f_.semak.size(); ++r)
+      pontok.push_back(S(tipSzo::kSemaPont, {Szam(r + 1), iro_.Nev(f_.semak[r].szoveg),
+                                               Szam(f_.semak[r].sor)}));
+    szamozott(tipSzo::kSorok, std::move(pontok));
+    pontok.clear();
+    for (size_t l = 0; l < f_.fuggosegek.size(); ++l)
+      pontok.push_back(S(tipSzo::kFuggPont, {Szam(l + 1), iro_.Nev(f_.fuggosegek[l].szoveg),
+                                               Szam(f_.fuggosegek[l].sor)}));
+    szamozott(tipSzo::kFuggosegek, std::move(pontok));
+  }
+
+  // The steps of one class or pair under one dependency, told together.
+  void Lezar() {
+    if (pontok_.empty()) return;
+    iro_.Pontok(pontok_);
+    pontok_.clear();
+  }
+
+  tipTablazat Ures() {
+    tipTablazat t;
+    t.fejlec.push_back(S(tipSzo::kSorFej));
+    t.fejlec.insert(t.fejlec.end(), nevek_.begin(), nevek_.end());
+    return t;
+  }
+
+  tipTablazat Tablazat(const tipAllas& a, const std::vector<std::pair<int32_t, int32_t>>& valt) {
+    tipTablazat t = Ures();
+    for (int32_t r = 1; r <= a.k(); ++r) {
+      t.sorok.push_back({{Szam(r), false}});
+      for (int32_t c = 1; c <= a.n(); ++c)
+        t.sorok.back().push_back(
+            {iro_.Szimb(a(r, c), c), std::binary_search(valt.begin(), valt.end(), std::make_pair(r, c))});
+    }
+    return t;
+  }
+
+  // Tuples of values under their columns' names; `cimkes` numbers them, and
+  // `jelol` marks the all-distinguished one.
+  tipTablazat Ertekek(const tipSorok& sorok, const std::vector<int32_t>& oszlopok, bool cimkes,
+                      bool jelol) {
+    tipTablazat t;
+    t.cimkes = cimkes;
+    if (cimkes) t.fejlec.push_back(S(tipSzo::kSorFej));
+    for (int32_t c : oszlopok) t.fejlec.push_back(nevek_[c - 1]);
+    for (size_t r = 0; r < sorok.size(); ++r) {
+      t.sorok.emplace_back();
+      if (cimkes) t.sorok.back().push_back({Szam(r + 1), false});
+      bool hianyzo = jelol;
+      for (int32_t v : sorok[r]) hianyzo = hianyzo && v == 0;
+      for (int32_t v : sorok[r]) t.sorok.back().push_back({Szam(v), hianyzo});
+    }
+    return t;
+  }
+
+  void Ellenpelda(const tipAllas& vegso) {
+    const tipEllenpelda e = ::Ellenpelda(f_, vegso);
+    std::vector<int32_t> mind;
+    for (int32_t c = 1; c <= f_.n(); ++c) mind.push_back(c);
+    iro_.Cim(S(tipSzo::kEllenpelda));
+    iro_.Bekezdes(S(tipSzo::kRelacio));
+    iro_.Tabla(Ertekek(e.relacio, mind, true, false));
+    iro_.Bekezdes(S(tipSzo::kTeljesul));
+    iro_.Bekezdes(S(tipSzo::kVetuletek));
+    for (size_t r = 0; r < e.vetuletek.size(); ++r) {
+      iro_.Bekezdes(S(tipSzo::kVetulet, {Szam(r + 1), iro_.Nev(f_.semak[r].szoveg)}));
+      iro_.Tabla(Ertekek(e.vetuletek[r].sorok, e.vetuletek[r].oszlopok, false, false));
+    }
+    std::string hianyzo;
+    for (int32_t c = 1; c <= f_.n(); ++c) hianyzo += (c == 1 ? "(" : ", ") + std::string("0");
+    hianyzo += ")";
+    if (e.van_illesztes) {
+      iro_.Bekezdes(S(tipSzo::kIllesztes, {iro_.Jeloles(false)}));
+      iro_.Tabla(Ertekek(e.illesztes, mind, false, true));
+    } else {
+      iro_.Bekezdes(S(tipSzo::kTulNagy, {Szam(static_cast<int64_t>(kIllesztesHatar))}));
+    }
+    iro_.Bekezdes(S(tipSzo::kHianyzik, {hianyzo}));
+    std::string tipp;
+    for (int32_t c : e.tipp) tipp += (tipp.empty() ? "" : ",") + f_.nevek[c - 1];
+    iro_.Bekezdes(S(tipSzo::kTipp, {iro_.Nev(tipp)}));
+  }
+
+  tipIro& iro_;
+  const tipFeladat& f_;
+  const tipVeg& veg_;
+  const tipBeallitas& b_;
+  std::vector<std::string> nevek_;  // the column names as this format shows them
+  int32_t menet_ = 0, fuggoseg_ = 0;
+  bool lepett_ = false;                // the pass has made a step
+  std::vector<int32_t> sorok_;         // the rows of the steps told together
+  std::vector<std::string> pontok_;    // their changes, not yet written
+};
 
 }  // namespace
 
-void Elmond(tipIro& iro, const tipMagyarazat& m) {
-  iro.Kezd();
-  std::vector<std::string> nevek, semak, sorok;
-  for (const std::string& s : Oszlopnevek()) nevek.push_back(iro.Nev(s));
-  for (const std::string& s : Semanevek()) semak.push_back(iro.Nev(s));
-  for (const std::string& s : m.sorok) sorok.push_back(iro.Nev(s));
-  Szamozott(iro, "Columns (attributes)", nevek);
-  Szamozott(iro, "Rows (schemes)", semak);
-  Szamozott(iro, "Dependencies", sorok);
+std::unique_ptr<tipElbeszelo> Elmondo(tipIro& iro, const tipFeladat& f, const tipVeg& veg,
+                                      const tipBeallitas& b) {
+  return std::make_unique<tipElmondo>(iro, f, veg, b);
+}
 
-  iro.Cim("Initial tableau");
-  iro.Bekezdes("Row r holds the distinguished symbol " + iro.Szimb(0, 1) + ", " + iro.Szimb(0, 2) +
-               ", ... of each column whose attribute its scheme has, and " +
-               "elsewhere a symbol of its own: " + iro.Szimb(1, 1) + " is the symbol that " +
-               "started in row 1 of column 1.");
-  iro.Tabla(m.kezdo, {});
-  for (int32_t menet = 1; menet <= m.menetek; ++menet) Menet(iro, m, menet);
-
-  iro.Cim("Final tableau");
-  iro.Tabla(m.vegso, {});
-  iro.Cim("Verdict");
-  iro.Bekezdes(iro.Nev(m.verdikt) + " (" + Igen(m) + ").");
-  const std::vector<std::string> semanevek = Semanevek();
-  std::vector<std::string> teljes;
-  for (int32_t c = 1; c <= run.n; ++c) teljes.push_back(iro.Szimb(0, c));
-  std::string sor;
-  for (const std::string& jel : teljes) sor += (sor.empty() ? "(" : ", ") + jel;
-  sor += ")";
-  if (m.tanu != 0) {
-    iro.Bekezdes(
-        "Row " + Szam(m.tanu) + ", of the scheme " + iro.Nev(semanevek[m.tanu - 1]) + ", " +
-        (m.tanulepes == 0
-             ? std::string("is entirely distinguished from the start")
-             : "became entirely distinguished in pass " + Szam(m.lepesek[m.tanulepes - 1].menet) +
-                   ", by dependency " + Szam(m.lepesek[m.tanulepes - 1].fuggoseg)) +
-        ". So the decomposition is lossless: for every relation that satisfies the "
-        "dependencies, the join of its projections on the schemes is the relation "
-        "itself.");
-    MinosegElmond(iro, MinosegFeladat(m));
-    iro.Zar();
-    return;
-  }
-  if (run.k == 0) {
-    iro.Bekezdes("There are no schemes, so there is nothing to join.");
-    MinosegElmond(iro, MinosegFeladat(m));
-    iro.Zar();
-    return;
-  }
-  iro.Bekezdes(
-      "A counterexample: read the final tableau as a relation instance, each symbol a "
-      "value of its column, each row a tuple.");
-  iro.Pontok(
-      {"It satisfies every dependency: the chase stopped because no two rows that agree "
-       "on a left side differ on its right side.",
-       "Each row is distinguished on every attribute of its scheme, so the projection on "
-       "each scheme holds the distinguished values, and the join of the projections "
-       "holds the tuple " +
-           sor + ".",
-       "The instance does not hold that tuple: no row is entirely distinguished."});
-  iro.Bekezdes(
-      "So the join of the projections holds a tuple that the relation does not: the "
-      "decomposition loses information.");
-  MinosegElmond(iro, MinosegFeladat(m));
-  iro.Zar();
+std::string Jel(int32_t ertek, int32_t oszlop) {
+  return ertek == 0 ? "a" + std::to_string(oszlop)
+                    : "b" + std::to_string(ertek) + "." + std::to_string(oszlop);
 }

@@ -1,7 +1,10 @@
-// The explanation written out, in each format lossless-explain offers.
+// The explanation written out, in each format lossless-explain offers. The
+// story is told once (elmond.cpp), in the texts of the language table, through
+// a writer per format; JSON follows the same events with its own fields.
 #ifndef LOSSLESS_EXPLAIN_FORMA_H_
 #define LOSSLESS_EXPLAIN_FORMA_H_
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,17 +12,19 @@
 #include "explain/magyaraz.h"
 #include "explain/minoseg.h"
 
-// Aligned text for a terminal; a changed cell is marked with '*'.
-void Szoveg(std::ostream& ki, const tipMagyarazat& m);
-// Markdown; a changed cell is bold.
-void Markdown(std::ostream& ki, const tipMagyarazat& m);
-// A LaTeX document; a changed cell is underlined.
-void Latex(std::ostream& ki, const tipMagyarazat& m);
-// One JSON object.
-void Json(std::ostream& ki, const tipMagyarazat& m);
+// A table as shown: a header, then rows of cells, each cell possibly marked
+// (a changed cell, the missing tuple).
+struct tipCella {
+  std::string szoveg;
+  bool jelolt = false;
+};
+struct tipTablazat {
+  bool cimkes = true;  // the first column numbers the rows
+  std::vector<std::string> fejlec;
+  std::vector<std::vector<tipCella>> sorok;
+};
 
-// How one format writes the parts of the explanation; the story itself is
-// told once, by Elmond, in the same words for every format.
+// How one format writes the parts of the explanation.
 class tipIro {
  public:
   virtual ~tipIro() = default;
@@ -28,12 +33,14 @@ class tipIro {
   virtual void Cim(const std::string& szoveg) = 0;  // a heading
   virtual void Bekezdes(const std::string& szoveg) = 0;
   virtual void Pontok(const std::vector<std::string>& pontok) = 0;  // a list
-  // A tableau with its column names; the cells in `valt` (row, column) are
-  // marked as changed.
-  virtual void Tabla(const tipSorok& t, const std::vector<std::pair<int32_t, int32_t>>& valt) = 0;
+  virtual void Tabla(const tipTablazat& t) = 0;
   virtual std::string Nev(const std::string& bajtok) = 0;  // a name or line, as text
+  virtual std::string Szoveg(const std::string& szavak) { return szavak; }  // plain words
   virtual std::string Szimb(int32_t ertek, int32_t oszlop) = 0;
-  virtual std::string Jeloles() = 0;  // how a changed cell is marked
+  // How a marked cell looks, said in words: a changed cell, or the tuple the
+  // relation lacks.
+  virtual std::string Jeloles(bool valtozott) = 0;
+  virtual std::string Kotojel() { return "-"; }  // between the ends of a run of rows
   // A set of attributes, an intersection sign and a dependency's arrow, as
   // the format can show them.
   virtual std::string Halmaz(const std::vector<std::string>& elemek);
@@ -41,7 +48,28 @@ class tipIro {
   virtual std::string Nyil() { return "->"; }
 };
 
-void Elmond(tipIro& iro, const tipMagyarazat& m);
+std::unique_ptr<tipIro> SzovegIro(std::ostream& ki);
+std::unique_ptr<tipIro> MarkdownIro(std::ostream& ki);
+std::unique_ptr<tipIro> LatexIro(std::ostream& ki, const tipFeladat& f);
+
+struct tipBeallitas {
+  tipMod mod;
+  bool rovid = false;  // only the summary, warnings, initial and final tableau, verdict
+};
+
+// Tells the explanation: Eleje before the chase, the chase's events, Vege at
+// its end. `veg` is what a first, silent chase found, for the summary.
+class tipElbeszelo : public tipFigyelo {
+ public:
+  virtual void Eleje(const tipAllas& kezdo) = 0;
+  virtual void Vege(const tipAllas& vegso) = 0;
+};
+
+std::unique_ptr<tipElbeszelo> Elmondo(tipIro& iro, const tipFeladat& f, const tipVeg& veg,
+                                      const tipBeallitas& b);
+std::unique_ptr<tipElbeszelo> JsonIro(std::ostream& ki, const tipFeladat& f, const tipVeg& veg,
+                                      const tipBeallitas& b);
+
 // What the sections after the verdict work on and show, in the
 // explanation's numbering: the schemes and dependencies on columns, the
 // column names, scheme lines and dependency lines, and the chase's verdict.
@@ -50,22 +78,17 @@ struct tipMinosegFeladat {
   std::vector<std::string> nevek, semak, sorok;  // column c, row r, dependency l at index-1
   bool vesztesegmentes = false;
 };
-tipMinosegFeladat MinosegFeladat(const tipMagyarazat& m);
+tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes);
 // After the verdict: preservation, normal forms, keys, the two-scheme test.
 void MinosegElmond(tipIro& iro, const tipMinosegFeladat& f);
 // The same, as the JSON object's last fields.
 std::string MinosegJson(const tipMinosegBe& be);
 
-// What every format says, in the same words.
-std::vector<std::string> Oszlopnevek();  // the attribute of column c at c-1
-std::vector<std::string> Semanevek();    // the scheme of row r at r-1
-// Consecutive steps of one pair of rows under one dependency, [eleje, vege).
-struct tipCsoport {
-  size_t eleje, vege;
-};
-std::vector<tipCsoport> Csoportok(const tipMagyarazat& m, int32_t menet);
-// The all-distinguished tuple, as symbols.
-std::vector<std::string> Teljes();
-const char* Igen(const tipMagyarazat& m);  // "lossless" or "not lossless"
+// A symbol in the notation of text, Markdown and JSON: a<column> for the
+// distinguished symbol, b<row>.<column> for the one that started in that row.
+std::string Jel(int32_t ertek, int32_t oszlop);
+
+// The tableau is shown after each dependency up to this many rows and columns.
+constexpr int32_t kOlvashato = 40;
 
 #endif  // LOSSLESS_EXPLAIN_FORMA_H_

@@ -1,96 +1,201 @@
-// One JSON object for other programs. Names are byte strings: well-formed
-// UTF-8 comes through as it is, and any other byte b as the character U+00b.
+// One JSON object for graders and other programs, written as the chase goes.
+// A name that is valid UTF-8 is a string as it stands; any other has its
+// invalid bytes as U+FFFD in the string and all its bytes, in hex, in a field
+// of the same name with "_hex" after it.
 #include <cstdio>
 
-#include "engine/lossless.h"
+#include "explain/ellenpelda.h"
 #include "explain/forma.h"
+#include "explain/szotar.h"
 #include "explain/utf8.h"
 
 namespace {
 
+std::string Szam(int64_t i) { return std::to_string(i); }
+
 std::string Szoveg(const std::string& bajtok) {
   std::string s = "\"";
-  for (size_t i = 0; i < bajtok.size();) {
-    uint32_t kod = 0;
-    size_t db = Kodpont(bajtok, i, kod);
-    if (db == 0) kod = static_cast<unsigned char>(bajtok[i]);
-    if (kod == '"' || kod == '\\') {
-      s += '\\';
-      s += static_cast<char>(kod);
-    } else if (kod < 0x20 || db == 0) {
+  Karakterenkent(bajtok, [&](uint32_t kod, const std::string& b) {
+    if (b.empty()) {
+      s += "\xEF\xBF\xBD";
+    } else if (kod == '"' || kod == '\\') {
+      s += '\\' + b;
+    } else if (kod < 0x20) {
       char kodolt[8];
       std::snprintf(kodolt, sizeof kodolt, "\\u%04x", static_cast<unsigned>(kod));
       s += kodolt;
     } else {
-      s += bajtok.substr(i, db);
+      s += b;
     }
-    i += db == 0 ? 1 : db;
+  });
+  return s + "\"";
+}
+
+// "kulcs": the bytes as a string, and "kulcs_hex" beside it when they are not
+// UTF-8.
+std::string Mezo(const std::string& kulcs, const std::string& bajtok) {
+  std::string s = "\"" + kulcs + "\": " + Szoveg(bajtok);
+  if (Ervenyes(bajtok)) return s;
+  s += ", \"" + kulcs + "_hex\": \"";
+  for (unsigned char c : bajtok) {
+    char h[3];
+    std::snprintf(h, sizeof h, "%02x", c);
+    s += h;
   }
   return s + "\"";
 }
 
-std::string Tabla(const tipSorok& t) {
+template <typename T, typename Fn>
+std::string Tomb(const std::vector<T>& elemek, Fn elem) {
   std::string s = "[";
-  for (size_t r = 0; r < t.size(); ++r) {
-    s += r == 0 ? "\n    [" : ",\n    [";
-    for (size_t c = 0; c < t[r].size(); ++c)
-      s += (c == 0 ? "\"" : ", \"") + Jel(t[r][c], static_cast<int32_t>(c + 1)) + "\"";
-    s += "]";
-  }
-  return s + (t.empty() ? "]" : "\n  ]");
+  for (size_t i = 0; i < elemek.size(); ++i) s += (i == 0 ? "" : ", ") + elem(elemek[i]);
+  return s + "]";
 }
 
-template <typename Fn>
-std::string Tomb(size_t db, Fn elem) {
-  std::string s = "[";
-  for (size_t i = 0; i < db; ++i) s += (i == 0 ? "\n    " : ",\n    ") + elem(i);
-  return s + (db == 0 ? "]" : "\n  ]");
+std::string Szamok(const std::vector<int32_t>& v) {
+  return Tomb(v, [](int32_t i) { return Szam(i); });
 }
+
+// A list of rows, each on a line of its own.
+std::string Sorok(const std::vector<std::string>& sorok) {
+  std::string s = "[";
+  for (size_t i = 0; i < sorok.size(); ++i) s += (i == 0 ? "\n    " : ",\n    ") + sorok[i];
+  return s + (sorok.empty() ? "]" : "\n  ]");
+}
+
+const char* Fajta(tipFajta f) {
+  switch (f) {
+    case tipFajta::kIsmeretlen: return "unknown_name";
+    case tipFajta::kSzokoz: return "blank_at_end";
+    case tipFajta::kUres: return "empty_name";
+    case tipFajta::kIsmetelt: return "repeated_scheme";
+    case tipFajta::kNyilnelkul: return "no_arrow";
+    case tipFajta::kCr: return "lone_carriage_return";
+  }
+  return "";
+}
+
+class tipJson : public tipElbeszelo {
+ public:
+  tipJson(std::ostream& ki, const tipFeladat& f, const tipVeg& veg, const tipBeallitas& b)
+      : ki_(ki), f_(f), veg_(veg), b_(b) {}
+
+  void Eleje(const tipAllas& kezdo) override {
+    ki_ << "{\n  \"version\": 2,\n  \"language\": \""
+        << (nyelv == tipNyelv::kMagyar ? "hu" : "en") << "\",\n  \"options\": {\"pairwise\": "
+        << Igaz(b_.mod.paronkent) << ", \"brief\": " << Igaz(b_.rovid) << ", \"until\": \""
+        << (b_.mod.tanuig ? "witness" : "end") << "\"},\n";
+    ki_ << "  \"summary\": {\"rows\": " << f_.k() << ", \"columns\": " << f_.n()
+        << ", \"dependencies\": " << f_.fuggosegek.size() << ", \"passes\": " << veg_.menetek
+        << ", \"steps\": " << veg_.lepesek << ", \"changed_by\": " << Szamok(veg_.valtoztatok)
+        << ", \"lossless\": " << Igaz(veg_.tanu != 0) << "},\n";
+    std::vector<std::string> sorok;
+    for (const tipFigyelmeztetes& w : f_.figyelmeztetesek)
+      sorok.push_back("{\"kind\": \"" + std::string(Fajta(w.fajta)) + "\", \"line\": " +
+                      Szam(w.sor) + ", " + Mezo("name", w.nev) + "}");
+    ki_ << "  \"warnings\": " << Sorok(sorok) << ",\n";
+    sorok.clear();
+    for (size_t c = 0; c < f_.nevek.size(); ++c)
+      sorok.push_back("{\"column\": " + Szam(c + 1) + ", " + Mezo("name", f_.nevek[c]) + "}");
+    ki_ << "  \"attributes\": " << Sorok(sorok) << ",\n";
+    sorok.clear();
+    for (size_t r = 0; r < f_.semak.size(); ++r)
+      sorok.push_back("{\"row\": " + Szam(r + 1) + ", \"line\": " + Szam(f_.semak[r].sor) + ", " +
+                      Mezo("scheme", f_.semak[r].szoveg) +
+                      ", \"columns\": " + Szamok(f_.semak[r].oszlopok) + "}");
+    ki_ << "  \"schemes\": " << Sorok(sorok) << ",\n";
+    sorok.clear();
+    for (size_t l = 0; l < f_.fuggosegek.size(); ++l) {
+      const tipFugg& d = f_.fuggosegek[l];
+      sorok.push_back("{\"index\": " + Szam(l + 1) + ", \"line\": " + Szam(d.sor) + ", " +
+                      Mezo("dependency", d.szoveg) + ", " + Mezo("left", d.bal) + ", " +
+                      Mezo("right", d.jobb) + ", \"left_columns\": " + Szamok(d.balo) +
+                      ", \"right_columns\": " + Szamok(d.jobbo) + "}");
+    }
+    ki_ << "  \"dependencies\": " << Sorok(sorok) << ",\n";
+    ki_ << "  \"initial\": " << Tabla(kezdo) << ",\n  \"steps\": ";
+    ki_ << (b_.rovid ? "null" : "[");
+  }
+
+  void Lepes(const tipLepes& l, const tipAllas&) override {
+    for (const auto& [regi, hol] : l.regiek) {
+      ki_ << (elso_ ? "\n    " : ",\n    ") << "{\"pass\": " << l.menet
+          << ", \"dependency\": " << l.fuggoseg << ", \"rows\": " << Szamok(l.sorok)
+          << ", \"column\": " << l.oszlop << ", \"old\": \"" << Jel(regi, l.oszlop)
+          << "\", \"new\": \"" << Jel(l.uj, l.oszlop) << "\", \"changed\": " << Szamok(hol) << "}";
+      elso_ = false;
+    }
+  }
+
+  void Vege(const tipAllas& vegso) override {
+    if (!b_.rovid) ki_ << (elso_ ? "]" : "\n  ]");
+    ki_ << ",\n  \"passes\": " << veg_.menetek << ",\n  \"final\": " << Tabla(vegso)
+        << ",\n  \"verdict\": \"" << (veg_.tanu != 0 ? "vesztesegmentes" : "nem vesztesegmentes")
+        << "\",\n  \"lossless\": " << Igaz(veg_.tanu != 0) << ",\n  \"witness\": ";
+    if (veg_.tanu != 0) {
+      ki_ << "{\"row\": " << veg_.tanu << ", " << Mezo("scheme", f_.semak[veg_.tanu - 1].szoveg)
+          << ", \"pass\": " << veg_.tanumenet << ", \"dependency\": " << veg_.tanufugg
+          << ", \"step\": " << veg_.tanulepes << "}";
+    } else {
+      ki_ << "null";
+    }
+    ki_ << ",\n  \"counterexample\": ";
+    if (veg_.tanu == 0 && f_.k() > 0) {
+      Ellenpelda(vegso);
+    } else {
+      ki_ << "null";
+    }
+    ki_ << MinosegJson(MinosegBe(f_)) << "\n}\n";
+  }
+
+ private:
+  static const char* Igaz(bool b) { return b ? "true" : "false"; }
+
+  static std::string Tabla(const tipAllas& t) {
+    std::vector<std::string> sorok;
+    for (int32_t r = 1; r <= t.k(); ++r) {
+      std::string s = "[";
+      for (int32_t c = 1; c <= t.n(); ++c) s += (c == 1 ? "\"" : ", \"") + Jel(t(r, c), c) + "\"";
+      sorok.push_back(s + "]");
+    }
+    return Sorok(sorok);
+  }
+
+  static std::string Ertekek(const tipSorok& sorok) {
+    return Tomb(sorok, [](const std::vector<int32_t>& s) { return Szamok(s); });
+  }
+
+  void Ellenpelda(const tipAllas& vegso) {
+    const tipEllenpelda e = ::Ellenpelda(f_, vegso);
+    std::vector<std::string> relacio, vetuletek;
+    for (const auto& sor : e.relacio) relacio.push_back(Szamok(sor));
+    for (size_t r = 0; r < e.vetuletek.size(); ++r)
+      vetuletek.push_back("{\"row\": " + Szam(r + 1) + ", \"columns\": " +
+                          Szamok(e.vetuletek[r].oszlopok) +
+                          ", \"rows\": " + Ertekek(e.vetuletek[r].sorok) + "}");
+    std::vector<std::string> illesztes;
+    for (const auto& sor : e.illesztes) illesztes.push_back(Szamok(sor));
+    ki_ << "{\n  \"instance\": " << Tabla(vegso) << ",\n  \"relation\": " << Sorok(relacio)
+        << ",\n  \"projections\": " << Sorok(vetuletek)
+        << ",\n  \"join\": " << (e.van_illesztes ? Sorok(illesztes) : "null")
+        << ",\n  \"missing\": " << Szamok(std::vector<int32_t>(f_.n(), 0))
+        << ",\n  \"missing_symbols\": "
+        << Tomb(std::vector<int32_t>(f_.n(), 0), [c = 0](int32_t) mutable {
+             return "\"" + Jel(0, ++c) + "\"";
+           })
+        << ",\n  \"hint\": {\"columns\": " << Szamok(e.tipp) << "}\n  }";
+  }
+
+  std::ostream& ki_;
+  const tipFeladat& f_;
+  const tipVeg& veg_;
+  const tipBeallitas& b_;
+  bool elso_ = true;  // no step written yet
+};
 
 }  // namespace
 
-void Json(std::ostream& ki, const tipMagyarazat& m) {
-  const std::vector<std::string> nevek = Oszlopnevek(), semak = Semanevek();
-  ki << "{\n  \"attributes\": " << Tomb(nevek.size(), [&](size_t i) {
-    return "{\"column\": " + std::to_string(i + 1) + ", \"name\": " + Szoveg(nevek[i]) + "}";
-  });
-  ki << ",\n  \"schemes\": " << Tomb(semak.size(), [&](size_t i) {
-    return "{\"row\": " + std::to_string(i + 1) + ", \"scheme\": " + Szoveg(semak[i]) + "}";
-  });
-  ki << ",\n  \"dependencies\": " << Tomb(m.sorok.size(), [&](size_t i) {
-    const tipF& f = run.F[static_cast<int32_t>(i + 1)];
-    return "{\"index\": " + std::to_string(i + 1) + ", \"line\": " + Szoveg(m.sorok[i]) +
-           ", \"left\": " + Szoveg(f.left) + ", \"right\": " + Szoveg(f.right) + "}";
-  });
-  ki << ",\n  \"initial\": " << Tabla(m.kezdo);
-  ki << ",\n  \"steps\": " << Tomb(m.lepesek.size(), [&](size_t i) {
-    const tipLepes& l = m.lepesek[i];
-    std::string sorok;
-    for (int32_t r : l.sorok) sorok += (sorok.empty() ? "" : ", ") + std::to_string(r);
-    return "{\"pass\": " + std::to_string(l.menet) +
-           ", \"dependency\": " + std::to_string(l.fuggoseg) + ", \"rows\": [" +
-           std::to_string(l.sor1) + ", " + std::to_string(l.sor2) +
-           "], \"column\": " + std::to_string(l.oszlop) + ", \"old\": \"" + Jel(l.regi, l.oszlop) +
-           "\", \"new\": \"" + Jel(l.uj, l.oszlop) + "\", \"changed\": [" + sorok + "]}";
-  });
-  ki << ",\n  \"passes\": " << m.menetek;
-  ki << ",\n  \"final\": " << Tabla(m.vegso);
-  ki << ",\n  \"verdict\": " << Szoveg(m.verdikt);
-  ki << ",\n  \"lossless\": " << (m.tanu != 0 ? "true" : "false");
-  ki << ",\n  \"witness\": ";
-  if (m.tanu != 0) {
-    ki << "{\"row\": " << m.tanu << ", \"scheme\": " << Szoveg(semak[m.tanu - 1])
-       << ", \"pass\": " << (m.tanulepes == 0 ? 0 : m.lepesek[m.tanulepes - 1].menet) << "}";
-  } else {
-    ki << "null";
-  }
-  ki << ",\n  \"counterexample\": ";
-  if (m.tanu == 0 && run.k > 0) {
-    std::string teljes;
-    for (const std::string& jel : Teljes()) teljes += (teljes.empty() ? "\"" : ", \"") + jel + "\"";
-    ki << "{\"instance\": " << Tabla(m.vegso) << ", \"missing\": [" << teljes << "]}";
-  } else {
-    ki << "null";
-  }
-  ki << MinosegJson(MinosegBe()) << "\n}\n";
+std::unique_ptr<tipElbeszelo> JsonIro(std::ostream& ki, const tipFeladat& f, const tipVeg& veg,
+                                      const tipBeallitas& b) {
+  return std::make_unique<tipJson>(ki, f, veg, b);
 }

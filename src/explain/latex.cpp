@@ -1,17 +1,75 @@
-// A LaTeX document that pdflatex compiles as it stands.
+// A LaTeX document for a projector: Latin Modern vector fonts, tables centred
+// and set apart, wide tableaux in smaller type and split across the page. It
+// compiles with pdflatex for Latin and Cyrillic names and with lualatex for
+// any script.
 #include <algorithm>
+#include <cstdio>
 
 #include "explain/forma.h"
+#include "explain/szotar.h"
 #include "explain/utf8.h"
 
 namespace {
 
+bool Cirill(uint32_t kod) { return kod >= 0x400 && kod <= 0x4FF; }
+// What the T1 encoding holds beyond ASCII.
+bool Latin(uint32_t kod) { return kod >= 0xA0 && kod <= 0x17F && kod != 0xD7 && kod != 0xF7; }
+
+std::string Hex(uint32_t kod, int jegy) {
+  char s[16];
+  std::snprintf(s, sizeof s, "%0*X", jegy, static_cast<unsigned>(kod));
+  return s;
+}
+
+// Plain words: the characters TeX gives a meaning escaped.
+std::string Vedett(const std::string& szavak) {
+  std::string s;
+  for (char c : szavak) {
+    switch (c) {
+      case '\\': s += "\\textbackslash{}"; break;
+      case '^': s += "\\textasciicircum{}"; break;
+      case '~': s += "\\textasciitilde{}"; break;
+      case '"': s += "\\textquotedbl{}"; break;
+      case '{': case '}': case '$': case '&': case '#': case '_': case '%':
+        s += '\\';
+        s += c;
+        break;
+      case '-': case '<': case '>': case '`': case '\'':
+        s += std::string("{") + c + "}";
+        break;
+      default: s += c;
+    }
+  }
+  return s;
+}
+
+// At most this many columns of a tableau side by side; wider ones go on in
+// a further block below, their rows numbered again.
+constexpr size_t kBlokk = 14;
+
 class tipLatex : public tipIro {
  public:
-  explicit tipLatex(std::ostream& ki) : ki_(ki) {}
+  tipLatex(std::ostream& ki, bool cirill) : ki_(ki), cirill_(cirill) {}
   void Kezd() override {
-    ki_ << "\\documentclass{article}\n\\usepackage[T1]{fontenc}\n\\usepackage[utf8]{inputenc}\n"
-           "\\begin{document}\n\\section*{The lossless-join test, step by step}\n";
+    ki_ << "% " << Szo(tipSzo::kTexMegjegyzes) << "\n"
+        << "\\documentclass[a4paper]{article}\n"
+           "\\usepackage[margin=2cm]{geometry}\n"
+           "\\ifdefined\\directlua\n"
+           "  \\usepackage{fontspec}\n"
+           "  \\newcommand{\\kar}[2]{#1}\n"
+           "  \\newcommand{\\cyr}[1]{#1}\n"
+           "\\else\n"
+        << (cirill_ ? "  \\usepackage[T2A,T1]{fontenc}\n" : "  \\usepackage[T1]{fontenc}\n")
+        << "  \\usepackage[utf8]{inputenc}\n"
+           "  \\usepackage{lmodern}\n"
+           "  \\newcommand{\\kar}[2]{\\fbox{\\scriptsize U+#2}}\n"
+        << (cirill_ ? "  \\newcommand{\\cyr}[1]{{\\fontencoding{T2A}\\fontfamily{cmtt}\\selectfont #1}}\n"
+                    : "")
+        << "\\fi\n"
+           "\\setlength{\\parindent}{0pt}\n"
+           "\\setlength{\\parskip}{0.6ex}\n"
+           "\\begin{document}\n\\section*{"
+        << Vedett(Szo(tipSzo::kCim)) << "}\n";
   }
   void Zar() override { ki_ << "\\end{document}\n"; }
   void Cim(const std::string& szoveg) override { ki_ << "\n\\subsection*{" << szoveg << "}\n"; }
@@ -21,58 +79,60 @@ class tipLatex : public tipIro {
     for (const std::string& p : pontok) ki_ << "\\item " << p << '\n';
     ki_ << "\\end{itemize}\n";
   }
-  void Tabla(const tipSorok& t, const std::vector<std::pair<int32_t, int32_t>>& valt) override {
-    const std::vector<std::string> nevek = Oszlopnevek();
-    ki_ << "\n\\begin{tabular}{r|" << std::string(nevek.size(), 'c') << "}\n";
-    for (const std::string& nev : nevek) ki_ << " & " << Nev(nev);
-    ki_ << " \\\\\n\\hline\n";
-    for (size_t r = 0; r < t.size(); ++r) {
-      ki_ << r + 1;
-      for (size_t c = 0; c < t[r].size(); ++c) {
-        const auto cella = std::make_pair(static_cast<int32_t>(r + 1), static_cast<int32_t>(c + 1));
-        const std::string jel = Szimb(t[r][c], cella.second);
-        ki_ << " & "
-            << (std::binary_search(valt.begin(), valt.end(), cella) ? "\\underline{" + jel + "}"
-                                                                    : jel);
-      }
-      ki_ << " \\\\\n";
+  void Tabla(const tipTablazat& t) override {
+    const size_t cimke = t.cimkes ? 1 : 0, oszlopok = t.fejlec.size() - cimke;
+    const size_t blokkok = std::max<size_t>(1, (oszlopok + kBlokk - 1) / kBlokk);
+    const size_t blokk = std::max<size_t>(1, (oszlopok + blokkok - 1) / blokkok);
+    const char* meret = oszlopok > 10 ? "\\scriptsize" : oszlopok > 6 ? "\\small" : "";
+    ki_ << "\n\\begin{center}" << meret << "\n";
+    for (size_t eleje = cimke; eleje < t.fejlec.size(); eleje += blokk) {
+      const size_t vege = std::min(t.fejlec.size(), eleje + blokk);
+      if (eleje > cimke) ki_ << "\\par\\medskip\n";
+      ki_ << "\\begin{tabular}{" << (t.cimkes ? "r|" : "") << std::string(vege - eleje, 'c')
+          << "}\n";
+      const auto sor = [&](const auto& cellak, const auto& mutat) {
+        for (size_t c = 0; c < cimke; ++c) ki_ << mutat(cellak[c]) << " & ";
+        for (size_t c = eleje; c < vege; ++c) ki_ << (c > eleje ? " & " : "") << mutat(cellak[c]);
+        ki_ << " \\\\\n";
+      };
+      sor(t.fejlec, [](const std::string& s) { return s; });
+      ki_ << "\\hline\n";
+      for (const auto& cellak : t.sorok) sor(cellak, Cella);
+      ki_ << "\\end{tabular}\n";
     }
-    ki_ << "\\end{tabular}\n";
+    ki_ << "\\end{center}\n";
   }
-  // Latin letters with their accents come through; any other byte, or a
-  // character the T1 fonts lack, shows as a boxed question mark.
   std::string Nev(const std::string& bajtok) override {
-    if (bajtok.empty()) return "(empty)";
+    if (bajtok.empty()) return Vedett(Szo(tipSzo::kUresNev));
     std::string s = "\\texttt{";
-    for (size_t i = 0; i < bajtok.size();) {
-      uint32_t kod = 0;
-      const size_t db = Kodpont(bajtok, i, kod);
-      const char c = bajtok[i];
-      if (db == 1 && kod >= 0x20 && kod < 0x7F) {
-        if (std::string("\\{}$&#^_%~").find(c) != std::string::npos) {
-          s += c == '\\'  ? "\\textbackslash{}"
-               : c == '^' ? "\\textasciicircum{}"
-               : c == '~' ? "\\textasciitilde{}"
-                          : std::string("\\") + c;
-        } else if (c == '-' || c == '<' || c == '>' || c == '`' || c == '\'' || c == ' ') {
-          s += c == ' ' ? std::string("\\ ") : std::string("{") + c + "}";
-        } else {
-          s += c;
-        }
-      } else if (db > 1 && kod >= 0xC0 && kod <= 0x17F && kod != 0xD7 && kod != 0xF7) {
-        s += bajtok.substr(i, db);
+    Karakterenkent(bajtok, [&](uint32_t kod, const std::string& b) {
+      if (b.empty()) {
+        s += "\\fbox{\\scriptsize\\textbackslash x" + Hex(kod, 2) + "}";
+      } else if (kod < 0x20 || kod == 0x7F) {
+        s += "\\fbox{\\scriptsize\\textasciicircum " + std::string(1, static_cast<char>(kod ^ 0x40)) + "}";
+      } else if (kod == ' ') {
+        s += "\\ ";
+      } else if (kod < 0x80) {
+        s += Vedett(b);
+      } else if (Latin(kod)) {
+        s += b;
+      } else if (Cirill(kod)) {
+        s += "\\cyr{" + b + "}";
       } else {
-        s += "\\fbox{?}";
+        s += "\\kar{" + b + "}{" + Hex(kod, 4) + "}";
       }
-      i += db == 0 ? 1 : db;
-    }
+    });
     return s + "}";
   }
+  std::string Szoveg(const std::string& szavak) override { return Vedett(szavak); }
   std::string Szimb(int32_t ertek, int32_t oszlop) override {
     return ertek == 0 ? "$a_{" + std::to_string(oszlop) + "}$"
                       : "$b_{" + std::to_string(ertek) + "." + std::to_string(oszlop) + "}$";
   }
-  std::string Jeloles() override { return "a changed cell is underlined"; }
+  std::string Jeloles(bool valtozott) override {
+    return Vedett(Szo(valtozott ? tipSzo::kJelLatex : tipSzo::kHianyLatex));
+  }
+  std::string Kotojel() override { return "--"; }
   std::string Halmaz(const std::vector<std::string>& elemek) override {
     std::string s = "\\{";
     for (size_t i = 0; i < elemek.size(); ++i) s += (i == 0 ? "" : ", ") + elemek[i];
@@ -82,12 +142,24 @@ class tipLatex : public tipIro {
   std::string Nyil() override { return "$\\rightarrow$"; }
 
  private:
+  static std::string Cella(const tipCella& c) {
+    return c.jelolt ? "\\underline{" + c.szoveg + "}" : c.szoveg;
+  }
   std::ostream& ki_;
+  bool cirill_;
 };
 
 }  // namespace
 
-void Latex(std::ostream& ki, const tipMagyarazat& m) {
-  tipLatex iro(ki);
-  Elmond(iro, m);
+std::unique_ptr<tipIro> LatexIro(std::ostream& ki, const tipFeladat& f) {
+  bool cirill = false;
+  const auto nez = [&](const std::string& s) {
+    Karakterenkent(s, [&](uint32_t kod, const std::string& b) {
+      cirill = cirill || (!b.empty() && Cirill(kod));
+    });
+  };
+  for (const std::string& nev : f.nevek) nez(nev);
+  for (const tipSema& s : f.semak) nez(s.szoveg);
+  for (const tipFugg& d : f.fuggosegek) nez(d.szoveg);
+  return std::make_unique<tipLatex>(ki, cirill);
 }

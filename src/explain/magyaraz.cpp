@@ -1,122 +1,239 @@
 #include "explain/magyaraz.h"
 
 #include <algorithm>
-#include <istream>
 
-#include "driver/driver.h"
-#include "driver/platform.h"
-#include "engine/lossless.h"
+#include "explain/konzol.h"
 
-namespace {
-
-tipSorok Tabla() {
-  tipSorok t(run.k, std::vector<int32_t>(run.n));
-  for (int32_t r = 1; r <= run.k; ++r)
-    for (int32_t c = 1; c <= run.n; ++c) t[r - 1][c - 1] = run.S[r][c];
-  return t;
-}
-
-std::vector<int32_t> Sor(int32_t r) {
-  std::vector<int32_t> sor(run.n);
-  for (int32_t c = 1; c <= run.n; ++c) sor[c - 1] = run.S[r][c];
-  return sor;
-}
-
-bool Nullas(const std::vector<int32_t>& sor) {
-  return std::all_of(sor.begin(), sor.end(), [](int32_t v) { return v == 0; });
-}
-
-// The dependency lines as the reader took them: after the first empty line
-// (a byte order mark before it is none of the line), every line that is not
-// empty.
-std::vector<std::string> Fuggosegsorok(const std::string& bemenet) {
-  tipPuffer puffer(bemenet);
-  std::istream be(&puffer);
-  if (bemenet.compare(0, 3, "\xEF\xBB\xBF") == 0) be.seekg(3);
-  std::vector<std::string> sorok;
-  std::string sor;
-  bool semak = true;
-  while (SorOlvas(be, sor)) {
-    if (semak) {
-      semak = !sor.empty();
-      continue;
+tipAllas::tipAllas(const tipFeladat& f) : k_(f.k()), n_(f.n()) {
+  const size_t meret = static_cast<size_t>(n_) * static_cast<size_t>(k_ + 1);
+  cella_.assign(meret, 0);
+  fej_.assign(meret, 0);
+  farok_.assign(meret, 0);
+  kov_.assign(meret, 0);
+  nemnullas_.assign(k_ + 1, n_);
+  for (int32_t r = 1; r <= k_; ++r) {
+    for (int32_t c = 1; c <= n_; ++c) cella_[Hely(r, c)] = r;
+    for (int32_t c : f.semak[r - 1].oszlopok) {
+      cella_[Hely(r, c)] = 0;
+      --nemnullas_[r];
     }
-    if (!sor.empty()) sorok.push_back(sor);
   }
+  for (int32_t c = 1; c <= n_; ++c)
+    for (int32_t r = 1; r <= k_; ++r) {
+      const size_t v = Hely(cella_[Hely(r, c)], c);
+      if (fej_[v] == 0) {
+        fej_[v] = r;
+      } else {
+        kov_[Hely(farok_[v], c)] = r;
+      }
+      farok_[v] = r;
+    }
+}
+
+std::vector<int32_t> tipAllas::Csere(int32_t c, int32_t regi, int32_t uj) {
+  std::vector<int32_t> sorok;
+  const size_t honnan = Hely(regi, c), hova = Hely(uj, c);
+  for (int32_t r = fej_[honnan]; r != 0; r = kov_[Hely(r, c)]) {
+    cella_[Hely(r, c)] = uj;
+    if (uj == 0) --nemnullas_[r];
+    sorok.push_back(r);
+  }
+  if (sorok.empty()) return sorok;
+  if (fej_[hova] == 0) {
+    fej_[hova] = fej_[honnan];
+  } else {
+    kov_[Hely(farok_[hova], c)] = fej_[honnan];
+  }
+  farok_[hova] = farok_[honnan];
+  fej_[honnan] = farok_[honnan] = 0;
+  std::sort(sorok.begin(), sorok.end());
   return sorok;
 }
 
-// Rule 1 of the match: equal symbols in every left-side column; a column 0
-// holds 0 in every row.
-bool Egyezik(int32_t r1, int32_t r2) {
-  for (int32_t j = 1; j <= run.hmax; ++j)
-    if (run.S[r1][run.H[j]] != run.S[r2][run.H[j]]) return false;
-  return true;
-}
+namespace {
+
+// The chase's bookkeeping. A dependency is looked at again only where a row's
+// symbols on its left side changed since it was last applied: every class of
+// rows it left behind agrees on its right side, and equating symbols keeps
+// equal cells equal.
+class tipChase {
+ public:
+  tipChase(const tipFeladat& f, tipAllas& t, const tipMod& mod, tipFigyelo& figyelo)
+      : t_(t), mod_(mod), figyelo_(figyelo), m_(static_cast<int32_t>(f.fuggosegek.size())) {
+    bal_.resize(m_ + 1);
+    jobb_.resize(m_ + 1);
+    piszkos_.resize(m_ + 1);
+    nevezo_.resize(t.n() + 1);
+    jegy_.assign(t.k() + 1, 0);
+    for (int32_t l = 1; l <= m_; ++l) {
+      const tipFugg& d = f.fuggosegek[l - 1];
+      for (int32_t c : d.balo)
+        if (c != 0 && std::find(bal_[l].begin(), bal_[l].end(), c) == bal_[l].end())
+          bal_[l].push_back(c);
+      for (int32_t c : d.jobbo)
+        if (c != 0 && std::find(jobb_[l].begin(), jobb_[l].end(), c) == jobb_[l].end())
+          jobb_[l].push_back(c);
+      for (int32_t c : bal_[l]) nevezo_[c].push_back(l);
+    }
+  }
+
+  tipVeg Fut() {
+    for (int32_t r = 1; r <= t_.k() && veg_.tanu == 0; ++r)
+      if (t_.Nullas(r)) {
+        veg_.tanu = r;
+        figyelo_.Tanu(r, 0, 0, 0);
+      }
+    if (veg_.tanu != 0 && mod_.tanuig) {
+      veg_.megallt = true;
+      return veg_;
+    }
+    std::vector<bool> elso(m_ + 1, true), valtoztato(m_ + 1, false);
+    bool valtozott = true;
+    while (valtozott && !veg_.megallt) {
+      valtozott = false;
+      figyelo_.Menet(++veg_.menetek);
+      for (int32_t l = 1; l <= m_ && !veg_.megallt; ++l) {
+        if (!elso[l] && piszkos_[l].empty()) continue;
+        Halad(veg_.menetek, veg_.lepesek);
+        std::vector<int32_t> sorok;
+        if (elso[l]) {
+          for (int32_t r = 1; r <= t_.k(); ++r) sorok.push_back(r);
+        } else {
+          sorok.swap(piszkos_[l]);
+          std::sort(sorok.begin(), sorok.end());
+          sorok.erase(std::unique(sorok.begin(), sorok.end()), sorok.end());
+        }
+        elso[l] = false;
+        valt_.clear();
+        for (const std::vector<int32_t>& osztaly : Osztalyok(l, sorok)) {
+          if (mod_.paronkent) {
+            Paronkent(l, osztaly);
+          } else {
+            Egyszerre(l, osztaly);
+          }
+          if (veg_.megallt) break;
+        }
+        if (valt_.empty()) continue;
+        std::sort(valt_.begin(), valt_.end());
+        valt_.erase(std::unique(valt_.begin(), valt_.end()), valt_.end());
+        figyelo_.Fuggoseg(l, valt_, t_);
+        valtoztato[l] = valtozott = true;
+      }
+    }
+    for (int32_t l = 1; l <= m_; ++l)
+      if (valtoztato[l]) veg_.valtoztatok.push_back(l);
+    return veg_;
+  }
+
+ private:
+  // The classes of rows that agree on dependency l's left side and hold one
+  // of `sorok`, each ascending, ordered by their first rows; only classes of
+  // two rows or more.
+  std::vector<std::vector<int32_t>> Osztalyok(int32_t l, const std::vector<int32_t>& sorok) {
+    std::vector<std::vector<int32_t>> osztalyok;
+    const std::vector<int32_t>& bal = bal_[l];
+    if (bal.empty()) {
+      if (t_.k() >= 2) osztalyok.emplace_back(sorok);
+      return osztalyok;
+    }
+    ++jel_;
+    for (int32_t r : sorok) {
+      if (jegy_[r] == jel_) continue;
+      std::vector<int32_t> osztaly;
+      t_.Tagok(bal[0], t_(r, bal[0]), [&](int32_t q) {
+        for (size_t j = 1; j < bal.size(); ++j)
+          if (t_(q, bal[j]) != t_(r, bal[j])) return;
+        jegy_[q] = jel_;
+        osztaly.push_back(q);
+      });
+      if (osztaly.size() < 2) continue;
+      std::sort(osztaly.begin(), osztaly.end());
+      osztalyok.push_back(std::move(osztaly));
+    }
+    std::sort(osztalyok.begin(), osztalyok.end(),
+              [](const auto& a, const auto& b) { return a.front() < b.front(); });
+    return osztalyok;
+  }
+
+  // The class made one in each column of the right side, a step per column.
+  void Egyszerre(int32_t l, const std::vector<int32_t>& osztaly) {
+    for (int32_t c : jobb_[l]) {
+      std::vector<int32_t> jelek;
+      for (int32_t r : osztaly) jelek.push_back(t_(r, c));
+      std::sort(jelek.begin(), jelek.end());
+      jelek.erase(std::unique(jelek.begin(), jelek.end()), jelek.end());
+      if (jelek.size() < 2) continue;
+      lepes_ = {veg_.menetek, l, osztaly, c, jelek[0], {}};
+      for (size_t i = 1; i < jelek.size(); ++i)
+        lepes_.regiek.emplace_back(jelek[i], Csere(c, jelek[i], jelek[0]));
+      Lep();
+      if (veg_.megallt) return;
+    }
+  }
+
+  // The textbook's literal order: rows r1 < r2, ascending. Once the class's
+  // first row has met every other, the class agrees on the right side, so
+  // the later pairs change nothing.
+  void Paronkent(int32_t l, const std::vector<int32_t>& osztaly) {
+    const int32_t r1 = osztaly[0];
+    for (size_t i = 1; i < osztaly.size(); ++i) {
+      lepes_ = {veg_.menetek, l, {r1, osztaly[i]}, 0, 0, {}};
+      for (int32_t c : jobb_[l]) {
+        const int32_t x = t_(r1, c), y = t_(osztaly[i], c);
+        if (x == y) continue;
+        lepes_.oszlop = c;
+        lepes_.uj = std::min(x, y);
+        lepes_.regiek.assign(1, {std::max(x, y), Csere(c, std::max(x, y), std::min(x, y))});
+        Lep();
+        if (veg_.megallt) return;
+      }
+    }
+  }
+
+  std::vector<int32_t> Csere(int32_t c, int32_t regi, int32_t uj) {
+    std::vector<int32_t> sorok = t_.Csere(c, regi, uj);
+    for (int32_t r : sorok) {
+      valt_.emplace_back(r, c);
+      for (int32_t l : nevezo_[c]) piszkos_[l].push_back(r);
+    }
+    return sorok;
+  }
+
+  void Lep() {
+    const int64_t elotte = veg_.lepesek;
+    veg_.lepesek += static_cast<int64_t>(lepes_.regiek.size());
+    figyelo_.Lepes(lepes_, t_);
+    if (veg_.tanu != 0 || lepes_.uj != 0) return;
+    // The first replacement that leaves a row entirely distinguished; of the
+    // rows it does so for, the lowest.
+    for (size_t i = 0; i < lepes_.regiek.size() && veg_.tanu == 0; ++i) {
+      for (int32_t r : lepes_.regiek[i].second)
+        if (t_.Nullas(r) && (veg_.tanu == 0 || r < veg_.tanu)) veg_.tanu = r;
+      veg_.tanulepes = elotte + static_cast<int64_t>(i) + 1;
+    }
+    if (veg_.tanu == 0) return;
+    veg_.tanumenet = lepes_.menet;
+    veg_.tanufugg = lepes_.fuggoseg;
+    figyelo_.Tanu(veg_.tanu, veg_.tanumenet, veg_.tanufugg, veg_.tanulepes);
+    veg_.megallt = mod_.tanuig;
+  }
+
+  tipAllas& t_;
+  const tipMod& mod_;
+  tipFigyelo& figyelo_;
+  const int32_t m_;
+  std::vector<std::vector<int32_t>> bal_, jobb_;  // each dependency's columns, once each
+  std::vector<std::vector<int32_t>> nevezo_;      // per column, the dependencies whose left side names it
+  std::vector<std::vector<int32_t>> piszkos_;     // per dependency, rows changed on its left side
+  std::vector<int32_t> jegy_;                     // the rows already in a class, marked jel_
+  int32_t jel_ = 0;
+  std::vector<std::pair<int32_t, int32_t>> valt_;  // the cells the dependency changed
+  tipLepes lepes_;
+  tipVeg veg_;
+};
 
 }  // namespace
 
-std::string Jel(int32_t ertek, int32_t oszlop) {
-  return ertek == 0 ? "a" + std::to_string(oszlop)
-                    : "b" + std::to_string(ertek) + "." + std::to_string(oszlop);
-}
-
-tipMagyarazat Magyaraz(const std::string& bemenet) {
-  tipMagyarazat m;
-  m.sorok = Fuggosegsorok(bemenet);
-  if (static_cast<int32_t>(m.sorok.size()) != run.m) {
-    m.sorok.clear();
-    for (int32_t l = 1; l <= run.m; ++l) m.sorok.push_back(run.F[l].left + "->" + run.F[l].right);
-  }
-  m.kezdo = Tabla();
-  for (int32_t r = 1; r <= run.k && m.tanu == 0; ++r)
-    if (Nullas(m.kezdo[r - 1])) m.tanu = r;
-
-  do {
-    run.T = run.S;
-    ++m.menetek;
-    for (int32_t l = 1; l <= run.m; ++l) {
-      initH(run.F[l].left);
-      tipAllas allas{m.menetek, l, {}, {}};
-      for (int32_t r1 = 1; r1 < run.k; ++r1)
-        for (int32_t r2 = r1 + 1; r2 <= run.k; ++r2) {
-          if (!Egyezik(r1, r2)) continue;
-          initL(run.F[l].right);
-          run.valt.clear();
-          Egyenlosit(r1, r2);
-          const size_t elso = m.lepesek.size();
-          // Until Rendez, only the replaced symbol's own row has changed: the
-          // others that hold it still read it.
-          for (const tipCsere& cs : run.valt) {
-            tipLepes lepes{m.menetek, l, r1, r2, cs.oszlop, cs.nagyobb, cs.kisebb, {}};
-            for (int32_t r = 1; r <= run.k; ++r) {
-              if (r != cs.nagyobb && run.S[r][cs.oszlop] != cs.nagyobb) continue;
-              lepes.sorok.push_back(r);
-              allas.valt.emplace_back(r, cs.oszlop);
-            }
-            m.lepesek.push_back(std::move(lepes));
-          }
-          if (run.valt.empty()) continue;
-          run.valt.clear();
-          Rendez();
-          // Only a row that has just become distinguished somewhere can have
-          // become entirely so.
-          if (m.tanu != 0) continue;
-          for (size_t i = elso; i < m.lepesek.size(); ++i) {
-            if (m.lepesek[i].uj != 0) continue;
-            for (int32_t r : m.lepesek[i].sorok)
-              if (Nullas(Sor(r)) && (m.tanu == 0 || r < m.tanu)) m.tanu = r;
-          }
-          if (m.tanu != 0) m.tanulepes = m.lepesek.size();
-        }
-      if (allas.valt.empty()) continue;
-      allas.tabla = Tabla();
-      std::sort(allas.valt.begin(), allas.valt.end());
-      allas.valt.erase(std::unique(allas.valt.begin(), allas.valt.end()), allas.valt.end());
-      m.allasok.push_back(std::move(allas));
-    }
-  } while (!Egyenlo());
-  m.vegso = Tabla();
-  m.verdikt = Verdikt();
-  return m;
+tipVeg Magyaraz(const tipFeladat& f, tipAllas& t, const tipMod& mod, tipFigyelo& figyelo) {
+  return tipChase(f, t, mod, figyelo).Fut();
 }

@@ -1,5 +1,7 @@
 // The chase told step by step, as a student makes it by hand: pass by pass,
-// the dependencies in file order, the pairs of rows in ascending order.
+// the dependencies in file order, and for each the rows that agree on its
+// left side, either class by class or pair by pair. Whoever listens hears
+// each step as it is made, so nothing is kept but the tableau.
 #ifndef LOSSLESS_EXPLAIN_MAGYARAZ_H_
 #define LOSSLESS_EXPLAIN_MAGYARAZ_H_
 
@@ -8,45 +10,81 @@
 #include <utility>
 #include <vector>
 
-// A tableau as rows 1..k of columns 1..n, held from index 0.
-using tipSorok = std::vector<std::vector<int32_t>>;
+#include "explain/feladat.h"
 
-// One symbol replaced: two rows agreed on a dependency's left side, and in
-// one column of its right side the larger symbol became the smaller.
+// The tableau in the student's numbering, rows 1..k by columns 1..n. A symbol
+// is 0 for the column's distinguished one, or r for the one that started in
+// row r. Beside every cell, the rows that hold the same symbol are linked, so
+// that a symbol is replaced in the rows that hold it, without a look at the
+// others.
+class tipAllas {
+ public:
+  explicit tipAllas(const tipFeladat& f);
+  int32_t k() const { return k_; }
+  int32_t n() const { return n_; }
+  int32_t operator()(int32_t r, int32_t c) const { return cella_[Hely(r, c)]; }
+  bool Nullas(int32_t r) const { return nemnullas_[r] == 0; }  // entirely distinguished
+  // Replaces `regi` by `uj` in column c; the rows where it changed, ascending.
+  std::vector<int32_t> Csere(int32_t c, int32_t regi, int32_t uj);
+  // The rows holding symbol v in column c, in no order.
+  template <typename Fn>
+  void Tagok(int32_t c, int32_t v, Fn f) const {
+    for (int32_t r = fej_[Hely(v, c)]; r != 0; r = kov_[Hely(r, c)]) f(r);
+  }
+
+ private:
+  size_t Hely(int32_t r, int32_t c) const {
+    return static_cast<size_t>(c - 1) * static_cast<size_t>(k_ + 1) + static_cast<size_t>(r);
+  }
+  int32_t k_, n_;
+  std::vector<int32_t> cella_, fej_, farok_, kov_;
+  std::vector<int32_t> nemnullas_;  // per row, its cells not yet distinguished
+};
+
+// One equation: rows that agree on a dependency's left side made one in a
+// column of its right side.
 struct tipLepes {
   int32_t menet;               // the pass, from 1
   int32_t fuggoseg;            // the dependency, 1..m
-  int32_t sor1, sor2;          // the two rows that agree on the left side
+  std::vector<int32_t> sorok;  // the rows that agree: a class, or a pair
   int32_t oszlop;              // the column equated
-  int32_t regi, uj;            // the symbol replaced and the one that replaced it
-  std::vector<int32_t> sorok;  // the rows where the cell changed
+  int32_t uj;                  // the symbol that survives
+  // Each symbol replaced, with the rows where the cell changed, ascending.
+  std::vector<std::pair<int32_t, std::vector<int32_t>>> regiek;
 };
 
-// The tableau after a dependency that changed something.
-struct tipAllas {
-  int32_t menet, fuggoseg;
-  tipSorok tabla;
-  std::vector<std::pair<int32_t, int32_t>> valt;  // (row, column) cells it changed
+// What the chase tells, in order: the passes, the steps of each dependency
+// and the end of each dependency that changed something, the first row that
+// became entirely distinguished, the end.
+class tipFigyelo {
+ public:
+  virtual ~tipFigyelo() = default;
+  virtual void Menet(int32_t /*menet*/) {}
+  virtual void Lepes(const tipLepes& /*l*/, const tipAllas& /*t*/) {}
+  // The cells (row, column) the dependency changed, ascending, once each.
+  virtual void Fuggoseg(int32_t /*l*/, const std::vector<std::pair<int32_t, int32_t>>& /*valt*/,
+                        const tipAllas& /*t*/) {}
+  virtual void Tanu(int32_t /*sor*/, int32_t /*menet*/, int32_t /*fuggoseg*/,
+                    int64_t /*lepes*/) {}
 };
 
-struct tipMagyarazat {
-  std::vector<std::string> sorok;  // each dependency's line as written, at l-1
-  tipSorok kezdo;                  // the initial tableau
-  std::vector<tipLepes> lepesek;
-  std::vector<tipAllas> allasok;
-  int32_t menetek = 0;   // passes made, the last changing nothing
-  tipSorok vegso;        // the tableau at the fixed point
-  std::string verdikt;   // the tool's own verdict text
-  int32_t tanu = 0;      // the first row entirely distinguished, or 0
-  size_t tanulepes = 0;  // steps made when it became so
+struct tipMod {
+  bool paronkent = false;  // pair by pair, as the textbook's literal chase
+  bool tanuig = false;     // stop at the first row entirely distinguished
 };
 
-// Chases the run state as set up from `bemenet`, the input's bytes (needed
-// for the dependency lines as written), and tells how.
-tipMagyarazat Magyaraz(const std::string& bemenet);
+struct tipVeg {
+  int32_t menetek = 0;     // passes made; unless stopped early, the last changed nothing
+  int64_t lepesek = 0;     // symbols replaced
+  bool megallt = false;    // stopped at the witness before the fixed point
+  int32_t tanu = 0;        // the first row entirely distinguished, or 0
+  int32_t tanumenet = 0;   // the pass it became so in, 0 from the start
+  int32_t tanufugg = 0;    // the dependency that made it so, 0 from the start
+  int64_t tanulepes = 0;   // the symbols replaced up to then
+  std::vector<int32_t> valtoztatok;  // the dependencies that changed something, ascending
+};
 
-// A symbol in the notation every format uses: a<column> for the distinguished
-// symbol, b<row>.<column> for the one that started in that row.
-std::string Jel(int32_t ertek, int32_t oszlop);
+// Chases `t` to its fixed point (or to the witness), telling `figyelo`.
+tipVeg Magyaraz(const tipFeladat& f, tipAllas& t, const tipMod& mod, tipFigyelo& figyelo);
 
 #endif  // LOSSLESS_EXPLAIN_MAGYARAZ_H_

@@ -1,5 +1,6 @@
-// lossless-explain INPUT [--format text|markdown|latex|json]: the lossless-join
-// test of INPUT shown step by step on standard output.
+// lossless-explain INPUT [--format text|markdown|latex|json] [--lang en|hu]
+// [--pairwise] [--brief] [--until witness]: the lossless-join test of INPUT
+// shown step by step on standard output.
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -10,68 +11,108 @@
 #include "driver/platform.h"
 #include "engine/lossless.h"
 #include "explain/forma.h"
+#include "explain/konzol.h"
 
 namespace {
 
-const char kHasznalat[] =
-    "Usage: lossless-explain INPUT [--format text|markdown|latex|json]\n"
-    "Shows the lossless-join test of INPUT step by step: the tableau, each\n"
-    "symbol the dependencies replace, the verdict, and the row that proves a\n"
-    "lossless decomposition or a counterexample for a lossy one.\n"
-    "INPUT is read as lossless reads it.\n";
-
 int Rossz(const std::string& miert) {
-  std::cerr << "lossless-explain: " << miert << "\n" << kHasznalat;
+  std::cerr << "lossless-explain: " << miert << "\n" << Szo(tipSzo::kHasznalat);
   return 1;
 }
+
+class tipCsendes : public tipFigyelo {};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Indul();
+  KonzolraIr(std::cout);
+  KonzolraIr(std::cerr);
+  nyelv = AlapNyelv();
   const char* bemenet = nullptr;
-  std::string forma = "text";
+  std::string forma = "text", nyelvnev, meddig;
+  tipBeallitas b;
+  // The language first, so that every message comes in it.
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--lang" && i + 1 < argc) nyelvnev = argv[i + 1];
+    if (a.rfind("--lang=", 0) == 0) nyelvnev = a.substr(7);
+  }
+  if (nyelvnev == "hu") nyelv = tipNyelv::kMagyar;
+  if (nyelvnev == "en") nyelv = tipNyelv::kAngol;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const auto ertek = [&](const char* nev, std::string& hova) {
+      const std::string elo = std::string(nev) + "=";
+      if (a == nev && i + 1 < argc) {
+        hova = argv[++i];
+        return true;
+      }
+      if (a.rfind(elo, 0) != 0) return false;
+      hova = a.substr(elo.size());
+      return true;
+    };
     if (a == "--help" || a == "-h") {
-      std::cout << kHasznalat;
-      return 0;
-    } else if (a == "--format" && i + 1 < argc) {
-      forma = argv[++i];
-    } else if (a.rfind("--format=", 0) == 0) {
-      forma = a.substr(9);
+      std::cout << Szo(tipSzo::kHasznalat);
+      std::cout.flush();
+      return std::cout ? 0 : 3;
+    } else if (ertek("--format", forma) || ertek("--lang", nyelvnev) || ertek("--until", meddig)) {
+    } else if (a == "--pairwise") {
+      b.mod.paronkent = true;
+    } else if (a == "--brief") {
+      b.rovid = true;
     } else if (a.empty() || a[0] != '-') {
-      if (bemenet != nullptr) return Rossz("more than one input: " + a);
+      if (bemenet != nullptr) return Rossz(Szo(tipSzo::kTobbBemenet, {a}));
       bemenet = argv[i];
     } else {
-      return Rossz("unknown option: " + a);
+      return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {a}));
     }
   }
-  if (bemenet == nullptr) return Rossz("no input given");
-  void (*iro)(std::ostream&, const tipMagyarazat&) = forma == "text"       ? Szoveg
-                                                     : forma == "markdown" ? Markdown
-                                                     : forma == "latex"    ? Latex
-                                                     : forma == "json"     ? Json
-                                                                           : nullptr;
-  if (iro == nullptr) return Rossz("unknown format: " + forma);
+  if (!nyelvnev.empty() && nyelvnev != "hu" && nyelvnev != "en")
+    return Rossz(Szo(tipSzo::kIsmeretlenNyelv, {nyelvnev}));
+  if (!meddig.empty() && meddig != "witness") return Rossz(Szo(tipSzo::kIsmeretlenMeddig, {meddig}));
+  b.mod.tanuig = meddig == "witness";
+  if (bemenet == nullptr) return Rossz(Szo(tipSzo::kNincsBemenet));
+  if (forma != "text" && forma != "markdown" && forma != "latex" && forma != "json")
+    return Rossz(Szo(tipSzo::kIsmeretlenForma, {forma}));
 
   try {
     std::string tartalom;
     if (!Pillanatkep(bemenet, tartalom)) {
-      std::cerr << "lossless-explain: cannot read " << bemenet << ": " << std::strerror(errno)
-                << "\n";
+      std::cerr << "lossless-explain: "
+                << Szo(tipSzo::kNemOlvashato, {bemenet, std::strerror(errno)}) << "\n";
       return 2;
     }
-    tipPuffer puffer(tartalom);
-    std::istream be(&puffer);
-    // The reader's console lines are the tool's, not part of an explanation.
-    std::streambuf* konzol = std::cout.rdbuf(nullptr);
-    Beolvas(be);
-    std::cout.rdbuf(konzol);
-    Felepit();
-    iro(std::cout, Magyaraz(tartalom));
+    {
+      tipPuffer puffer(tartalom);
+      std::istream be(&puffer);
+      // The reader's console lines are the tool's, not part of an explanation.
+      std::streambuf* konzol = std::cout.rdbuf(nullptr);
+      Beolvas(be);
+      std::cout.rdbuf(konzol);
+    }
+    const tipFeladat f = Feladat(tartalom);
+    // A first, silent chase for the summary at the top; the explanation then
+    // follows a second one step by step, writing as it goes.
+    tipAllas vegso(f);
+    tipCsendes csendes;
+    const tipVeg veg = Magyaraz(f, vegso, b.mod, csendes);
+    std::unique_ptr<tipIro> iro = forma == "text"       ? SzovegIro(std::cout)
+                                  : forma == "markdown" ? MarkdownIro(std::cout)
+                                  : forma == "latex"    ? LatexIro(std::cout, f)
+                                                        : nullptr;
+    std::unique_ptr<tipElbeszelo> el =
+        iro ? Elmondo(*iro, f, veg, b) : JsonIro(std::cout, f, veg, b);
+    {
+      tipAllas t(f);
+      el->Eleje(t);
+      if (!b.rovid) Magyaraz(f, t, b.mod, *el);
+    }
+    el->Vege(vegso);
+    HaladVege();
   } catch (const std::bad_alloc&) {
-    std::cerr << "lossless-explain: not enough memory\n";
+    HaladVege();
+    std::cerr << "lossless-explain: " << Szo(tipSzo::kNincsMemoria) << "\n";
     return 4;
   }
   std::cout.flush();

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "explain/feladat.h"
+
 using tipOszlopok = std::vector<int32_t>;  // columns, ascending
 
 // A dependency on columns.
@@ -90,7 +92,7 @@ struct tipMinoseg {
 extern int64_t minoseg_keret;
 
 tipMinoseg Minoseg(const tipMinosegBe& be);
-// The run state's schemes and dependencies, in its numbering.
-tipMinosegBe MinosegBe();
+// The schemes and dependencies of the problem, in its numbering.
+tipMinosegBe MinosegBe(const tipFeladat& f);
 
 #endif  // LOSSLESS_EXPLAIN_MINOSEG_H_

@@ -1,42 +1,30 @@
 #include <algorithm>
-#include <string>
 
-#include "engine/lossless.h"
 #include "explain/minoseg.h"
 
 namespace {
 
-// The columns of a name list, or false when a name has none.
-bool Oszlopai(const std::string& lista, bool teljes, tipOszlopok& oszlopok) {
-  bool mind = true;
-  Nevenkent(lista, teljes, [&](std::string_view nev) {
-    const auto it = run.A_set.find(std::string(nev));
-    if (it == run.A_set.end()) {
-      mind = false;
-    } else {
-      oszlopok.push_back(it->second);
-    }
-  });
+// The columns, ascending and once each, or false when a name has none.
+bool Oszlopai(const std::vector<int32_t>& nevek, tipOszlopok& oszlopok) {
+  oszlopok = nevek;
   std::sort(oszlopok.begin(), oszlopok.end());
   oszlopok.erase(std::unique(oszlopok.begin(), oszlopok.end()), oszlopok.end());
-  return mind;
+  return oszlopok.empty() || oszlopok.front() != 0;
 }
 
 }  // namespace
 
-tipMinosegBe MinosegBe() {
+tipMinosegBe MinosegBe(const tipFeladat& f) {
   tipMinosegBe be;
-  be.n = run.n;
-  for (const std::string& sema : run.R_set) {
-    be.semak.emplace_back();
-    Oszlopai(sema, true, be.semak.back());
-  }
-  for (int32_t l = 1; l <= run.m; ++l) {
-    tipFuggo f{l, {}, {}};
-    if (Oszlopai(run.F[l].left, false, f.bal) && Oszlopai(run.F[l].right, false, f.jobb)) {
-      be.fuggosegek.push_back(std::move(f));
+  be.n = f.n();
+  for (const tipSema& s : f.semak) be.semak.push_back(s.oszlopok);
+  for (size_t l = 0; l < f.fuggosegek.size(); ++l) {
+    const tipFugg& d = f.fuggosegek[l];
+    tipFuggo fuggo{static_cast<int32_t>(l + 1), {}, {}};
+    if (Oszlopai(d.balo, fuggo.bal) && Oszlopai(d.jobbo, fuggo.jobb)) {
+      be.fuggosegek.push_back(std::move(fuggo));
     } else {
-      be.kihagyott.push_back(l);
+      be.kihagyott.push_back(fuggo.index);
     }
   }
   return be;

@@ -208,8 +208,11 @@ std::string tipIro::Halmaz(const std::vector<std::string>& elemek) {
   return "{" + Felsorol(elemek, ", ") + "}";
 }
 
-tipMinosegFeladat MinosegFeladat(const tipMagyarazat& m) {
-  return {MinosegBe(), Oszlopnevek(), Semanevek(), m.sorok, m.tanu != 0};
+tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes) {
+  tipMinosegFeladat q{MinosegBe(f), f.nevek, {}, {}, vesztesegmentes};
+  for (const tipSema& s : f.semak) q.semak.push_back(s.szoveg);
+  for (const tipFugg& d : f.fuggosegek) q.sorok.push_back(d.szoveg);
+  return q;
 }
 
 void MinosegElmond(tipIro& iro, const tipMinosegFeladat& f) {

@@ -1,7 +1,10 @@
 // Text for a terminal and Markdown.
 #include <algorithm>
+#include <cstdio>
 
 #include "explain/forma.h"
+#include "explain/szotar.h"
+#include "explain/utf8.h"
 
 namespace {
 
@@ -11,9 +14,16 @@ size_t Szelesseg(const std::string& s) {
       s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-bool Valtozott(const std::vector<std::pair<int32_t, int32_t>>& valt, int32_t r, int32_t c) {
-  return std::binary_search(valt.begin(), valt.end(), std::make_pair(r, c));
+std::string Hex(uint32_t bajt) {
+  char s[8];
+  std::snprintf(s, sizeof s, "<%02X>", static_cast<unsigned>(bajt));
+  return s;
 }
+
+// A control byte shows as its picture (U+2400 onwards), so that a carriage
+// return in a name can be seen.
+bool Vezerlo(uint32_t kod) { return kod < 0x20 || kod == 0x7F; }
+std::string Kep(uint32_t kod) { return Utf8(kod == 0x7F ? 0x2421 : 0x2400 + kod); }
 
 class tipSzoveg : public tipIro {
  public:
@@ -26,17 +36,13 @@ class tipSzoveg : public tipIro {
   void Pontok(const std::vector<std::string>& pontok) override {
     for (const std::string& p : pontok) ki_ << "  - " << p << '\n';
   }
-  void Tabla(const tipSorok& t, const std::vector<std::pair<int32_t, int32_t>>& valt) override {
-    std::vector<std::vector<std::string>> cellak(1, {""});
-    for (const std::string& nev : Oszlopnevek()) cellak[0].push_back(nev);
-    for (size_t r = 0; r < t.size(); ++r) {
-      cellak.push_back({std::to_string(r + 1)});
-      for (size_t c = 0; c < t[r].size(); ++c) {
-        const int32_t sor = static_cast<int32_t>(r + 1), oszlop = static_cast<int32_t>(c + 1);
-        cellak.back().push_back(Jel(t[r][c], oszlop) + (Valtozott(valt, sor, oszlop) ? "*" : ""));
-      }
+  void Tabla(const tipTablazat& t) override {
+    std::vector<std::vector<std::string>> cellak{t.fejlec};
+    for (const auto& sor : t.sorok) {
+      cellak.emplace_back();
+      for (const tipCella& c : sor) cellak.back().push_back(c.szoveg + (c.jelolt ? "*" : ""));
     }
-    std::vector<size_t> szeles(cellak[0].size(), 0);
+    std::vector<size_t> szeles(t.fejlec.size(), 0);
     for (const auto& sor : cellak)
       for (size_t c = 0; c < sor.size(); ++c) szeles[c] = std::max(szeles[c], Szelesseg(sor[c]));
     for (const auto& sor : cellak) {
@@ -48,60 +54,78 @@ class tipSzoveg : public tipIro {
     }
   }
   std::string Nev(const std::string& bajtok) override {
-    return bajtok.empty() ? "(empty)" : bajtok;
+    if (bajtok.empty()) return Szo(tipSzo::kUresNev);
+    std::string s;
+    Karakterenkent(bajtok, [&](uint32_t kod, const std::string& b) {
+      s += b.empty() ? Hex(kod) : Vezerlo(kod) ? Kep(kod) : b;
+    });
+    return s;
   }
   std::string Szimb(int32_t ertek, int32_t oszlop) override { return Jel(ertek, oszlop); }
-  std::string Jeloles() override { return "* marks a changed cell"; }
+  std::string Jeloles(bool valtozott) override {
+    return Szo(valtozott ? tipSzo::kJelSzoveg : tipSzo::kHianySzoveg);
+  }
 
  private:
   std::ostream& ki_;
   bool elso_ = true;
 };
 
+// Markdown that GitHub-flavoured renderers cannot break: a name has every
+// character that could open an inline construct escaped, and the pipe, which a table row would
+// split at before any escape is read, written as a character reference;
+// blanks at a name's ends, which a table cell would trim, likewise.
 class tipMarkdown : public tipIro {
  public:
   explicit tipMarkdown(std::ostream& ki) : ki_(ki) {}
-  void Kezd() override { ki_ << "# The lossless-join test, step by step\n\n"; }
+  void Kezd() override { ki_ << "# " << Szo(tipSzo::kCim) << "\n\n"; }
   void Cim(const std::string& szoveg) override { ki_ << "## " << szoveg << "\n\n"; }
   void Bekezdes(const std::string& szoveg) override { ki_ << szoveg << "\n\n"; }
   void Pontok(const std::vector<std::string>& pontok) override {
     for (const std::string& p : pontok) ki_ << "- " << p << '\n';
     ki_ << '\n';
   }
-  void Tabla(const tipSorok& t, const std::vector<std::pair<int32_t, int32_t>>& valt) override {
-    ki_ << "| row |";
-    for (const std::string& nev : Oszlopnevek()) ki_ << ' ' << Nev(nev) << " |";
-    ki_ << "\n| ---: |";
-    for (int32_t c = 0; c < static_cast<int32_t>(Oszlopnevek().size()); ++c) ki_ << " --- |";
+  void Tabla(const tipTablazat& t) override {
+    ki_ << '|';
+    for (const std::string& f : t.fejlec) ki_ << ' ' << f << " |";
+    ki_ << "\n|";
+    for (size_t c = 0; c < t.fejlec.size(); ++c) ki_ << (c == 0 && t.cimkes ? " ---: |" : " --- |");
     ki_ << '\n';
-    for (size_t r = 0; r < t.size(); ++r) {
-      ki_ << "| " << r + 1 << " |";
-      for (size_t c = 0; c < t[r].size(); ++c) {
-        const int32_t sor = static_cast<int32_t>(r + 1), oszlop = static_cast<int32_t>(c + 1);
-        const std::string jel = Jel(t[r][c], oszlop);
-        ki_ << ' ' << (Valtozott(valt, sor, oszlop) ? "**" + jel + "**" : jel) << " |";
-      }
+    for (const auto& sor : t.sorok) {
+      ki_ << '|';
+      for (const tipCella& c : sor) ki_ << ' ' << (c.jelolt ? "**" + c.szoveg + "**" : c.szoveg) << " |";
       ki_ << '\n';
     }
     ki_ << '\n';
   }
-  // Names are code spans, long enough a fence for any backticks inside.
   std::string Nev(const std::string& bajtok) override {
-    if (bajtok.empty()) return "(empty)";
-    size_t leghosszabb = 0, most = 0;
-    for (char c : bajtok) {
-      most = c == '`' ? most + 1 : 0;
-      leghosszabb = std::max(leghosszabb, most);
-    }
+    const std::string& nev = bajtok.empty() ? Szo(tipSzo::kUresNev) : bajtok;
     std::string s;
-    for (char c : bajtok)
-      s += c == '|' ? std::string("\\|") : c == '\n' || c == '\r' ? " " : std::string(1, c);
-    const std::string kerites(leghosszabb + 1, '`');
-    const bool szel = s.front() == '`' || s.back() == '`' || s.front() == ' ' || s.back() == ' ';
-    return kerites + (szel ? " " : "") + s + (szel ? " " : "") + kerites;
+    size_t i = 0;
+    Karakterenkent(nev, [&](uint32_t kod, const std::string& b) {
+      const bool szel = i == 0 || i + b.size() == nev.size();
+      i += b.empty() ? 1 : b.size();
+      if (b.empty()) {
+        s += "\\<" + Hex(kod).substr(1, 2) + "\\>";
+      } else if (kod == '|') {
+        s += "&#124;";
+      } else if (kod == ' ' && szel) {
+        s += "&#32;";
+      } else if (Vezerlo(kod)) {
+        s += Kep(kod);
+      } else if (kod < 0x80 && std::string("\\`*_[]<>!&~").find(static_cast<char>(kod)) !=
+                                   std::string::npos) {
+        s += '\\' + b;
+      } else {
+        s += b;
+      }
+    });
+    return s;
   }
   std::string Szimb(int32_t ertek, int32_t oszlop) override { return Jel(ertek, oszlop); }
-  std::string Jeloles() override { return "a changed cell is bold"; }
+  std::string Jeloles(bool valtozott) override {
+    return Szo(valtozott ? tipSzo::kJelMarkdown : tipSzo::kHianyMarkdown);
+  }
 
  private:
   std::ostream& ki_;
@@ -109,12 +133,5 @@ class tipMarkdown : public tipIro {
 
 }  // namespace
 
-void Szoveg(std::ostream& ki, const tipMagyarazat& m) {
-  tipSzoveg iro(ki);
-  Elmond(iro, m);
-}
-
-void Markdown(std::ostream& ki, const tipMagyarazat& m) {
-  tipMarkdown iro(ki);
-  Elmond(iro, m);
-}
+std::unique_ptr<tipIro> SzovegIro(std::ostream& ki) { return std::make_unique<tipSzoveg>(ki); }
+std::unique_ptr<tipIro> MarkdownIro(std::ostream& ki) { return std::make_unique<tipMarkdown>(ki); }

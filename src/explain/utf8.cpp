@@ -25,3 +25,29 @@ size_t Kodpont(const std::string& s, size_t i, uint32_t& kod) {
   if (kod < min || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF)) return 0;
   return db;
 }
+
+bool Ervenyes(const std::string& s) {
+  bool jo = true;
+  Karakterenkent(s, [&](uint32_t, const std::string& bajtok) { jo = jo && !bajtok.empty(); });
+  return jo;
+}
+
+std::string Utf8(uint32_t kod) {
+  std::string s;
+  if (kod < 0x80) {
+    s += static_cast<char>(kod);
+  } else if (kod < 0x800) {
+    s += static_cast<char>(0xC0 | kod >> 6);
+    s += static_cast<char>(0x80 | (kod & 0x3F));
+  } else if (kod < 0x10000) {
+    s += static_cast<char>(0xE0 | kod >> 12);
+    s += static_cast<char>(0x80 | (kod >> 6 & 0x3F));
+    s += static_cast<char>(0x80 | (kod & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | kod >> 18);
+    s += static_cast<char>(0x80 | (kod >> 12 & 0x3F));
+    s += static_cast<char>(0x80 | (kod >> 6 & 0x3F));
+    s += static_cast<char>(0x80 | (kod & 0x3F));
+  }
+  return s;
+}

@@ -10,4 +10,27 @@
 // or 0 when the byte there starts none.
 size_t Kodpont(const std::string& s, size_t i, uint32_t& kod);
 
+// Calls f(code point, its bytes) for each character of s, and f(byte, "")
+// for each byte that is not part of well-formed UTF-8.
+template <typename Fn>
+void Karakterenkent(const std::string& s, Fn f) {
+  for (size_t i = 0; i < s.size();) {
+    uint32_t kod = 0;
+    const size_t db = Kodpont(s, i, kod);
+    if (db == 0) {
+      f(static_cast<uint32_t>(static_cast<unsigned char>(s[i])), std::string());
+      ++i;
+    } else {
+      f(kod, s.substr(i, db));
+      i += db;
+    }
+  }
+}
+
+// Whether every byte of s is part of well-formed UTF-8.
+bool Ervenyes(const std::string& s);
+
+// The code point as UTF-8.
+std::string Utf8(uint32_t kod);
+
 #endif  // LOSSLESS_EXPLAIN_UTF8_H_

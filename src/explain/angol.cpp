@@ -1,0 +1,133 @@
+// The English texts.
+#include "explain/szotar.h"
+
+const char* Angol(tipSzo szo) {
+  using S = tipSzo;
+  switch (szo) {
+    case S::kHasznalat:
+      return "Usage: lossless-explain INPUT [--format text|markdown|latex|json] [--lang en|hu]\n"
+             "                        [--pairwise] [--brief] [--until witness]\n"
+             "Shows the lossless-join test of INPUT step by step: the tableau, the symbols\n"
+             "the dependencies replace, the verdict, and the row that proves a lossless\n"
+             "decomposition or a counterexample for a lossy one.\n"
+             "  --pairwise        take the rows two by two, as the literal chase does\n"
+             "  --brief           only the summary, the warnings, the initial and final\n"
+             "                    tableau and the verdict\n"
+             "  --until witness   stop when a row becomes entirely distinguished\n"
+             "INPUT is read as lossless reads it.\n";
+    case S::kNincsBemenet: return "no input given";
+    case S::kTobbBemenet: return "more than one input: {1}";
+    case S::kIsmeretlenOpcio: return "unknown option: {1}";
+    case S::kIsmeretlenForma: return "unknown format: {1}";
+    case S::kIsmeretlenNyelv: return "unknown language: {1}";
+    case S::kIsmeretlenMeddig: return "--until takes witness, not {1}";
+    case S::kNemOlvashato: return "cannot read {1}: {2}";
+    case S::kNincsMemoria: return "not enough memory";
+    case S::kHaladas: return "lossless-explain: pass {1}, {2} symbols replaced";
+    case S::kTexMegjegyzes:
+      return "Compile with pdflatex for Latin and Cyrillic names; names in other scripts "
+             "need lualatex.";
+    case S::kCim: return "The lossless-join test, step by step";
+    case S::kOsszegzes: return "Summary";
+    case S::kMeretek: return "Rows (schemes): {1}; columns (attributes): {2}; dependencies: {3}.";
+    case S::kMenetek: return "Passes of the chase: {1}, the last of them changing nothing.";
+    case S::kMegallMenet:
+      return "The chase stops in pass {1}, at the first row entirely distinguished.";
+    case S::kValtoztatok: return "Dependencies that changed something: {1}.";
+    case S::kSemmiNemValtoztat: return "No dependency changes anything.";
+    case S::kItelet: return "Verdict: {1} ({2}).";
+    case S::kIgen: return "lossless";
+    case S::kNem: return "not lossless";
+    case S::kTanuOsszegzes:
+      return "Row {1}, of the scheme {2}, becomes entirely distinguished in pass {3}, by "
+             "dependency {4}.";
+    case S::kTanuKezdettol: return "Row {1}, of the scheme {2}, is entirely distinguished from the start.";
+    case S::kNincsTanu:
+      return "No row becomes entirely distinguished; a counterexample ends the explanation.";
+    case S::kFigyelmeztetesek: return "Warnings";
+    case S::kFIsmeretlen:
+      return "line {1}: no scheme has the name {2}: on a left side it never tells rows apart, "
+             "on a right side it changes nothing.";
+    case S::kFSzokoz:
+      return "line {1}: the name {2} begins or ends with a blank, and the blank belongs to the name.";
+    case S::kFUres:
+      return "line {1}: a leading, trailing or doubled comma makes the empty name, a name like "
+             "any other.";
+    case S::kFIsmetelt: return "line {1}: the scheme {2} is given again; it is a row of its own.";
+    case S::kFNyilnelkul:
+      return "line {1}: {2} has no \"->\": its left side is what comes before the first \"-\", "
+             "its right side what comes after the first \">\" (all of the line without one).";
+    case S::kFCr:
+      return "line {1}: a carriage return without a line feed after it ends no line; it belongs "
+             "to the line.";
+    case S::kOszlopok: return "Columns (attributes)";
+    case S::kSorok: return "Rows (schemes)";
+    case S::kFuggosegek: return "Dependencies";
+    case S::kNincs: return "None.";
+    case S::kSemaPont: return "{1}: {2} (line {3})";
+    case S::kFuggPont: return "{1}: {2} (line {3})";
+    case S::kKezdo: return "Initial tableau";
+    case S::kKezdoMagyaraz:
+      return "Row r holds the distinguished symbol {1}, {2}, ... of each column whose attribute "
+             "its scheme has, and elsewhere a symbol of its own: {3} is the symbol that started "
+             "in row 1 of column 1.";
+    case S::kSzabaly:
+      return "When rows agree on a dependency's left side, their symbols in each column of its "
+             "right side are made one: the distinguished symbol survives if one of them is "
+             "distinguished, otherwise the one that started in the lowest row, and each symbol "
+             "replaced is replaced in the whole column.";
+    case S::kNagy:
+      return "Beyond {1} rows or columns the tableau is not shown after each dependency; the "
+             "steps name every change.";
+    case S::kMenet: return "Pass {1}";
+    case S::kEgyezik: return "Dependency {1}, {2}: {3} agree on its left side.";
+    case S::kCsere1: return "column {1} ({2}): {3} becomes {4} in {5}.";
+    case S::kCsereT: return "column {1} ({2}): {3} become {4} in {5}.";
+    case S::kSor1: return "row {1}";
+    case S::kSorT: return "rows {1}";
+    case S::kEs: return " and ";
+    case S::kUtana: return "The tableau after dependency {1} ({2}):";
+    case S::kJelSzoveg: return "* marks a changed cell";
+    case S::kJelMarkdown: return "a changed cell is bold";
+    case S::kJelLatex: return "a changed cell is underlined";
+    case S::kHianySzoveg: return "* marks the tuple r lacks";
+    case S::kHianyMarkdown: return "the tuple r lacks is bold";
+    case S::kHianyLatex: return "the tuple r lacks is underlined";
+    case S::kSemmiElso:
+      return "No two rows agree on a left side where they differ on its right side: nothing "
+             "changes, and the chase ends.";
+    case S::kSemmiVeg: return "Nothing changes: the chase ends.";
+    case S::kMegall: return "Row {1} is now entirely distinguished: the chase stops here.";
+    case S::kVegso: return "Final tableau";
+    case S::kVerdikt: return "Verdict";
+    case S::kVerdiktSor: return "{1} ({2}).";
+    case S::kTanuSor:
+      return "Row {1}, of the scheme {2}, became entirely distinguished in pass {3}, by "
+             "dependency {4}.";
+    case S::kVesztesegmentes:
+      return "So the decomposition is lossless: for every relation that satisfies the "
+             "dependencies, the join of its projections on the schemes is the relation itself.";
+    case S::kNincsSema: return "There are no schemes, so there is nothing to join.";
+    case S::kEllenpelda: return "Counterexample";
+    case S::kRelacio:
+      return "Read the final tableau as a relation r: each distinguished symbol becomes the "
+             "value 0, each other symbol the number of the row it started in.";
+    case S::kTeljesul:
+      return "r satisfies every dependency: the chase stopped because no two rows that agree on "
+             "a left side differ on its right side.";
+    case S::kVetuletek: return "The projections of r on the schemes:";
+    case S::kVetulet: return "On the scheme of row {1}, {2}:";
+    case S::kIllesztes: return "The join of the projections ({1}):";
+    case S::kTulNagy: return "The join of the projections has more than {1} tuples; it is not shown.";
+    case S::kHianyzik:
+      return "The join holds the tuple {1}, which r does not: the decomposition loses "
+             "information.";
+    case S::kTipp:
+      return "To make it lossless, add the scheme {1}: with it, the test finds a row entirely "
+             "distinguished. It was found by starting from all the attributes and leaving out, "
+             "column by column, each one that is not needed for that.";
+    case S::kSorFej: return "row";
+    case S::kUresNev: return "(empty)";
+  }
+  return "";
+}

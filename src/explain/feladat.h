@@ -1,0 +1,60 @@
+// The problem as a student numbers it: rows in the file's order, a repeated
+// scheme line its own row; columns in natural order; every row and
+// dependency with the input line it stands on; and what in the input may not
+// say what its writer meant.
+#ifndef LOSSLESS_EXPLAIN_FELADAT_H_
+#define LOSSLESS_EXPLAIN_FELADAT_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct tipSema {
+  std::string szoveg;             // the line as written
+  int32_t sor;                    // its input line, from 1
+  std::vector<int32_t> oszlopok;  // the columns of its names, ascending, once each
+};
+
+struct tipFugg {
+  std::string szoveg;  // the line as written
+  int32_t sor;         // its input line, from 1
+  std::string bal, jobb;  // the two sides as the reader cut them
+  // The columns of the sides' names in their order, 0 for a name no scheme
+  // has (it never tells rows apart on the left and changes nothing on the
+  // right).
+  std::vector<int32_t> balo, jobbo;
+};
+
+enum class tipFajta {
+  kIsmeretlen,  // a name on a dependency side that no scheme has
+  kSzokoz,      // a name with blanks at either end
+  kUres,        // the empty name
+  kIsmetelt,    // a scheme line given again
+  kNyilnelkul,  // a dependency line without "->"
+  kCr,          // a carriage return alone, which ends no line
+};
+
+struct tipFigyelmeztetes {
+  tipFajta fajta;
+  int32_t sor;      // the input line
+  std::string nev;  // the name, the line, or nothing for a line end
+};
+
+struct tipFeladat {
+  std::vector<std::string> nevek;  // the attribute of column c at c-1
+  std::vector<tipSema> semak;      // row r at r-1
+  std::vector<tipFugg> fuggosegek;  // dependency l at l-1
+  std::vector<tipFigyelmeztetes> figyelmeztetesek;  // in line order
+  int32_t k() const { return static_cast<int32_t>(semak.size()); }
+  int32_t n() const { return static_cast<int32_t>(nevek.size()); }
+};
+
+// The problem the reader left in the run state, numbered, with the lines of
+// `bemenet`, the input's bytes.
+tipFeladat Feladat(const std::string& bemenet);
+
+// Natural order: runs of digits compare as numbers, so A2 comes before A10;
+// names equal so far compare byte by byte.
+bool Termeszetes(const std::string& a, const std::string& b);
+
+#endif  // LOSSLESS_EXPLAIN_FELADAT_H_

@@ -1,0 +1,25 @@
+// What lossless-explain needs from the platform: the user's language, progress
+// on a terminal, and a Windows console that shows accents.
+#ifndef LOSSLESS_EXPLAIN_KONZOL_H_
+#define LOSSLESS_EXPLAIN_KONZOL_H_
+
+#include <cstdint>
+#include <ostream>
+
+#include "explain/szotar.h"
+
+// Hungarian when the locale's language is (LC_ALL, LC_MESSAGES, LANG, the
+// first one set; on Windows the user's interface language), else English.
+tipNyelv AlapNyelv();
+
+// Shows how far the chase is on standard error, when that is a terminal and
+// the work has taken more than a second; at most a few times a second.
+void Halad(int32_t menet, int64_t lepesek);
+// Clears what Halad showed.
+void HaladVege();
+
+// On a Windows console, makes `ki` write through the console's own wide
+// character output, which shows any character whatever the code page.
+void KonzolraIr(std::ostream& ki);
+
+#endif  // LOSSLESS_EXPLAIN_KONZOL_H_

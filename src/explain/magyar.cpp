@@ -1,0 +1,135 @@
+// The Hungarian texts.
+#include "explain/szotar.h"
+
+const char* Magyar(tipSzo szo) {
+  using S = tipSzo;
+  switch (szo) {
+    case S::kHasznalat:
+      return "Használat: lossless-explain BEMENET [--format text|markdown|latex|json] [--lang en|hu]\n"
+             "                             [--pairwise] [--brief] [--until witness]\n"
+             "Lépésről lépésre megmutatja a BEMENET veszteségmentes felbontásának\n"
+             "tablótesztjét: a táblát, a függőségek által lecserélt jeleket, a döntést, és\n"
+             "a veszteségmentességet bizonyító sort vagy egy ellenpéldát.\n"
+             "  --pairwise        a sorokat páronként veszi, ahogy a szó szerinti chase\n"
+             "  --brief           csak az összegzés, a figyelmeztetések, a kezdő és a végső\n"
+             "                    tábla és a döntés\n"
+             "  --until witness   megáll, amikor egy sor teljesen megkülönböztetett lesz\n"
+             "A BEMENETET úgy olvassa, ahogy a lossless.\n";
+    case S::kNincsBemenet: return "nincs megadva bemenet";
+    case S::kTobbBemenet: return "egynél több bemenet: {1}";
+    case S::kIsmeretlenOpcio: return "ismeretlen kapcsoló: {1}";
+    case S::kIsmeretlenForma: return "ismeretlen formátum: {1}";
+    case S::kIsmeretlenNyelv: return "ismeretlen nyelv: {1}";
+    case S::kIsmeretlenMeddig: return "a --until értéke witness lehet, nem {1}";
+    case S::kNemOlvashato: return "nem olvasható: {1}: {2}";
+    case S::kNincsMemoria: return "nincs elég memória";
+    case S::kHaladas: return "lossless-explain: {1}. menet, {2} jel lecserélve";
+    case S::kTexMegjegyzes:
+      return "Latin és cirill betűs nevekkel pdflatex-hel, más írású nevekkel lualatex-hel "
+             "fordítható.";
+    case S::kCim: return "A veszteségmentesség tablótesztje lépésről lépésre";
+    case S::kOsszegzes: return "Összegzés";
+    case S::kMeretek: return "Sorok (sémák): {1}; oszlopok (attribútumok): {2}; függőségek: {3}.";
+    case S::kMenetek: return "A chase menetei: {1}, az utolsó már nem változtat semmit.";
+    case S::kMegallMenet:
+      return "A chase a(z) {1}. menetben megáll, az első teljesen megkülönböztetett sornál.";
+    case S::kValtoztatok: return "Változást okozó függőségek: {1}.";
+    case S::kSemmiNemValtoztat: return "Egyik függőség sem változtat semmit.";
+    case S::kItelet: return "Döntés: {1} ({2}).";
+    case S::kIgen: return "veszteségmentes";
+    case S::kNem: return "nem veszteségmentes";
+    case S::kTanuOsszegzes:
+      return "A(z) {1}. sor, a(z) {2} séma sora, a(z) {3}. menetben a(z) {4}. függőségtől "
+             "lesz teljesen megkülönböztetett.";
+    case S::kTanuKezdettol:
+      return "A(z) {1}. sor, a(z) {2} séma sora, kezdettől teljesen megkülönböztetett.";
+    case S::kNincsTanu:
+      return "Egyik sor sem lesz teljesen megkülönböztetett; a magyarázat ellenpéldával "
+             "zárul.";
+    case S::kFigyelmeztetesek: return "Figyelmeztetések";
+    case S::kFIsmeretlen:
+      return "{1}. sor: a(z) {2} név egyik sémában sincs meg: bal oldalon sosem különbözteti "
+             "meg a sorokat, jobb oldalon semmit sem változtat.";
+    case S::kFSzokoz:
+      return "{1}. sor: a(z) {2} név szóközzel kezdődik vagy végződik, és a szóköz a név része.";
+    case S::kFUres:
+      return "{1}. sor: a kezdő, záró vagy kettőzött vessző üres nevet ad, amely ugyanolyan "
+             "név, mint a többi.";
+    case S::kFIsmetelt: return "{1}. sor: a(z) {2} séma ismét szerepel; külön sort kap.";
+    case S::kFNyilnelkul:
+      return "{1}. sor: a(z) {2} sorban nincs \"->\": a bal oldala az első \"-\" előtti rész, "
+             "a jobb oldala az első \">\" utáni rész (ha nincs ilyen, az egész sor).";
+    case S::kFCr:
+      return "{1}. sor: a soremelés nélküli kocsivissza nem zár le sort; a sor része.";
+    case S::kOszlopok: return "Oszlopok (attribútumok)";
+    case S::kSorok: return "Sorok (sémák)";
+    case S::kFuggosegek: return "Függőségek";
+    case S::kNincs: return "Nincs.";
+    case S::kSemaPont: return "{1}: {2} ({3}. sor)";
+    case S::kFuggPont: return "{1}: {2} ({3}. sor)";
+    case S::kKezdo: return "Kezdő tábla";
+    case S::kKezdoMagyaraz:
+      return "Az r. sorban azokban az oszlopokban, amelyek attribútuma a sor sémájában "
+             "szerepel, a(z) {1}, {2}, ... megkülönböztetett jel áll, máshol a sor saját jele: "
+             "{3} az 1. oszlopnak az 1. sorból induló jele.";
+    case S::kSzabaly:
+      return "Ha sorok megegyeznek egy függőség bal oldalán, a jobb oldal minden oszlopában "
+             "jeleiket eggyé tesszük: a megkülönböztetett jel marad meg, ha van köztük ilyen, "
+             "különben a legfelső sorból induló jel, és minden lecserélt jelet az egész "
+             "oszlopban lecserélünk.";
+    case S::kNagy:
+      return "{1} sor vagy oszlop fölött a tábla nem jelenik meg minden függőség után; a "
+             "lépések minden változást megneveznek.";
+    case S::kMenet: return "{1}. menet";
+    case S::kEgyezik: return "{1}. függőség, {2}: {3} megegyezik a bal oldalán.";
+    case S::kCsere1: return "{1}. oszlop ({2}): {3} helyére {4} kerül itt: {5}.";
+    case S::kCsereT: return "{1}. oszlop ({2}): {3} helyére {4} kerül itt: {5}.";
+    case S::kSor1: return "{1}. sor";
+    case S::kSorT: return "{1}. sor";
+    case S::kEs: return " és ";
+    case S::kUtana: return "A tábla a(z) {1}. függőség után ({2}):";
+    case S::kJelSzoveg: return "* jelöli a megváltozott cellát";
+    case S::kJelMarkdown: return "a megváltozott cella félkövér";
+    case S::kJelLatex: return "a megváltozott cella aláhúzott";
+    case S::kHianySzoveg: return "* jelöli az r-ből hiányzó sort";
+    case S::kHianyMarkdown: return "az r-ből hiányzó sor félkövér";
+    case S::kHianyLatex: return "az r-ből hiányzó sor aláhúzott";
+    case S::kSemmiElso:
+      return "Nincs két sor, amely megegyezne egy bal oldalon, de eltérne a jobb oldalán: "
+             "semmi sem változik, a chase véget ér.";
+    case S::kSemmiVeg: return "Semmi sem változik: a chase véget ér.";
+    case S::kMegall: return "A(z) {1}. sor most teljesen megkülönböztetett: a chase itt megáll.";
+    case S::kVegso: return "Végső tábla";
+    case S::kVerdikt: return "Döntés";
+    case S::kVerdiktSor: return "{1} ({2}).";
+    case S::kTanuSor:
+      return "A(z) {1}. sor, a(z) {2} séma sora, a(z) {3}. menetben a(z) {4}. függőségtől "
+             "lett teljesen megkülönböztetett.";
+    case S::kVesztesegmentes:
+      return "A felbontás tehát veszteségmentes: minden relációra, amely teljesíti a "
+             "függőségeket, a sémákra vett vetületeinek összekapcsolása maga a reláció.";
+    case S::kNincsSema: return "Nincs séma, így nincs mit összekapcsolni.";
+    case S::kEllenpelda: return "Ellenpélda";
+    case S::kRelacio:
+      return "Olvassuk a végső táblát r relációként: minden megkülönböztetett jel értéke 0, "
+             "minden más jelé annak a sornak a száma, amelyből indult.";
+    case S::kTeljesul:
+      return "r teljesíti az összes függőséget: a chase azért állt meg, mert nincs két sor, "
+             "amely egy bal oldalon megegyezne, a jobb oldalán pedig eltérne.";
+    case S::kVetuletek: return "r vetületei a sémákra:";
+    case S::kVetulet: return "A(z) {1}. sor sémájára, {2}:";
+    case S::kIllesztes: return "A vetületek összekapcsolása ({1}):";
+    case S::kTulNagy:
+      return "A vetületek összekapcsolásának több mint {1} sora van; nem jelenik meg.";
+    case S::kHianyzik:
+      return "Az összekapcsolásban benne van a(z) {1} sor, r-ben nincs: a felbontás "
+             "információt veszít.";
+    case S::kTipp:
+      return "Veszteségmentessé teszi a(z) {1} séma hozzávétele: vele a teszt talál teljesen "
+             "megkülönböztetett sort. Az összes attribútumból indulva, oszlopról oszlopra "
+             "elhagyva azokat, amelyek ehhez nem kellenek, adódott.";
+    case S::kSorFej: return "sor";
+    case S::kUresNev: return "(üres)";
+  }
+  return "";
+}

@@ -1,0 +1,120 @@
+// Every text lossless-explain shows, in each language it speaks: one table
+// per language (angol.cpp, magyar.cpp), looked up by the text's name. A text
+// names what it is filled with as {1}, {2}, ...
+#ifndef LOSSLESS_EXPLAIN_SZOTAR_H_
+#define LOSSLESS_EXPLAIN_SZOTAR_H_
+
+#include <initializer_list>
+#include <string>
+
+enum class tipNyelv { kAngol, kMagyar };
+
+enum class tipSzo {
+  kHasznalat,
+  kNincsBemenet,
+  kTobbBemenet,
+  kIsmeretlenOpcio,
+  kIsmeretlenForma,
+  kIsmeretlenNyelv,
+  kIsmeretlenMeddig,
+  kNemOlvashato,
+  kNincsMemoria,
+  kHaladas,
+  kTexMegjegyzes,
+  kCim,
+  kOsszegzes,
+  kMeretek,
+  kMenetek,
+  kMegallMenet,
+  kValtoztatok,
+  kSemmiNemValtoztat,
+  kItelet,
+  kIgen,
+  kNem,
+  kTanuOsszegzes,
+  kTanuKezdettol,
+  kNincsTanu,
+  kFigyelmeztetesek,
+  kFIsmeretlen,
+  kFSzokoz,
+  kFUres,
+  kFIsmetelt,
+  kFNyilnelkul,
+  kFCr,
+  kOszlopok,
+  kSorok,
+  kFuggosegek,
+  kNincs,
+  kSemaPont,
+  kFuggPont,
+  kKezdo,
+  kKezdoMagyaraz,
+  kSzabaly,
+  kNagy,
+  kMenet,
+  kEgyezik,
+  kCsere1,
+  kCsereT,
+  kSor1,
+  kSorT,
+  kEs,
+  kUtana,
+  kJelSzoveg,
+  kJelMarkdown,
+  kJelLatex,
+  kHianySzoveg,
+  kHianyMarkdown,
+  kHianyLatex,
+  kSemmiElso,
+  kSemmiVeg,
+  kMegall,
+  kVegso,
+  kVerdikt,
+  kVerdiktSor,
+  kTanuSor,
+  kVesztesegmentes,
+  kNincsSema,
+  kEllenpelda,
+  kRelacio,
+  kTeljesul,
+  kVetuletek,
+  kVetulet,
+  kIllesztes,
+  kTulNagy,
+  kHianyzik,
+  kTipp,
+  kSorFej,
+  kUresNev,
+};
+
+// The language every text comes in; English unless set.
+extern tipNyelv nyelv;
+
+const char* Angol(tipSzo szo);
+const char* Magyar(tipSzo szo);
+
+// The text in the current language.
+const char* Minta(tipSzo szo);
+
+// `minta` with {1}, {2}, ... filled in from `mivel`, and the rest of it passed
+// through `vedo`, which makes plain words safe in a format.
+template <typename Fn>
+std::string Kitolt(const std::string& minta, std::initializer_list<std::string> mivel, Fn vedo) {
+  std::string ki, szoveg;
+  for (size_t i = 0; i < minta.size(); ++i) {
+    const size_t j = static_cast<size_t>(minta[i + (i + 1 < minta.size())] - '1');
+    if (minta[i] == '{' && i + 2 < minta.size() && minta[i + 2] == '}' && j < mivel.size()) {
+      ki += vedo(szoveg) + *(mivel.begin() + j);
+      szoveg.clear();
+      i += 2;
+    } else {
+      szoveg += minta[i];
+    }
+  }
+  return ki + vedo(szoveg);
+}
+
+// The text in the current language, {1}, {2}, ... filled in.
+std::string Szo(tipSzo szo, std::initializer_list<std::string> mivel = {});
+
+#endif  // LOSSLESS_EXPLAIN_SZOTAR_H_
