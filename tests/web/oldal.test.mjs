@@ -68,11 +68,17 @@ after(async () => {
   fs.rmSync(tmp, { recursive: true, force: true });
 });
 
-// A page that fails the test on any script error or dialog.
+// A page that fails the test on any script error, dialog, or request for
+// anything but the page itself and what it makes in memory.
 async function open(url) {
   const page = await context.newPage();
   page.errors = [];
   page.on("pageerror", (e) => page.errors.push(e.message));
+  page.on("request", (r) => {
+    const u = new URL(r.url());
+    if (u.protocol !== "blob:" && u.protocol !== "data:" && u.href.split("#")[0] !== url.split("#")[0])
+      page.errors.push(`request: ${u.href}`);
+  });
   page.on("dialog", (d) => {
     page.errors.push(`dialog: ${d.message()}`);
     d.dismiss();
@@ -225,7 +231,6 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
         input.dispatchEvent(new Event("input"));
       }, `${schemes}\n\n${deps}`);
       await page.click("#explain");
-      await page.waitForTimeout(300);
       assert.equal(await page.getAttribute("body", "data-run"), "running");
       await page.click("#stop");
       assert.equal(await page.getAttribute("body", "data-run"), "stopped");
