@@ -127,7 +127,8 @@ tipFeladat Feladat(const std::string& bemenet) {
     tipFugg fugg{s.szoveg, s.sor, run.F[l].left, run.F[l].right, {}, {}};
     for (auto [oldal, oszlopok] : {std::make_pair(&fugg.bal, &fugg.balo),
                                    std::make_pair(&fugg.jobb, &fugg.jobbo)})
-      Nevenkent(*oldal, false, [&](std::string_view nev) {
+      // A structured binding cannot be captured before C++20 (clang refuses it).
+      Nevenkent(*oldal, false, [&, oszlopok = oszlopok](std::string_view nev) {
         const int32_t c = Oszlop(std::string(nev));
         gyujto.Nev(std::string(nev), c != 0);
         oszlopok->push_back(c);

@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <iostream>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
@@ -12,41 +13,66 @@
 #include "driver/driver.h"
 #include "engine/lossless.h"
 #include "explain/forma.h"
+#include "explain/szotar.h"
 
 namespace {
 
 std::string kimenet;
+
+class tipCsendes : public tipFigyelo {};
+
+// lossless-explain's run, as its main makes it with no option but the format.
+void Magyarazat(const std::string& tartalom, const std::string& forma, std::ostream& ki) {
+  const tipFeladat f = Feladat(tartalom);
+  const tipBeallitas b;
+  tipAllas vegso(f);
+  tipCsendes csendes;
+  const tipVeg veg = Magyaraz(f, vegso, b.mod, csendes);
+  std::unique_ptr<tipIro> iro = forma == "text"       ? SzovegIro(ki)
+                                : forma == "markdown" ? MarkdownIro(ki)
+                                : forma == "latex"    ? LatexIro(ki, f)
+                                                      : nullptr;
+  std::unique_ptr<tipElbeszelo> el = iro ? Elmondo(*iro, f, veg, b) : JsonIro(ki, f, veg, b);
+  {
+    tipAllas t(f);
+    el->Eleje(t);
+    Magyaraz(f, t, b.mod, *el);
+  }
+  el->Vege(vegso);
+}
 
 }  // namespace
 
 extern "C" {
 
 // `mit` names the output: "result" (the result file lossless writes), or a
-// format of lossless-explain: "text", "markdown", "latex", "json". Returns 0,
-// 1 for an unknown output, or 4 when memory ran out.
-EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mit) {
+// format of lossless-explain: "text", "markdown", "latex", "json"; `nyelvkod`
+// its language, "en" or "hu". Returns 0, 1 for an unknown output, or 4 when
+// memory ran out.
+EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mit,
+                                const char* nyelvkod) {
   const std::string forma = mit;
-  void (*iro)(std::ostream&, const tipMagyarazat&) = forma == "text"       ? Szoveg
-                                                     : forma == "markdown" ? Markdown
-                                                     : forma == "latex"    ? Latex
-                                                     : forma == "json"     ? Json
-                                                                           : nullptr;
-  if (iro == nullptr && forma != "result") return 1;
+  if (forma != "result" && forma != "text" && forma != "markdown" && forma != "latex" &&
+      forma != "json")
+    return 1;
+  nyelv = std::string(nyelvkod) == "hu" ? tipNyelv::kMagyar : tipNyelv::kAngol;
   try {
     const std::string tartalom(bajtok, hossz);
-    tipPuffer puffer(tartalom);
-    std::istream be(&puffer);
-    // The reader's console lines are the tool's, not part of any output.
-    std::streambuf* konzol = std::cout.rdbuf(nullptr);
-    Beolvas(be);
-    std::cout.rdbuf(konzol);
-    Felepit();
-    if (iro == nullptr) {
+    {
+      tipPuffer puffer(tartalom);
+      std::istream be(&puffer);
+      // The reader's console lines are the tool's, not part of any output.
+      std::streambuf* konzol = std::cout.rdbuf(nullptr);
+      Beolvas(be);
+      std::cout.rdbuf(konzol);
+    }
+    if (forma == "result") {
+      Felepit();
       Chase();
       kimenet = Eredmeny(tartalom, Verdikt());
     } else {
       std::ostringstream ki;
-      iro(ki, Magyaraz(tartalom));
+      Magyarazat(tartalom, forma, ki);
       kimenet = ki.str();
     }
   } catch (const std::bad_alloc&) {

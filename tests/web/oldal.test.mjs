@@ -23,8 +23,8 @@ const FORMATS = ["result", "markdown", "latex", "json", "text"];
 let tmp, context, server, served;
 
 // What the native programs make of these bytes: the result file lossless
-// writes, or lossless-explain's output in a format.
-function native(bytes, format) {
+// writes, or lossless-explain's output in a format and a language.
+function native(bytes, format, lang = "en") {
   const input = path.join(tmp, "native-input");
   fs.writeFileSync(input, bytes);
   if (format === "result") {
@@ -32,7 +32,8 @@ function native(bytes, format) {
     execFileSync(path.join(NATIVE, "lossless"), [input, result], { stdio: "ignore" });
     return fs.readFileSync(result);
   }
-  return execFileSync(path.join(NATIVE, "lossless-explain"), [input, "--format", format], { maxBuffer: 1 << 30 });
+  return execFileSync(path.join(NATIVE, "lossless-explain"), [input, "--format", format, "--lang", lang],
+    { maxBuffer: 1 << 30 });
 }
 
 const nativeJson = (bytes) => JSON.parse(native(bytes, "json").toString("utf8"));
@@ -212,7 +213,13 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.match(await page.textContent("#step-text"), /^1\. menet, 1\. függőség \(B->C\)/);
       await run(page, () => page.selectOption("#example", "lossy.txt"));
       assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (nem veszteségmentes)");
-      await page.selectOption("#lang", "en");
+      for (const format of ["markdown", "text"]) {
+        const [download] = await Promise.all([page.waitForEvent("download"), page.click(`#download-${format}`)]);
+        assert.ok(fs.readFileSync(await download.path()).equals(native(example("lossy.txt"), format, "hu")), format);
+      }
+      await page.click("#step-forward");
+      await run(page, () => page.selectOption("#lang", "en"));
+      assert.equal(await page.inputValue("#step-number"), "1");
       assert.equal(await page.textContent("#explain"), "Explain");
       assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
       assert.match(await page.evaluate(() => location.hash), /&lang=en$/);
