@@ -155,7 +155,7 @@ function kimenet(forma, bajtok) {
 
 // The parts of the page that the explanation fills.
 function reszek(lathato) {
-  for (const id of ["adatok", "lepteto", "vegso-resz", "tanu", "warnings", "quality"]) $(id).hidden = !lathato;
+  for (const id of ["summary", "adatok", "lepteto", "vegso-resz", "tanu", "warnings", "quality"]) $(id).hidden = !lathato;
   if (!lathato) $("counterexample").hidden = true;
 }
 
@@ -176,7 +176,8 @@ function eredmenyRajzol() {
   verdiktRajzol(m.verdict);
   reszek(true);
   const tanu = $("tanu");
-  tanu.textContent = m.witness ? T().tanu(m.witness, semaNev(m, m.witness.row)) : "";
+  tanu.textContent = m.witness ? T().tanu(m.witness, semaNev(m, m.witness.row), fuggosegNeve(m, m.witness.dependency)) : "";
+  $("summary").textContent = m.summary ? T().osszegzes(m.summary) : "";
   tanu.hidden = !m.witness;
   figyelmeztetesekRajzol($("warnings"), m);
   adatokRajzol($("adatok"), m);

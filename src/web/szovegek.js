@@ -21,8 +21,10 @@ const SZOVEGEK = {
     eredmenyCim: "Verdict",
     igen: "lossless",
     nem: "not lossless",
-    tanu: (w, s) => `Row ${w.row}, of the scheme ${s}, became entirely distinguished` +
-      (w.pass > 0 ? ` in pass ${w.pass}.` : " from the start."),
+    tanu: (w, s, f) => `Row ${w.row}, of the scheme ${s}, became entirely distinguished` +
+      (w.pass > 0 ? ` in pass ${w.pass}, at step ${w.step}, by dependency ${f}.` : " from the start."),
+    osszegzes: (o) => `${o.rows} rows, ${o.columns} columns, ${o.dependencies} dependencies; ` +
+      `${o.passes} passes, ${o.steps} steps.`,
     letoltes: "Download:",
     eredmenyfajl: "result file",
     szoveg: "text",
@@ -106,8 +108,11 @@ const SZOVEGEK = {
     eredmenyCim: "Döntés",
     igen: "veszteségmentes",
     nem: "nem veszteségmentes",
-    tanu: (w, s) => `A(z) ${w.row}. sor (${s} séma) ` +
-      (w.pass > 0 ? `a(z) ${w.pass}. menetben lett csupa megkülönböztetett jel.` : "már kezdetben csupa megkülönböztetett jel."),
+    tanu: (w, s, f) => `A(z) ${w.row}. sor (${s} séma) ` + (w.pass > 0
+      ? `a(z) ${w.pass}. menetben, a(z) ${w.step}. lépésben, a(z) ${f}. függőség által lett csupa megkülönböztetett jel.`
+      : "már kezdetben csupa megkülönböztetett jel."),
+    osszegzes: (o) => `${o.rows} sor, ${o.columns} oszlop, ${o.dependencies} függőség; ` +
+      `${o.passes} menet, ${o.steps} lépés.`,
     letoltes: "Letöltés:",
     eredmenyfajl: "eredményfájl",
     szoveg: "szöveg",

@@ -114,6 +114,8 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.textContent("#verdict"), "vesztesegmentes (lossless)");
       assert.deepEqual(await cells(page, "#final"), want.final);
       assert.deepEqual(await cells(page, "#tableau"), want.initial);
+      assert.match(await page.textContent("#tanu"),
+        /^Row 1, of the scheme A,B, became entirely distinguished in pass 1, at step 1, by dependency 1 \(B->C\)\.$/);
       await page.screenshot({ path: path.join(SHOTS, `road-${shot}.png`), fullPage: true });
       await close(page);
     });
@@ -245,6 +247,21 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       await run(page, () => page.selectOption("#example", "lossy.txt"));
       assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
       assert.deepEqual(await cells(page, "#final"), nativeJson(example("lossy.txt")).final);
+      await close(page);
+    });
+
+    test("a file dropped on the text area is explained", async () => {
+      const page = await open(url());
+      const text = "A,B\nB,C\n\nA->C";
+      await run(page, () => page.evaluate((t) => {
+        const files = new DataTransfer();
+        files.items.add(new File([t], "dropped.txt"));
+        document.getElementById("input").dispatchEvent(new DragEvent("drop", { dataTransfer: files, bubbles: true, cancelable: true }));
+      }, text));
+      assert.equal(await page.inputValue("#input"), text);
+      assert.deepEqual(await cells(page, "#final"), nativeJson(Buffer.from(text)).final);
+      const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download-result")]);
+      assert.equal(download.suggestedFilename(), "dropped.result.txt");
       await close(page);
     });
 
