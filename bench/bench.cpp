@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "csaladok.h"
+#include "explain_bench.h"
 #include "driver/driver.h"
 #include "engine/lossless.h"
 #include "literal.h"
@@ -247,6 +248,7 @@ int main(int argc, char** argv) {
     return Egy(std::atoi(argv[2]), std::strtoul(argv[3], nullptr, 10), std::atol(argv[4]));
   benchmark::Initialize(&argc, argv);
   Novekedes(argv[0]);
+  MagyarazTabla();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

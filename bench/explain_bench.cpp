@@ -1,0 +1,133 @@
+// lossless-explain as a user runs it: each run the built program in a
+// process of its own, its standard output read through a pipe and counted,
+// so that the time is the whole run's and the peak memory the program's own.
+// The explanation is written as the chase goes, so its time should follow
+// the bytes it writes (ns/byte) and its memory a few tableaux (k x n cells),
+// whatever the number of steps. A run past kIdokorlat seconds is stopped.
+#include "explain_bench.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "csaladok.h"
+
+namespace {
+
+constexpr int kIdokorlat = 120;
+
+// Schemes c_i,c_i+1 for i = 1..k and c_i->c_i+1, in file order: one pass
+// carries the distinguished symbols down the whole chain.
+std::string LancElore(int k) {
+  std::string ki;
+  std::vector<std::string> f;
+  for (int i = 1; i <= k; ++i) {
+    ki += Nev("c", i) + "," + Nev("c", i + 1) + "\n";
+    f.push_back(Nev("c", i) + "->" + Nev("c", i + 1));
+  }
+  return ki + "\n" + Fuggosegek(f);
+}
+
+struct tipBemenet {
+  const char* nev;
+  std::vector<int> meretek;  // schemes
+  std::function<std::string(int)> bemenet;
+};
+
+const std::vector<tipBemenet>& Bemenetek() {
+  static const std::vector<tipBemenet> b = {
+      {"explain: chain", {250, 500, 1000}, LancElore},
+      // The dependencies last first: a pass per scheme, k^2/2 steps.
+      {"explain: chain listed last first", {250, 500, 1000},
+       [](int k) { return Lanc(k + 1, false); }},
+      {"explain: random x 100 x 200", {200}, [](int k) { return Veletlen(k, 100, 200, 2); }},
+  };
+  return b;
+}
+
+struct tipMeres {
+  double mp = 0, cpu = 0, mb = 0;
+  uint64_t bajt = 0;
+  std::string allapot;
+};
+
+tipMeres Futtat(const std::string& be, const std::vector<std::string>& opciok) {
+  tipMeres m;
+  int cso[2];
+  if (pipe(cso) != 0) return m;
+  std::vector<std::string> szavak{LOSSLESS_EXPLAIN, be};
+  szavak.insert(szavak.end(), opciok.begin(), opciok.end());
+  std::vector<char*> argv;
+  for (std::string& s : szavak) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  const auto kezdet = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // Standard error is no terminal, so no progress is shown.
+    const int semmi = open("/dev/null", O_WRONLY);
+    dup2(cso[1], STDOUT_FILENO);
+    dup2(semmi, STDERR_FILENO);
+    close(cso[0]);
+    close(cso[1]);
+    alarm(kIdokorlat);  // kept across exec
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(cso[1]);
+  static std::vector<char> puffer(1 << 20);
+  for (ssize_t db; (db = read(cso[0], puffer.data(), puffer.size())) > 0;) m.bajt += db;
+  close(cso[0]);
+  int allapot = 0;
+  rusage h{};
+  wait4(pid, &allapot, 0, &h);
+  m.mp = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count();
+  m.cpu = h.ru_utime.tv_sec + h.ru_stime.tv_sec + (h.ru_utime.tv_usec + h.ru_stime.tv_usec) / 1e6;
+  m.mb = h.ru_maxrss / 1024.0;
+  m.allapot = WIFSIGNALED(allapot) && WTERMSIG(allapot) == SIGALRM
+                  ? "stopped after " + std::to_string(kIdokorlat) + " s"
+              : WIFSIGNALED(allapot) ? "killed by signal " + std::to_string(WTERMSIG(allapot))
+                                     : "status " + std::to_string(WEXITSTATUS(allapot));
+  return m;
+}
+
+}  // namespace
+
+// LOSSLESS_BENCH_CSALAD picks the inputs whose names contain it, as in the
+// tool's own table.
+void MagyarazTabla() {
+  const char* szuro = std::getenv("LOSSLESS_BENCH_CSALAD");
+  std::printf("%-34s %7s %-6s %-8s %10s %9s %9s %8s %8s  %s\n", "input", "schemes", "format",
+              "steps", "output", "time", "cpu", "peak", "ns/byte", "outcome");
+  for (const tipBemenet& b : Bemenetek()) {
+    if (szuro && std::string(b.nev).find(szuro) == std::string::npos) continue;
+    for (int k : b.meretek) {
+      const std::string ut =
+          "/tmp/lossless-explain-bench-" + std::to_string(getpid()) + "-" + std::to_string(k);
+      std::ofstream(ut, std::ios::binary) << b.bemenet(k);
+      for (const char* forma : {"text", "json"})
+        for (bool paronkent : {false, true}) {
+          std::vector<std::string> opciok{"--format", forma, "--lang", "en"};
+          if (paronkent) opciok.push_back("--pairwise");
+          const tipMeres m = Futtat(ut, opciok);
+          std::printf("%-34s %7d %-6s %-8s %7.2f MB %7.3f s %7.3f s %5.0f MB %8.1f  %s\n", b.nev,
+                      k, forma, paronkent ? "pairwise" : "classes", m.bajt / 1e6, m.mp, m.cpu,
+                      m.mb, m.bajt ? m.mp * 1e9 / static_cast<double>(m.bajt) : 0.0,
+                      m.allapot.c_str());
+          std::fflush(stdout);
+        }
+      unlink(ut.c_str());
+    }
+  }
+  std::printf("\n");
+}
