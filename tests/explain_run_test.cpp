@@ -5,7 +5,7 @@
 // Where pdflatex is installed, every LaTeX output must compile, with
 // lualatex too where that is installed (and only with it in a case that has
 // a file `lualatex`); where pandoc is, every Markdown table must come out a
-// table.
+// table, and nothing a numbered list.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -116,6 +116,8 @@ TEST_P(Eset, PrintsItsFixture) {
     for (size_t p = 0; (p = naplo.find("<tr", p)) != std::string::npos; ++p) ++html_sorok;
     EXPECT_EQ(html_tablak, tablak) << naplo;
     EXPECT_EQ(html_sorok, sorok) << naplo;
+    // A paragraph or item that begins with an ordinal ("1. sor") stays text.
+    EXPECT_EQ(naplo.find("<ol"), std::string::npos) << naplo;
   }
 #endif
 }

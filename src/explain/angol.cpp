@@ -12,7 +12,7 @@ const char* Angol(tipSzo szo) {
              "decomposition or a counterexample for a lossy one.\n"
              "  --pairwise        take the rows two by two, as the literal chase does\n"
              "  --brief           only the summary, the warnings, the initial and final\n"
-             "                    tableau and the verdict\n"
+             "                    tableau, the verdict and the sections after it\n"
              "  --until witness   stop when a row becomes entirely distinguished\n"
              "INPUT is read as lossless reads it.\n";
     case S::kNincsBemenet: return "no input given";
@@ -83,6 +83,7 @@ const char* Angol(tipSzo szo) {
     case S::kEgyezik: return "Dependency {1}, {2}: {3} agree on its left side.";
     case S::kCsere1: return "column {1} ({2}): {3} becomes {4} in {5}.";
     case S::kCsereT: return "column {1} ({2}): {3} become {4} in {5}.";
+    case S::kSorszam: return "{1}";
     case S::kSor1: return "row {1}";
     case S::kSorT: return "rows {1}";
     case S::kEs: return " and ";
@@ -128,6 +129,69 @@ const char* Angol(tipSzo szo) {
              "column by column, each one that is not needed for that.";
     case S::kSorFej: return "row";
     case S::kUresNev: return "(empty)";
+    case S::kMegorzes: return "Dependency preservation";
+    case S::kKihagyott1:
+      return "Warning: {1} names an attribute that no scheme has. The relation has no such "
+             "attribute, so it is left out of this section and those after it.";
+    case S::kKihagyottT:
+      return "Warning: {1} name an attribute that no scheme has. The relation has no such "
+             "attribute, so they are left out of this section and those after it.";
+    case S::kKihagyottFugg: return "dependency {1}, {2}";
+    case S::kMegorzesMagyaraz:
+      return "A dependency X{1}Y is preserved when it follows from the dependencies projected "
+             "onto the schemes. The test does not list the projections: Z starts as X and grows, "
+             "scheme by scheme R, by {2}, round after round, until it holds Y (preserved) or "
+             "stops growing (lost).";
+    case S::kMegorzesFugg: return "Dependency {1}, {2}: Z = {3}.";
+    case S::kNoves: return "row {1} ({2}): Z {3} R = {4}, {5} = {6} adds {7}.";
+    case S::kMarMegvan: return "Z already holds {1}: preserved.";
+    case S::kMegmarad: return "Z holds {1}: preserved.";
+    case S::kElveszett: return "Z stops at {1}, which lacks {2}: lost.";
+    case S::kNincsMegorzendo: return "There are no dependencies to preserve.";
+    case S::kMindMegmarad: return "Every dependency is preserved.";
+    case S::kElveszett1:
+      return "Dependency {1} is lost: the decomposition does not preserve the dependencies.";
+    case S::kElveszettT:
+      return "Dependencies {1} are lost: the decomposition does not preserve the dependencies.";
+    case S::kFormak: return "Normal forms";
+    case S::kFormakMagyaraz:
+      return "Each scheme under the dependencies projected onto it, worked out from closures: a "
+             "key is a minimal set of the scheme's attributes whose closure holds the whole "
+             "scheme, and an attribute is prime when a key holds it.";
+    case S::kSemaForma: return "Row {1} ({2}): {3}.";
+    case S::kSemaFormaNyitott: return "Row {1} ({2}): {3} at least; not decided.";
+    case S::kSemaKulcsai: return "keys: {1}.";
+    case S::kNincsKulcs: return "none found";
+    case S::kTobbKulcs: return "{1} more found";
+    case S::kKulcsokNyitott: return "{1} (the search stopped after {2} closures: there may be more)";
+    case S::kNem2NF: return "not 2NF: {1} holds, {2} is part of the key {3} and {4} is not prime.";
+    case S::kNem3NF: return "not 3NF: {1} holds, {2} is not a superkey and {3} is not prime.";
+    case S::kNemBCNFElsodleges:
+      return "not BCNF: {1} holds and {2} is not a superkey ({3} is prime, so 3NF allows it).";
+    case S::kNemBCNFNemTudott:
+      return "not BCNF: {1} holds and {2} is not a superkey; whether lower forms hold needs "
+             "every key.";
+    case S::kSertesNyitott:
+      return "the search for a violation stopped after {1} closures without finding one.";
+    case S::kBCNF:
+      return "every dependency X {1} A of the projection with A not in X has a superkey X.";
+    case S::kKulcsai: return "Keys of the relation";
+    case S::kRelacioKulcsai: return "The candidate keys of the relation of all {1} attributes: {2}.";
+    case S::kLezartak: return "The closure of each scheme:";
+    case S::kLezartPont: return "row {1} ({2}): {3}.";
+    case S::kLezartSzuper: return "row {1} ({2}): {3}, every attribute: a superkey.";
+    case S::kKetCim: return "Two schemes: the classic test";
+    case S::kKet:
+      return "Two schemes R1 and R2 make a lossless decomposition exactly when R1 {1} R2 "
+             "determines R1 - R2 or R2 - R1. Here R1 {1} R2 = {2}, whose closure is {3}; "
+             "R1 - R2 = {4} {5}, and R2 - R1 = {6} {7}.";
+    case S::kKetBenne: return "lies within it";
+    case S::kKetNincs: return "does not";
+    case S::kKetMintChase: return "So the decomposition is {1}, as the chase found.";
+    case S::kKetMasChase:
+      return "So the decomposition is {1}; the chase, which also used the dependencies left "
+             "out, found otherwise.";
+    case S::kKetVeg: return "So the decomposition is {1}.";
   }
   return "";
 }

@@ -10,9 +10,8 @@ namespace {
 
 std::string Szam(int64_t i) { return std::to_string(i); }
 
-// A text of the language table for one format: its own words made safe there.
 std::string S(tipIro& iro, tipSzo szo, std::initializer_list<std::string> mivel = {}) {
-  return Kitolt(Minta(szo), mivel, [&](const std::string& s) { return iro.Szoveg(s); });
+  return Szo(iro, szo, mivel);
 }
 
 // "1, 2 and 4"; runs of three or more as "1-3".
@@ -29,9 +28,9 @@ std::string Sorlista(tipIro& iro, const std::vector<int32_t>& sorok) {
     size_t j = i;
     while (j + 1 < sorok.size() && sorok[j + 1] == sorok[j] + 1) ++j;
     if (j - i >= 2) {
-      elemek.push_back(Szam(sorok[i]) + iro.Kotojel() + Szam(sorok[j]));
+      elemek.push_back(S(iro, tipSzo::kSorszam, {Szam(sorok[i]) + iro.Kotojel() + Szam(sorok[j])}));
     } else {
-      for (size_t x = i; x <= j; ++x) elemek.push_back(Szam(sorok[x]));
+      for (size_t x = i; x <= j; ++x) elemek.push_back(S(iro, tipSzo::kSorszam, {Szam(sorok[x])}));
     }
     i = j + 1;
   }
@@ -277,6 +276,10 @@ class tipElmondo : public tipElbeszelo {
 };
 
 }  // namespace
+
+std::string Szo(tipIro& iro, tipSzo szo, std::initializer_list<std::string> mivel) {
+  return Kitolt(Minta(szo), mivel, [&](const std::string& s) { return iro.Szoveg(s); });
+}
 
 std::unique_ptr<tipElbeszelo> Elmondo(tipIro& iro, const tipFeladat& f, const tipVeg& veg,
                                       const tipBeallitas& b) {

@@ -11,6 +11,7 @@
 
 #include "explain/magyaraz.h"
 #include "explain/minoseg.h"
+#include "explain/szotar.h"
 
 // A table as shown: a header, then rows of cells, each cell possibly marked
 // (a changed cell, the missing tuple).
@@ -47,6 +48,10 @@ class tipIro {
   virtual std::string Metszet() { return "\xE2\x88\xA9"; }  // U+2229
   virtual std::string Nyil() { return "->"; }
 };
+
+// A text of the language table for one format: its own words made safe
+// there, {1}, {2}, ... filled in as they are.
+std::string Szo(tipIro& iro, tipSzo szo, std::initializer_list<std::string> mivel = {});
 
 std::unique_ptr<tipIro> SzovegIro(std::ostream& ki);
 std::unique_ptr<tipIro> MarkdownIro(std::ostream& ki);

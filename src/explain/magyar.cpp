@@ -12,7 +12,7 @@ const char* Magyar(tipSzo szo) {
              "a veszteségmentességet bizonyító sort vagy egy ellenpéldát.\n"
              "  --pairwise        a sorokat páronként veszi, ahogy a szó szerinti chase\n"
              "  --brief           csak az összegzés, a figyelmeztetések, a kezdő és a végső\n"
-             "                    tábla és a döntés\n"
+             "                    tábla, a döntés és az utána következő szakaszok\n"
              "  --until witness   megáll, amikor egy sor teljesen megkülönböztetett lesz\n"
              "A BEMENETET úgy olvassa, ahogy a lossless.\n";
     case S::kNincsBemenet: return "nincs megadva bemenet";
@@ -84,8 +84,9 @@ const char* Magyar(tipSzo szo) {
     case S::kEgyezik: return "{1}. függőség, {2}: {3} megegyezik a bal oldalán.";
     case S::kCsere1: return "{1}. oszlop ({2}): {3} helyére {4} kerül itt: {5}.";
     case S::kCsereT: return "{1}. oszlop ({2}): {3} helyére {4} kerül itt: {5}.";
-    case S::kSor1: return "{1}. sor";
-    case S::kSorT: return "{1}. sor";
+    case S::kSorszam: return "{1}.";
+    case S::kSor1: return "{1} sor";
+    case S::kSorT: return "{1} sor";
     case S::kEs: return " és ";
     case S::kUtana: return "A tábla a(z) {1}. függőség után ({2}):";
     case S::kJelSzoveg: return "* jelöli a megváltozott cellát";
@@ -130,6 +131,74 @@ const char* Magyar(tipSzo szo) {
              "elhagyva azokat, amelyek ehhez nem kellenek, adódott.";
     case S::kSorFej: return "sor";
     case S::kUresNev: return "(üres)";
+    case S::kMegorzes: return "Függőségmegőrzés";
+    case S::kKihagyott1:
+      return "Figyelem: {1} olyan attribútumot nevez meg, amely egyik sémában sincs meg. A "
+             "relációnak nincs ilyen attribútuma, ezért ez a függőség kimarad ebből és a további "
+             "szakaszokból.";
+    case S::kKihagyottT:
+      return "Figyelem: {1} olyan attribútumot neveznek meg, amely egyik sémában sincs meg. A "
+             "relációnak nincs ilyen attribútuma, ezért ezek a függőségek kimaradnak ebből és a "
+             "további szakaszokból.";
+    case S::kKihagyottFugg: return "a(z) {1}. függőség ({2})";
+    case S::kMegorzesMagyaraz:
+      return "Egy X{1}Y függőség megmarad, ha következik a sémákra vetített függőségekből. A "
+             "teszt nem sorolja fel a vetületeket: Z kezdetben X, majd sémáról sémára haladva "
+             "minden R sémánál hozzávesszük {2} elemeit, körről körre, amíg Z tartalmazza Y-t "
+             "(a függőség megmarad), vagy már nem bővül (elveszett).";
+    case S::kMegorzesFugg: return "{1}. függőség, {2}: Z = {3}.";
+    case S::kNoves: return "{1}. sor ({2}): Z {3} R = {4}, {5} = {6}, új elemek: {7}.";
+    case S::kMarMegvan: return "Z már kezdetben tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
+    case S::kMegmarad: return "Z tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
+    case S::kElveszett:
+      return "Z nem bővül tovább (Z = {1}), és hiányzik belőle {2}: a függőség elveszett.";
+    case S::kNincsMegorzendo: return "Nincs megőrzendő függőség.";
+    case S::kMindMegmarad: return "Minden függőség megmarad.";
+    case S::kElveszett1:
+      return "A(z) {1} függőség elveszett: a felbontás nem őrzi meg a függőségeket.";
+    case S::kElveszettT:
+      return "A(z) {1} függőség elveszett: a felbontás nem őrzi meg a függőségeket.";
+    case S::kFormak: return "Normálformák";
+    case S::kFormakMagyaraz:
+      return "Minden séma a rá vetített függőségekkel, lezártakból kiszámolva: kulcs a séma "
+             "attribútumainak olyan minimális halmaza, amelynek lezártja az egész sémát "
+             "tartalmazza, és egy attribútum elsődleges, ha valamelyik kulcs tartalmazza.";
+    case S::kSemaForma: return "{1}. sor ({2}): {3}.";
+    case S::kSemaFormaNyitott: return "{1}. sor ({2}): legalább {3}; a pontos forma nem dőlt el.";
+    case S::kSemaKulcsai: return "kulcsok: {1}.";
+    case S::kNincsKulcs: return "egyet sem találtunk";
+    case S::kTobbKulcs: return "még {1} másik";
+    case S::kKulcsokNyitott: return "{1} (a keresés {2} lezárt után megállt: lehet több is)";
+    case S::kNem2NF:
+      return "nem 2NF: {1} teljesül, {2} része egy kulcsnak ({3}), és {4} nem elsődleges.";
+    case S::kNem3NF: return "nem 3NF: {1} teljesül, {2} nem szuperkulcs, és {3} nem elsődleges.";
+    case S::kNemBCNFElsodleges:
+      return "nem BCNF: {1} teljesül, és {2} nem szuperkulcs ({3} elsődleges, ezért a 3NF "
+             "megengedi).";
+    case S::kNemBCNFNemTudott:
+      return "nem BCNF: {1} teljesül, és {2} nem szuperkulcs; hogy az alacsonyabb formák "
+             "teljesülnek-e, ahhoz az összes kulcs kellene.";
+    case S::kSertesNyitott:
+      return "a sértő függőség keresése {1} lezárt után eredmény nélkül megállt.";
+    case S::kBCNF:
+      return "a vetület minden olyan X {1} A függőségében, ahol A nincs X-ben, X szuperkulcs.";
+    case S::kKulcsai: return "A reláció kulcsai";
+    case S::kRelacioKulcsai: return "Az összes ({1}) attribútumból álló reláció kulcsai: {2}.";
+    case S::kLezartak: return "Az egyes sémák lezártja:";
+    case S::kLezartPont: return "{1}. sor ({2}): {3}.";
+    case S::kLezartSzuper: return "{1}. sor ({2}): {3}, minden attribútum: szuperkulcs.";
+    case S::kKetCim: return "Két séma: a klasszikus teszt";
+    case S::kKet:
+      return "Két séma, R1 és R2, pontosan akkor ad veszteségmentes felbontást, ha "
+             "R1 {1} R2 {8} R1 - R2 vagy R1 {1} R2 {8} R2 - R1 teljesül. Itt R1 {1} R2 = {2}, ennek "
+             "lezártja {3}; R1 - R2 = {4} {5}, R2 - R1 = {6} {7}.";
+    case S::kKetBenne: return "benne van a lezártban";
+    case S::kKetNincs: return "nincs benne a lezártban";
+    case S::kKetMintChase: return "A felbontás tehát {1}, ahogy a chase is találta.";
+    case S::kKetMasChase:
+      return "A felbontás tehát {1}; a chase, amely a kihagyott függőségeket is használta, "
+             "mást talált.";
+    case S::kKetVeg: return "A felbontás tehát {1}.";
   }
   return "";
 }

@@ -6,6 +6,7 @@
 
 #include "explain/forma.h"
 #include "explain/minoseg.h"
+#include "explain/szotar.h"
 
 namespace {
 
@@ -14,11 +15,11 @@ constexpr size_t kKulcsokSzovegben = 20;
 
 std::string Szam(int64_t i) { return std::to_string(i); }
 
-// "a, b and c", or with `es` between every two.
-std::string Felsorol(const std::vector<std::string>& elemek, const char* es = " and ") {
+// "a, b and c", in the language of the texts.
+std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek) {
   std::string s;
   for (size_t i = 0; i < elemek.size(); ++i)
-    s += (i == 0 ? "" : i + 1 == elemek.size() ? es : ", ") + elemek[i];
+    s += (i == 0 ? "" : i + 1 == elemek.size() ? Szo(iro, tipSzo::kEs) : ", ") + elemek[i];
   return s;
 }
 
@@ -33,94 +34,76 @@ class tipMondo {
     for (int32_t c : oszlopok) elemek.push_back(iro_.Nev(nevek_[c - 1]));
     return iro_.Halmaz(elemek);
   }
-  std::string Sor(int32_t r) { return "row " + Szam(r) + " (" + semak_[r - 1] + ")"; }
-  std::string Fugg(int32_t l) { return "dependency " + Szam(l) + ", " + iro_.Nev(f_.sorok[l - 1]); }
   std::string Kulcsok(const std::vector<tipOszlopok>& kulcsok, bool teljes) {
     std::vector<std::string> elemek;
     for (size_t i = 0; i < kulcsok.size() && i < kKulcsokSzovegben; ++i)
       elemek.push_back(H(kulcsok[i]));
     if (kulcsok.size() > kKulcsokSzovegben)
-      elemek.push_back(Szam(static_cast<int64_t>(kulcsok.size() - kKulcsokSzovegben)) +
-                       " more found");
-    std::string s = elemek.empty() ? "none found" : Felsorol(elemek);
-    if (!teljes)
-      s += " (the search stopped after " + Szam(minoseg_keret) + " closures: there may be more)";
-    return s;
+      elemek.push_back(
+          S(tipSzo::kTobbKulcs, {Szam(static_cast<int64_t>(kulcsok.size() - kKulcsokSzovegben))}));
+    const std::string s = elemek.empty() ? S(tipSzo::kNincsKulcs) : Felsorol(iro_, elemek);
+    return teljes ? s : S(tipSzo::kKulcsokNyitott, {s, Szam(minoseg_keret)});
   }
 
   void Megorzes(const tipMinoseg& q) {
-    iro_.Cim("Dependency preservation");
+    iro_.Cim(S(tipSzo::kMegorzes));
     if (!be_.kihagyott.empty()) {
       std::vector<std::string> l;
-      for (int32_t i : be_.kihagyott) l.push_back(Fugg(i));
-      iro_.Bekezdes("Warning: " + Felsorol(l) + (l.size() == 1 ? " names" : " name") +
-                    " an attribute that no scheme has. The relation has no such attribute, so " +
-                    (l.size() == 1 ? "it is" : "they are") +
-                    " left out of this section and those after it.");
+      for (int32_t i : be_.kihagyott)
+        l.push_back(S(tipSzo::kKihagyottFugg, {Szam(i), iro_.Nev(f_.sorok[i - 1])}));
+      iro_.Bekezdes(S(l.size() == 1 ? tipSzo::kKihagyott1 : tipSzo::kKihagyottT,
+                      {Felsorol(iro_, l)}));
     }
     const std::string zr = "(Z " + iro_.Metszet() + " R)+ " + iro_.Metszet() + " R";
-    iro_.Bekezdes(
-        "A dependency X" + iro_.Nyil() +
-        "Y is preserved when it follows from the dependencies projected onto the schemes. "
-        "The test does not list the projections: Z starts as X and grows, scheme by scheme R, "
-        "by " +
-        zr + ", round after round, until it holds Y (preserved) or stops growing (lost).");
+    iro_.Bekezdes(S(tipSzo::kMegorzesMagyaraz, {iro_.Nyil(), zr}));
     for (const tipMegorzes& d : q.megorzes) {
       const tipFuggo& f = Fuggo(d.index);
-      std::string s = Nagy(Fugg(d.index)) + ": Z = " + H(f.bal) + ".";
+      const std::string s =
+          S(tipSzo::kMegorzesFugg, {Szam(d.index), iro_.Nev(f_.sorok[d.index - 1]), H(f.bal)});
       if (d.lepesek.empty() && d.megmarad) {
-        iro_.Bekezdes(s + " Z already holds " + H(f.jobb) + ": preserved.");
+        iro_.Bekezdes(s + " " + S(tipSzo::kMarMegvan, {H(f.jobb)}));
         continue;
       }
       iro_.Bekezdes(s);
       std::vector<std::string> pontok;
       for (const tipNoves& n : d.lepesek)
-        pontok.push_back(Sor(n.sor) + ": Z " + iro_.Metszet() + " R = " + H(n.metszet) + ", " + zr +
-                         " = " + H(Egyutt(n.metszet, n.uj)) + " adds " + H(n.uj) + ".");
+        pontok.push_back(S(tipSzo::kNoves, {Szam(n.sor), semak_[n.sor - 1], iro_.Metszet(),
+                                            H(n.metszet), zr, H(Egyutt(n.metszet, n.uj)), H(n.uj)}));
       if (!pontok.empty()) iro_.Pontok(pontok);
-      iro_.Bekezdes(d.megmarad ? "Z holds " + H(f.jobb) + ": preserved."
-                               : "Z stops at " + H(d.z) + ", which lacks " +
-                                     H(Hianyzik(f.jobb, d.z)) + ": lost.");
+      iro_.Bekezdes(d.megmarad ? S(tipSzo::kMegmarad, {H(f.jobb)})
+                               : S(tipSzo::kElveszett, {H(d.z), H(Hianyzik(f.jobb, d.z))}));
     }
     if (q.megorzes.empty()) {
-      iro_.Bekezdes("There are no dependencies to preserve.");
+      iro_.Bekezdes(S(tipSzo::kNincsMegorzendo));
     } else if (q.elveszett.empty()) {
-      iro_.Bekezdes("Every dependency is preserved.");
+      iro_.Bekezdes(S(tipSzo::kMindMegmarad));
     } else {
       std::vector<std::string> l;
-      for (int32_t i : q.elveszett) l.push_back(Szam(i));
-      iro_.Bekezdes(std::string(q.elveszett.size() == 1 ? "Dependency " : "Dependencies ") +
-                    Felsorol(l) + (q.elveszett.size() == 1 ? " is" : " are") +
-                    " lost: the decomposition does not preserve the dependencies.");
+      for (int32_t i : q.elveszett) l.push_back(S(tipSzo::kSorszam, {Szam(i)}));
+      iro_.Bekezdes(S(q.elveszett.size() == 1 ? tipSzo::kElveszett1 : tipSzo::kElveszettT,
+                      {Felsorol(iro_, l)}));
     }
   }
 
   void Formak(const tipMinoseg& q) {
-    iro_.Cim("Normal forms");
-    iro_.Bekezdes(
-        "Each scheme under the dependencies projected onto it, worked out from closures: a key "
-        "is a minimal set of the scheme's attributes whose closure holds the whole scheme, and "
-        "an attribute is prime when a key holds it.");
+    iro_.Cim(S(tipSzo::kFormak));
+    iro_.Bekezdes(S(tipSzo::kFormakMagyaraz));
     for (const tipSemaMinoseg& s : q.semak) {
-      std::vector<std::string> pontok{"keys: " + Kulcsok(s.kulcsok, s.kulcsok_teljes) + "."};
-      pontok.push_back(Itelet(s));
-      iro_.Bekezdes(Nagy(Sor(s.sor)) + ": " + Forma(s.forma) +
-                    (s.eldontott ? "." : " at least; not decided."));
-      iro_.Pontok(pontok);
+      iro_.Bekezdes(S(s.eldontott ? tipSzo::kSemaForma : tipSzo::kSemaFormaNyitott,
+                      {Szam(s.sor), semak_[s.sor - 1], Forma(s.forma)}));
+      iro_.Pontok({S(tipSzo::kSemaKulcsai, {Kulcsok(s.kulcsok, s.kulcsok_teljes)}), Itelet(s)});
     }
   }
 
   void Kulcsai(const tipMinoseg& q) {
-    iro_.Cim("Keys of the relation");
-    iro_.Bekezdes("The candidate keys of the relation of all " +
-                  Szam(static_cast<int64_t>(nevek_.size())) +
-                  " attributes: " + Kulcsok(q.kulcsok, q.kulcsok_teljes) + ".");
-    iro_.Bekezdes("The closure of each scheme:");
+    iro_.Cim(S(tipSzo::kKulcsai));
+    iro_.Bekezdes(S(tipSzo::kRelacioKulcsai, {Szam(static_cast<int64_t>(nevek_.size())),
+                                              Kulcsok(q.kulcsok, q.kulcsok_teljes)}));
+    iro_.Bekezdes(S(tipSzo::kLezartak));
     std::vector<std::string> pontok;
     for (const tipSemaMinoseg& s : q.semak)
-      pontok.push_back(Sor(s.sor) + ": " + H(s.lezart) +
-                       (s.lezart.size() == nevek_.size() ? ", every attribute: a superkey" : "") +
-                       ".");
+      pontok.push_back(S(s.lezart.size() == nevek_.size() ? tipSzo::kLezartSzuper : tipSzo::kLezartPont,
+                         {Szam(s.sor), semak_[s.sor - 1], H(s.lezart)}));
     iro_.Pontok(pontok);
   }
 
@@ -128,25 +111,23 @@ class tipMondo {
     if (q.ket.empty()) return;
     const tipKetSema& k = q.ket[0];
     const tipOszlopok &r1 = Semaja(0), &r2 = Semaja(1);
-    iro_.Cim("Two schemes: the classic test");
+    iro_.Cim(S(tipSzo::kKetCim));
     const bool vesztesegmentes = k.elso || k.masodik;
+    const std::string itelet = S(vesztesegmentes ? tipSzo::kIgen : tipSzo::kNem);
     iro_.Bekezdes(
-        "Two schemes R1 and R2 make a lossless decomposition exactly when R1 " + iro_.Metszet() +
-        " R2 determines R1 - R2 or R2 - R1. Here R1 " + iro_.Metszet() + " R2 = " + H(k.metszet) +
-        ", whose closure is " + H(k.lezart) + "; R1 - R2 = " + H(Hianyzik(r1, r2)) +
-        (k.elso ? " lies within it" : " does not") + ", and R2 - R1 = " + H(Hianyzik(r2, r1)) +
-        (k.masodik ? " lies within it" : " does not") + ". So the " + "decomposition is " +
-        (vesztesegmentes ? "lossless" : "not lossless") +
-        (vesztesegmentes == f_.vesztesegmentes ? ", as the chase found."
-         : !be_.kihagyott.empty()
-             ? "; the chase, which also used the dependencies left out, found otherwise."
-             : "."));
+        S(tipSzo::kKet, {iro_.Metszet(), H(k.metszet), H(k.lezart), H(Hianyzik(r1, r2)),
+                         S(k.elso ? tipSzo::kKetBenne : tipSzo::kKetNincs), H(Hianyzik(r2, r1)),
+                         S(k.masodik ? tipSzo::kKetBenne : tipSzo::kKetNincs), iro_.Nyil()}) +
+        " " +
+        S(vesztesegmentes == f_.vesztesegmentes ? tipSzo::kKetMintChase
+          : !be_.kihagyott.empty()              ? tipSzo::kKetMasChase
+                                                : tipSzo::kKetVeg,
+          {itelet}));
   }
 
  private:
-  static std::string Nagy(std::string s) {
-    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
-    return s;
+  std::string S(tipSzo szo, std::initializer_list<std::string> mivel = {}) {
+    return Szo(iro_, szo, mivel);
   }
   static std::string Forma(tipForma f) {
     return f == tipForma::kBCNF  ? "BCNF"
@@ -176,24 +157,18 @@ class tipMondo {
     const std::string fd = x + " " + iro_.Nyil() + " " + a;
     switch (s.miert) {
       case tipMiert::kKulcsResze:
-        return "not 2NF: " + fd + " holds, " + x + " is part of the key " + H(s.kulcs) + " and " +
-               a + " is not prime.";
+        return S(tipSzo::kNem2NF, {fd, x, H(s.kulcs), a});
       case tipMiert::kNemSzuperkulcs:
-        return "not 3NF: " + fd + " holds, " + x + " is not a superkey and " + a + " is not prime.";
+        return S(tipSzo::kNem3NF, {fd, x, a});
       case tipMiert::kElsodleges:
-        return "not BCNF: " + fd + " holds and " + x + " is not a superkey (" + a +
-               " is prime, so 3NF allows it).";
+        return S(tipSzo::kNemBCNFElsodleges, {fd, x, a});
       case tipMiert::kNemTudott:
-        return "not BCNF: " + fd + " holds and " + x +
-               " is not a superkey; whether lower forms hold needs every key.";
+        return S(tipSzo::kNemBCNFNemTudott, {fd, x});
       case tipMiert::kNincs:
         break;
     }
-    if (!s.eldontott)
-      return "the search for a violation stopped after " + Szam(minoseg_keret) +
-             " closures without finding one.";
-    return "every dependency X " + iro_.Nyil() +
-           " A of the projection with A not in X has a superkey X.";
+    if (!s.eldontott) return S(tipSzo::kSertesNyitott, {Szam(minoseg_keret)});
+    return S(tipSzo::kBCNF, {iro_.Nyil()});
   }
 
   tipIro& iro_;
@@ -205,7 +180,9 @@ class tipMondo {
 }  // namespace
 
 std::string tipIro::Halmaz(const std::vector<std::string>& elemek) {
-  return "{" + Felsorol(elemek, ", ") + "}";
+  std::string s;
+  for (size_t i = 0; i < elemek.size(); ++i) s += (i == 0 ? "" : ", ") + elemek[i];
+  return "{" + s + "}";
 }
 
 tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes) {

@@ -80,9 +80,9 @@ class tipMarkdown : public tipIro {
   explicit tipMarkdown(std::ostream& ki) : ki_(ki) {}
   void Kezd() override { ki_ << "# " << Szo(tipSzo::kCim) << "\n\n"; }
   void Cim(const std::string& szoveg) override { ki_ << "## " << szoveg << "\n\n"; }
-  void Bekezdes(const std::string& szoveg) override { ki_ << szoveg << "\n\n"; }
+  void Bekezdes(const std::string& szoveg) override { ki_ << Kezdet(szoveg) << "\n\n"; }
   void Pontok(const std::vector<std::string>& pontok) override {
-    for (const std::string& p : pontok) ki_ << "- " << p << '\n';
+    for (const std::string& p : pontok) ki_ << "- " << Kezdet(p) << '\n';
     ki_ << '\n';
   }
   void Tabla(const tipTablazat& t) override {
@@ -128,6 +128,16 @@ class tipMarkdown : public tipIro {
   }
 
  private:
+  // A paragraph or list item that begins with an ordinal ("3. sor") would
+  // open an ordered list: its dot is escaped.
+  static std::string Kezdet(const std::string& s) {
+    const size_t jegyek = std::min(s.find_first_not_of("0123456789"), s.size());
+    if (jegyek == 0 || jegyek > 9 || jegyek == s.size() || (s[jegyek] != '.' && s[jegyek] != ')') ||
+        (jegyek + 1 < s.size() && s[jegyek + 1] != ' '))
+      return s;
+    return s.substr(0, jegyek) + '\\' + s.substr(jegyek);
+  }
+
   std::ostream& ki_;
 };
 
