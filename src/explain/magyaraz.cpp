@@ -10,6 +10,7 @@ tipAllas::tipAllas(const tipFeladat& f) : k_(f.k()), n_(f.n()) {
   fej_.assign(meret, 0);
   farok_.assign(meret, 0);
   kov_.assign(meret, 0);
+  db_.assign(meret, 0);
   nemnullas_.assign(k_ + 1, n_);
   for (int32_t r = 1; r <= k_; ++r) {
     for (int32_t c = 1; c <= n_; ++c) cella_[Hely(r, c)] = r;
@@ -27,6 +28,7 @@ tipAllas::tipAllas(const tipFeladat& f) : k_(f.k()), n_(f.n()) {
         kov_[Hely(farok_[v], c)] = r;
       }
       farok_[v] = r;
+      ++db_[v];
     }
 }
 
@@ -45,7 +47,8 @@ std::vector<int32_t> tipAllas::Csere(int32_t c, int32_t regi, int32_t uj) {
     kov_[Hely(farok_[hova], c)] = fej_[honnan];
   }
   farok_[hova] = farok_[honnan];
-  fej_[honnan] = farok_[honnan] = 0;
+  db_[hova] += db_[honnan];
+  fej_[honnan] = farok_[honnan] = db_[honnan] = 0;
   std::sort(sorok.begin(), sorok.end());
   return sorok;
 }
@@ -65,6 +68,7 @@ class tipChase {
     piszkos_.resize(m_ + 1);
     nevezo_.resize(t.n() + 1);
     jegy_.assign(t.k() + 1, 0);
+    jeljegy_.assign(t.k() + 1, 0);
     for (int32_t l = 1; l <= m_; ++l) {
       const tipFugg& d = f.fuggosegek[l - 1];
       for (int32_t c : d.balo)
@@ -140,14 +144,24 @@ class tipChase {
     for (int32_t r : sorok) {
       if (jegy_[r] == jel_) continue;
       std::vector<int32_t> osztaly;
-      t_.Tagok(bal[0], t_(r, bal[0]), [&](int32_t q) {
+      const int32_t v = t_(r, bal[0]);
+      const auto tag = [&](int32_t q) {
         for (size_t j = 1; j < bal.size(); ++j)
           if (t_(q, bal[j]) != t_(r, bal[j])) return;
         jegy_[q] = jel_;
         osztaly.push_back(q);
-      });
+      };
+      // The rows holding v are linked in no order: a few are followed and
+      // sorted, but where they are many, reading the column down is faster
+      // than following the links and finds them in order.
+      if (static_cast<int64_t>(t_.Hany(bal[0], v)) * 16 >= t_.k()) {
+        for (int32_t q = 1; q <= t_.k(); ++q)
+          if (t_(q, bal[0]) == v) tag(q);
+      } else {
+        t_.Tagok(bal[0], v, tag);
+        std::sort(osztaly.begin(), osztaly.end());
+      }
       if (osztaly.size() < 2) continue;
-      std::sort(osztaly.begin(), osztaly.end());
       osztalyok.push_back(std::move(osztaly));
     }
     std::sort(osztalyok.begin(), osztalyok.end(),
@@ -156,16 +170,25 @@ class tipChase {
   }
 
   // The class made one in each column of the right side, a step per column.
+  // A class is mostly of one symbol already, so its distinct symbols are
+  // picked out by a mark per symbol, and only they are sorted.
   void Egyszerre(int32_t l, const std::vector<int32_t>& osztaly) {
     for (int32_t c : jobb_[l]) {
-      std::vector<int32_t> jelek;
-      for (int32_t r : osztaly) jelek.push_back(t_(r, c));
-      std::sort(jelek.begin(), jelek.end());
-      jelek.erase(std::unique(jelek.begin(), jelek.end()), jelek.end());
-      if (jelek.size() < 2) continue;
-      lepes_ = {veg_.menetek, l, osztaly, c, jelek[0], {}};
-      for (size_t i = 1; i < jelek.size(); ++i)
-        lepes_.regiek.emplace_back(jelek[i], Csere(c, jelek[i], jelek[0]));
+      jelek_.clear();
+      ++jeljel_;
+      for (int32_t r : osztaly) {
+        const int32_t v = t_(r, c);
+        if (jeljegy_[v] == jeljel_) continue;
+        jeljegy_[v] = jeljel_;
+        jelek_.push_back(v);
+      }
+      if (jelek_.size() < 2) continue;
+      std::sort(jelek_.begin(), jelek_.end());
+      Uj(l, c, jelek_[0]);
+      lepes_.sorok.assign(osztaly.begin(), osztaly.end());
+      lepes_.regiek.clear();
+      for (size_t i = 1; i < jelek_.size(); ++i)
+        lepes_.regiek.emplace_back(jelek_[i], Csere(c, jelek_[i], jelek_[0]));
       Lep();
       if (veg_.megallt) return;
     }
@@ -177,17 +200,26 @@ class tipChase {
   void Paronkent(int32_t l, const std::vector<int32_t>& osztaly) {
     const int32_t r1 = osztaly[0];
     for (size_t i = 1; i < osztaly.size(); ++i) {
-      lepes_ = {veg_.menetek, l, {r1, osztaly[i]}, 0, 0, {}};
       for (int32_t c : jobb_[l]) {
         const int32_t x = t_(r1, c), y = t_(osztaly[i], c);
         if (x == y) continue;
-        lepes_.oszlop = c;
-        lepes_.uj = std::min(x, y);
-        lepes_.regiek.assign(1, {std::max(x, y), Csere(c, std::max(x, y), std::min(x, y))});
+        Uj(l, c, std::min(x, y));
+        lepes_.sorok.assign({r1, osztaly[i]});
+        lepes_.regiek.clear();
+        lepes_.regiek.emplace_back(std::max(x, y), Csere(c, std::max(x, y), std::min(x, y)));
         Lep();
         if (veg_.megallt) return;
       }
     }
+  }
+
+  // The step's fields, in place: a pair of rows compared is no step until
+  // they differ, and the vectors keep their room from step to step.
+  void Uj(int32_t l, int32_t c, int32_t uj) {
+    lepes_.menet = veg_.menetek;
+    lepes_.fuggoseg = l;
+    lepes_.oszlop = c;
+    lepes_.uj = uj;
   }
 
   std::vector<int32_t> Csere(int32_t c, int32_t regi, int32_t uj) {
@@ -227,6 +259,9 @@ class tipChase {
   std::vector<std::vector<int32_t>> piszkos_;     // per dependency, rows changed on its left side
   std::vector<int32_t> jegy_;                     // the rows already in a class, marked jel_
   int32_t jel_ = 0;
+  std::vector<int32_t> jeljegy_;                  // the symbols already seen in a class, marked jeljel_
+  int32_t jeljel_ = 0;
+  std::vector<int32_t> jelek_;                    // the class's distinct symbols in a column
   std::vector<std::pair<int32_t, int32_t>> valt_;  // the cells the dependency changed
   tipLepes lepes_;
   tipVeg veg_;

@@ -31,13 +31,15 @@ class tipAllas {
   void Tagok(int32_t c, int32_t v, Fn f) const {
     for (int32_t r = fej_[Hely(v, c)]; r != 0; r = kov_[Hely(r, c)]) f(r);
   }
+  // How many rows hold symbol v in column c.
+  int32_t Hany(int32_t c, int32_t v) const { return db_[Hely(v, c)]; }
 
  private:
   size_t Hely(int32_t r, int32_t c) const {
     return static_cast<size_t>(c - 1) * static_cast<size_t>(k_ + 1) + static_cast<size_t>(r);
   }
   int32_t k_, n_;
-  std::vector<int32_t> cella_, fej_, farok_, kov_;
+  std::vector<int32_t> cella_, fej_, farok_, kov_, db_;
   std::vector<int32_t> nemnullas_;  // per row, its cells not yet distinguished
 };
 
