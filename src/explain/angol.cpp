@@ -143,7 +143,7 @@ const char* Angol(tipSzo szo) {
              "scheme by scheme R, by {2}, round after round, until it holds Y (preserved) or "
              "stops growing (lost).";
     case S::kMegorzesFugg: return "Dependency {1}, {2}: Z = {3}.";
-    case S::kNoves: return "row {1} ({2}): Z {3} R = {4}, {5} = {6} adds {7}.";
+    case S::kNoves: return "row {1} ({2}): Z{3}R = {4}, {5} = {6} adds {7}.";
     case S::kMarMegvan: return "Z already holds {1}: preserved.";
     case S::kMegmarad: return "Z holds {1}: preserved.";
     case S::kElveszett: return "Z stops at {1}, which lacks {2}: lost.";
@@ -182,9 +182,9 @@ const char* Angol(tipSzo szo) {
     case S::kLezartSzuper: return "row {1} ({2}): {3}, every attribute: a superkey.";
     case S::kKetCim: return "Two schemes: the classic test";
     case S::kKet:
-      return "Two schemes R1 and R2 make a lossless decomposition exactly when R1 {1} R2 "
-             "determines R1 - R2 or R2 - R1. Here R1 {1} R2 = {2}, whose closure is {3}; "
-             "R1 - R2 = {4} {5}, and R2 - R1 = {6} {7}.";
+      return "Two schemes R1 and R2 make a lossless decomposition exactly when R1{1}R2 "
+             "determines R1{9}R2 or R2{9}R1. Here R1{1}R2 = {2}, whose closure is {3}; "
+             "R1{9}R2 = {4} {5}, and R2{9}R1 = {6} {7}.";
     case S::kKetBenne: return "lies within it";
     case S::kKetNincs: return "does not";
     case S::kKetMintChase: return "So the decomposition is {1}, as the chase found.";

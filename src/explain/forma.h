@@ -46,7 +46,11 @@ class tipIro {
   // the format can show them.
   virtual std::string Halmaz(const std::vector<std::string>& elemek);
   virtual std::string Metszet() { return "\xE2\x88\xA9"; }  // U+2229
+  virtual std::string Minusz() { return "-"; }
   virtual std::string Nyil() { return "->"; }
+  virtual std::string LezartJel() { return "+"; }  // after a set: its closure
+  // An operator between two operands, kept on their line.
+  virtual std::string Kozte(const std::string& jel) { return " " + jel + " "; }
 };
 
 // A text of the language table for one format: its own words made safe

@@ -66,7 +66,10 @@ class tipLatex : public tipIro {
         << (cirill_ ? "  \\newcommand{\\cyr}[1]{{\\fontencoding{T2A}\\fontfamily{cmtt}\\selectfont #1}}\n"
                     : "")
         << "\\fi\n"
-           "\\setlength{\\parindent}{0pt}\n"
+        // Hungarian typesetting puts no wider space after a sentence's full
+        // stop, which would also follow every ordinal ("2. menet").
+        << (nyelv == tipNyelv::kMagyar ? "\\frenchspacing\n" : "")
+        << "\\setlength{\\parindent}{0pt}\n"
            "\\setlength{\\parskip}{0.6ex}\n"
            "\\begin{document}\n\\section*{"
         << Vedett(Szo(tipSzo::kCim)) << "}\n";
@@ -139,7 +142,10 @@ class tipLatex : public tipIro {
     return s + "\\}";
   }
   std::string Metszet() override { return "$\\cap$"; }
+  std::string Minusz() override { return "$-$"; }
   std::string Nyil() override { return "$\\rightarrow$"; }
+  std::string LezartJel() override { return "$^{+}$"; }
+  std::string Kozte(const std::string& jel) override { return "~" + jel + "~"; }
 
  private:
   static std::string Cella(const tipCella& c) {

@@ -147,7 +147,7 @@ const char* Magyar(tipSzo szo) {
              "minden R sémánál hozzávesszük {2} elemeit, körről körre, amíg Z tartalmazza Y-t "
              "(a függőség megmarad), vagy már nem bővül (elveszett).";
     case S::kMegorzesFugg: return "{1}. függőség, {2}: Z = {3}.";
-    case S::kNoves: return "{1}. sor ({2}): Z {3} R = {4}, {5} = {6}, új elemek: {7}.";
+    case S::kNoves: return "{1}. sor ({2}): Z{3}R = {4}, {5} = {6}, új elemek: {7}.";
     case S::kMarMegvan: return "Z már kezdetben tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
     case S::kMegmarad: return "Z tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
     case S::kElveszett:
@@ -190,8 +190,8 @@ const char* Magyar(tipSzo szo) {
     case S::kKetCim: return "Két séma: a klasszikus teszt";
     case S::kKet:
       return "Két séma, R1 és R2, pontosan akkor ad veszteségmentes felbontást, ha "
-             "R1 {1} R2 {8} R1 - R2 vagy R1 {1} R2 {8} R2 - R1 teljesül. Itt R1 {1} R2 = {2}, ennek "
-             "lezártja {3}; R1 - R2 = {4} {5}, R2 - R1 = {6} {7}.";
+             "R1{1}R2 {8} R1{9}R2 vagy R1{1}R2 {8} R2{9}R1 teljesül. Itt R1{1}R2 = {2}, ennek "
+             "lezártja {3}; R1{9}R2 = {4} {5}, R2{9}R1 = {6} {7}.";
     case S::kKetBenne: return "benne van a lezártban";
     case S::kKetNincs: return "nincs benne a lezártban";
     case S::kKetMintChase: return "A felbontás tehát {1}, ahogy a chase is találta.";

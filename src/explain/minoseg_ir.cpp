@@ -54,7 +54,8 @@ class tipMondo {
       iro_.Bekezdes(S(l.size() == 1 ? tipSzo::kKihagyott1 : tipSzo::kKihagyottT,
                       {Felsorol(iro_, l)}));
     }
-    const std::string zr = "(Z " + iro_.Metszet() + " R)+ " + iro_.Metszet() + " R";
+    const std::string metszet = iro_.Kozte(iro_.Metszet());
+    const std::string zr = "(Z" + metszet + "R)" + iro_.LezartJel() + metszet + "R";
     iro_.Bekezdes(S(tipSzo::kMegorzesMagyaraz, {iro_.Nyil(), zr}));
     for (const tipMegorzes& d : q.megorzes) {
       const tipFuggo& f = Fuggo(d.index);
@@ -67,7 +68,7 @@ class tipMondo {
       iro_.Bekezdes(s);
       std::vector<std::string> pontok;
       for (const tipNoves& n : d.lepesek)
-        pontok.push_back(S(tipSzo::kNoves, {Szam(n.sor), semak_[n.sor - 1], iro_.Metszet(),
+        pontok.push_back(S(tipSzo::kNoves, {Szam(n.sor), semak_[n.sor - 1], metszet,
                                             H(n.metszet), zr, H(Egyutt(n.metszet, n.uj)), H(n.uj)}));
       if (!pontok.empty()) iro_.Pontok(pontok);
       iro_.Bekezdes(d.megmarad ? S(tipSzo::kMegmarad, {H(f.jobb)})
@@ -115,9 +116,10 @@ class tipMondo {
     const bool vesztesegmentes = k.elso || k.masodik;
     const std::string itelet = S(vesztesegmentes ? tipSzo::kIgen : tipSzo::kNem);
     iro_.Bekezdes(
-        S(tipSzo::kKet, {iro_.Metszet(), H(k.metszet), H(k.lezart), H(Hianyzik(r1, r2)),
+        S(tipSzo::kKet, {iro_.Kozte(iro_.Metszet()), H(k.metszet), H(k.lezart), H(Hianyzik(r1, r2)),
                          S(k.elso ? tipSzo::kKetBenne : tipSzo::kKetNincs), H(Hianyzik(r2, r1)),
-                         S(k.masodik ? tipSzo::kKetBenne : tipSzo::kKetNincs), iro_.Nyil()}) +
+                         S(k.masodik ? tipSzo::kKetBenne : tipSzo::kKetNincs), iro_.Nyil(),
+                         iro_.Kozte(iro_.Minusz())}) +
         " " +
         S(vesztesegmentes == f_.vesztesegmentes ? tipSzo::kKetMintChase
           : !be_.kihagyott.empty()              ? tipSzo::kKetMasChase
