@@ -1,5 +1,8 @@
 // Every text the page itself shows, once per language. The explanation's own
 // words come from the tool.
+// A count with its noun, singular for one.
+const db = (n, egy, tobb = egy + "s") => `${n} ${n === 1 ? egy : tobb}`;
+
 const SZOVEGEK = {
   en: {
     cim: "The lossless-join test, step by step",
@@ -23,8 +26,9 @@ const SZOVEGEK = {
     nem: "not lossless",
     tanu: (w, s, f) => `Row ${w.row}, of the scheme ${s}, became entirely distinguished` +
       (w.pass > 0 ? ` in pass ${w.pass}, at step ${w.step}, by dependency ${f}.` : " from the start."),
-    osszegzes: (o) => `${o.rows} rows, ${o.columns} columns, ${o.dependencies} dependencies; ` +
-      `${o.passes} passes, ${o.steps} steps.`,
+    osszegzes: (o) => `${db(o.rows, "row")}, ${db(o.columns, "column")}, ` +
+      `${db(o.dependencies, "dependency", "dependencies")}; ` +
+      `${db(o.passes, "pass", "passes")}, ${db(o.steps, "step")}.`,
     letoltes: "Download:",
     eredmenyfajl: "result file",
     szoveg: "text",
