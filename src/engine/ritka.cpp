@@ -34,23 +34,14 @@ int32_t Osztaly(int32_t c, int32_t r) {
 
 // The class of symbol v of column c, while v stands for itself: row v then
 // still holds it, since a row's symbol changes only when it is equated away.
-int32_t Neve(int32_t c, int32_t v) { return v == 0 ? ritka.nulla[c] : Osztaly(c, v); }
+int32_t Neve(int32_t c, int32_t v) { return v == 0 ? 0 : Osztaly(c, v); }
 
-// The rows of class x of column c while it is not listed: its own row
-// alone, or, for 0, the rows distinguished at set-up.
-void Kezdotagok(int32_t c, int32_t x, std::vector<int32_t>& tagok) {
-  if (x != 0) {
-    tagok.push_back(x);
-  } else if (const tipKezdo* k = run.S.kezdo.get()) {
-    tagok.assign(k->sorok.begin() + k->kezd[c], k->sorok.begin() + k->kezd[c + 1]);
-  }
-}
-
-// The rows of class x of column c, listed from now on.
+// The rows of class x (not 0) of column c, listed from now on: a class not
+// listed is its own row alone.
 std::vector<int32_t>& Tagok(int32_t c, int32_t x) {
   bool uj;
   std::vector<int32_t>& tagok = ritka.tagok.felvesz(Kulcs(c, x), uj);
-  if (uj) Kezdotagok(c, x, tagok);
+  if (uj) tagok.push_back(x);
   return tagok;
 }
 
@@ -135,9 +126,10 @@ void Beilleszt(int32_t l, int32_t r, bool elso, int32_t oszlop = 0, int32_t isme
     if (elso) ritka.var.hozzaad(Kulcs(hianyzo, r), l);
     return;
   }
+  // In the class of 0 a row never moves again.
   if (elso)
     for (const int32_t* c = ritka.bal.eleje(l - 1); c != ritka.bal.vege(l - 1); ++c)
-      ritka.iktatva.hozzaad(Kulcs(*c, r), l);
+      if ((*c == oszlop ? ismert : Osztaly(*c, r)) != 0) ritka.iktatva.hozzaad(Kulcs(*c, r), l);
   if (2 * (ritka.latottak + 1) > ritka.latott.size()) Novel();
   const size_t maszk = ritka.latott.size() - 1;
   size_t i = uj.hash & maszk;
@@ -187,16 +179,17 @@ void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
     Azonosit(*d + 1, kisebb == 0 ? ElsoNullas(c) : kisebb, nagyobb);
   if (!ritka.osztalyos[c]) return;
   int32_t cel = Neve(c, kisebb), regi = Neve(c, nagyobb);
-  std::vector<int32_t>*marad = ritka.tagok.keres(Kulcs(c, cel)),
-  *megy = ritka.tagok.keres(Kulcs(c, regi));
+  std::vector<int32_t>* megy = ritka.tagok.keres(Kulcs(c, regi));
   // A class is listed once it grows, so that a class of one row that joins
-  // a larger one costs no list.
-  auto meret = [c](int32_t x, const std::vector<int32_t>* lista) {
-    return lista ? lista->size() : x != 0 ? size_t{1} : Nullak(c);
-  };
-  if (meret(cel, marad) < meret(regi, megy)) {
-    std::swap(marad, megy);
-    std::swap(cel, regi);
+  // a larger one costs no list. The class of 0 never moves, whatever its
+  // size: a row joins it once in a column, and then never moves there again.
+  if (kisebb != 0) {
+    std::vector<int32_t>* marad = ritka.tagok.keres(Kulcs(c, cel));
+    auto meret = [](const std::vector<int32_t>* lista) { return lista ? lista->size() : 1; };
+    if (meret(marad) < meret(megy)) {
+      std::swap(megy, marad);
+      std::swap(cel, regi);
+    }
   }
   std::vector<int32_t>&mozdult = ritka.mozdult, &uj = ritka.uj;
   mozdult.clear();
@@ -205,17 +198,23 @@ void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
     mozdult.assign(megy->begin(), megy->end());
     ritka.tagok.torol(Kulcs(c, regi));
   } else {
-    Kezdotagok(c, regi, regi != 0 || Nullak(c) < 2 ? uj : mozdult);
+    uj.push_back(regi);
   }
-  std::vector<int32_t>& tagok = Tagok(c, cel);
   // A class of one row is shared from now on.
-  const int32_t egyedul = tagok.size() == 1 ? tagok[0] : 0;
-  tagok.insert(tagok.end(), mozdult.begin(), mozdult.end());
-  tagok.insert(tagok.end(), uj.begin(), uj.end());
+  int32_t egyedul = 0;
+  if (cel == 0) {
+    // Its rows are never listed: it never moves.
+    if (Nullak(c) == 1 && ritka.nulla[c] == 0) egyedul = ElsoNullas(c);
+    ritka.nulla[c] += static_cast<int32_t>(mozdult.size() + uj.size());
+  } else {
+    std::vector<int32_t>& tagok = Tagok(c, cel);
+    egyedul = tagok.size() == 1 ? tagok[0] : 0;
+    tagok.insert(tagok.end(), mozdult.begin(), mozdult.end());
+    tagok.insert(tagok.end(), uj.begin(), uj.end());
+  }
   if (egyedul != 0) uj.push_back(egyedul);
   for (const std::vector<int32_t>* sorok : {&mozdult, &uj})
     for (int32_t r : *sorok) ritka.osztaly.Ir(r, c, -cel - 1);
-  if (kisebb == 0) ritka.nulla[c] = cel;
   const auto& elemek = ritka.iktatva.elemek;
   for (int32_t r : mozdult)
     for (int32_t e = ritka.iktatva.elso(Kulcs(c, r)); e >= 0; e = elemek[e].second)

@@ -96,13 +96,12 @@ struct tipRitka {
   std::vector<char> osztalyos;  // column c is on a left side of two columns or more
   // A row that shares its symbol with another holds -(class + 1) here, if it
   // is not a row distinguished at set-up among others in the column, which
-  // share 0 unless moved. Any other row is alone in the class of its initial
-  // symbol. Kept for the columns that are osztalyos only.
+  // share 0, the class of 0. Any other row is alone in the class of its
+  // initial symbol. Kept for the columns that are osztalyos only.
   tipTabla osztaly;
-  std::vector<int32_t> nulla;  // column c -> the class of its symbol 0
-  // Class x of column c -> its rows, at c * S.sorok + x, for classes that
-  // have met another; a class not listed is its own row alone, or, for 0, the
-  // rows distinguished at set-up.
+  std::vector<int32_t> nulla;  // column c -> the rows that joined the class of 0, named 0
+  // Class x (not 0) of column c -> its rows, at c * S.sorok + x, for classes
+  // that have met another; a class not listed is its own row alone.
   tipTagok tagok;
   tipLancok var;                 // cell (c, r) -> the dependencies whose row r waits for c
   tipLancok iktatva;             // cell (c, r) -> the dependencies with c on the left that
