@@ -130,9 +130,9 @@ class tipChase {
   }
 
  private:
-  // The classes of rows that agree on dependency l's left side and hold one
-  // of `sorok`, each ascending, ordered by their first rows; only classes of
-  // two rows or more.
+  // The classes of rows that agree on dependency l's left side, those that
+  // hold one of `sorok` and maybe others that make no step, each ascending,
+  // ordered by their first rows; only classes of two rows or more.
   std::vector<std::vector<int32_t>> Osztalyok(int32_t l, const std::vector<int32_t>& sorok) {
     std::vector<std::vector<int32_t>> osztalyok;
     const std::vector<int32_t>& bal = bal_[l];
@@ -141,28 +141,40 @@ class tipChase {
       return osztalyok;
     }
     ++jel_;
+    const auto egyutt = [&](int32_t a, int32_t b) {
+      for (size_t j = 1; j < bal.size(); ++j)
+        if (t_(a, bal[j]) != t_(b, bal[j])) return false;
+      return true;
+    };
     for (int32_t r : sorok) {
       if (jegy_[r] == jel_) continue;
-      std::vector<int32_t> osztaly;
+      // The rows holding r's symbol v in the first left-side column. They are
+      // linked in no order: a few are followed and sorted, but where they are
+      // many, reading the column down is faster and finds them in order.
+      tagok_.clear();
       const int32_t v = t_(r, bal[0]);
-      const auto tag = [&](int32_t q) {
-        for (size_t j = 1; j < bal.size(); ++j)
-          if (t_(q, bal[j]) != t_(r, bal[j])) return;
-        jegy_[q] = jel_;
-        osztaly.push_back(q);
-      };
-      // The rows holding v are linked in no order: a few are followed and
-      // sorted, but where they are many, reading the column down is faster
-      // than following the links and finds them in order.
       if (static_cast<int64_t>(t_.Hany(bal[0], v)) * 16 >= t_.k()) {
         for (int32_t q = 1; q <= t_.k(); ++q)
-          if (t_(q, bal[0]) == v) tag(q);
+          if (t_(q, bal[0]) == v) tagok_.push_back(q);
       } else {
-        t_.Tagok(bal[0], v, tag);
-        std::sort(osztaly.begin(), osztaly.end());
+        t_.Tagok(bal[0], v, [&](int32_t q) { tagok_.push_back(q); });
+        std::sort(tagok_.begin(), tagok_.end());
       }
-      if (osztaly.size() < 2) continue;
-      osztalyok.push_back(std::move(osztaly));
+      // They are split by the other left-side columns all at once, not read
+      // again for each class: a class that holds none of `sorok` agrees on
+      // the right side since the dependency was last applied, and makes no
+      // step.
+      for (int32_t q : tagok_) jegy_[q] = jel_;
+      if (bal.size() > 1)
+        std::stable_sort(tagok_.begin(), tagok_.end(), [&](int32_t a, int32_t b) {
+          for (size_t j = 1; j < bal.size(); ++j)
+            if (t_(a, bal[j]) != t_(b, bal[j])) return t_(a, bal[j]) < t_(b, bal[j]);
+          return false;
+        });
+      for (size_t i = 0, j; i < tagok_.size(); i = j) {
+        for (j = i + 1; j < tagok_.size() && egyutt(tagok_[i], tagok_[j]);) ++j;
+        if (j - i >= 2) osztalyok.emplace_back(tagok_.begin() + i, tagok_.begin() + j);
+      }
     }
     std::sort(osztalyok.begin(), osztalyok.end(),
               [](const auto& a, const auto& b) { return a.front() < b.front(); });
@@ -262,6 +274,7 @@ class tipChase {
   std::vector<int32_t> jeljegy_;                  // the symbols already seen in a class, marked jeljel_
   int32_t jeljel_ = 0;
   std::vector<int32_t> jelek_;                    // the class's distinct symbols in a column
+  std::vector<int32_t> tagok_;                    // the rows holding a symbol, being split into classes
   std::vector<std::pair<int32_t, int32_t>> valt_;  // the cells the dependency changed
   tipLepes lepes_;
   tipVeg veg_;
