@@ -109,7 +109,7 @@ class tipElmondo : public tipElbeszelo {
     iro_.Cim(S(tipSzo::kVerdikt));
     iro_.Bekezdes(S(tipSzo::kVerdiktSor, {iro_.Nev(Verdikt()), Igen()}));
     if (veg_.tanu != 0) {
-      iro_.Bekezdes(Tanu(tipSzo::kTanuSor) + " " + S(tipSzo::kVesztesegmentes));
+      iro_.Bekezdes(TanuMondat(tipSzo::kTanuSor) + " " + S(tipSzo::kVesztesegmentes));
     } else if (f_.k() == 0) {
       iro_.Bekezdes(S(tipSzo::kNincsSema));
     } else {
@@ -127,7 +127,7 @@ class tipElmondo : public tipElbeszelo {
   std::string Verdikt() const { return veg_.tanu != 0 ? "vesztesegmentes" : "nem vesztesegmentes"; }
   std::string Igen() { return S(veg_.tanu != 0 ? tipSzo::kIgen : tipSzo::kNem); }
 
-  std::string Tanu(tipSzo hosszu) {
+  std::string TanuMondat(tipSzo hosszu) {
     const std::string sema = iro_.Nev(f_.semak[veg_.tanu - 1].szoveg);
     if (veg_.tanumenet == 0) return S(tipSzo::kTanuKezdettol, {Szam(veg_.tanu), sema});
     return S(hosszu, {Szam(veg_.tanu), sema, Szam(veg_.tanumenet), Szam(veg_.tanufugg)});
@@ -147,7 +147,7 @@ class tipElmondo : public tipElbeszelo {
                            ? S(tipSzo::kSemmiNemValtoztat)
                            : S(tipSzo::kValtoztatok, {Lista(iro_, valtoztatok)}));
     pontok.push_back(S(tipSzo::kItelet, {iro_.Nev(Verdikt()), Igen()}) + " " +
-                     (veg_.tanu != 0 ? Tanu(tipSzo::kTanuOsszegzes)
+                     (veg_.tanu != 0 ? TanuMondat(tipSzo::kTanuOsszegzes)
                       : f_.k() == 0  ? S(tipSzo::kNincsSema)
                                      : S(tipSzo::kNincsTanu)));
     iro_.Pontok(pontok);

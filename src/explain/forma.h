@@ -79,6 +79,11 @@ std::unique_ptr<tipElbeszelo> Elmondo(tipIro& iro, const tipFeladat& f, const ti
 std::unique_ptr<tipElbeszelo> JsonIro(std::ostream& ki, const tipFeladat& f, const tipVeg& veg,
                                       const tipBeallitas& b);
 
+// The whole explanation of `tartalom`, already read into the run state, in
+// `forma`: "text", "markdown", "latex" or "json" (any other).
+void Magyarazat(const std::string& tartalom, const std::string& forma, const tipBeallitas& b,
+                std::ostream& ki);
+
 // What the sections after the verdict work on and show, in the
 // explanation's numbering: the schemes and dependencies on columns, the
 // column names, scheme lines and dependency lines, and the chase's verdict.

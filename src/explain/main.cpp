@@ -20,8 +20,6 @@ int Rossz(const std::string& miert) {
   return 1;
 }
 
-class tipCsendes : public tipFigyelo {};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,24 +89,7 @@ int main(int argc, char** argv) {
       Beolvas(be);
       std::cout.rdbuf(konzol);
     }
-    const tipFeladat f = Feladat(tartalom);
-    // A first, silent chase for the summary at the top; the explanation then
-    // follows a second one step by step, writing as it goes.
-    tipAllas vegso(f);
-    tipCsendes csendes;
-    const tipVeg veg = Magyaraz(f, vegso, b.mod, csendes);
-    std::unique_ptr<tipIro> iro = forma == "text"       ? SzovegIro(std::cout)
-                                  : forma == "markdown" ? MarkdownIro(std::cout)
-                                  : forma == "latex"    ? LatexIro(std::cout, f)
-                                                        : nullptr;
-    std::unique_ptr<tipElbeszelo> el =
-        iro ? Elmondo(*iro, f, veg, b) : JsonIro(std::cout, f, veg, b);
-    {
-      tipAllas t(f);
-      el->Eleje(t);
-      if (!b.rovid) Magyaraz(f, t, b.mod, *el);
-    }
-    el->Vege(vegso);
+    Magyarazat(tartalom, forma, b, std::cout);
     HaladVege();
   } catch (const std::bad_alloc&) {
     HaladVege();

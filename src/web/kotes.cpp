@@ -5,7 +5,6 @@
 #include <emscripten/emscripten.h>
 
 #include <iostream>
-#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
@@ -18,28 +17,6 @@
 namespace {
 
 std::string kimenet;
-
-class tipCsendes : public tipFigyelo {};
-
-// lossless-explain's run, as its main makes it with no option but the format.
-void Magyarazat(const std::string& tartalom, const std::string& forma, std::ostream& ki) {
-  const tipFeladat f = Feladat(tartalom);
-  const tipBeallitas b;
-  tipAllas vegso(f);
-  tipCsendes csendes;
-  const tipVeg veg = Magyaraz(f, vegso, b.mod, csendes);
-  std::unique_ptr<tipIro> iro = forma == "text"       ? SzovegIro(ki)
-                                : forma == "markdown" ? MarkdownIro(ki)
-                                : forma == "latex"    ? LatexIro(ki, f)
-                                                      : nullptr;
-  std::unique_ptr<tipElbeszelo> el = iro ? Elmondo(*iro, f, veg, b) : JsonIro(ki, f, veg, b);
-  {
-    tipAllas t(f);
-    el->Eleje(t);
-    Magyaraz(f, t, b.mod, *el);
-  }
-  el->Vege(vegso);
-}
 
 }  // namespace
 
@@ -72,7 +49,7 @@ EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mi
       kimenet = Eredmeny(tartalom, Verdikt());
     } else {
       std::ostringstream ki;
-      Magyarazat(tartalom, forma, ki);
+      Magyarazat(tartalom, forma, tipBeallitas(), ki);
       kimenet = ki.str();
     }
   } catch (const std::bad_alloc&) {
