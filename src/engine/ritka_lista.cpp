@@ -9,6 +9,25 @@ namespace {
 
 size_t Hely(uint64_t kulcs, size_t maszk) { return (kulcs * 0x9E3779B97F4A7C15ull >> 32) & maszk; }
 
+// Makes room in an open-addressing table before one more key goes in: past
+// half full it doubles, refiling the slots that still hold something, so the
+// slots emptied since (`el` below 0) are dropped.
+template <typename T, typename Lista, typename Elo>
+void Helyet(Lista& tabla, size_t& foglalt, Elo el) {
+  if (2 * (foglalt + 1) <= tabla.size()) return;
+  Lista regi(std::max<size_t>(64, 2 * tabla.size()));
+  regi.swap(tabla);
+  foglalt = 0;
+  const size_t maszk = tabla.size() - 1;
+  for (const T& h : regi) {
+    if (h.kulcs == 0 || el(h) < 0) continue;
+    size_t i = Hely(h.kulcs, maszk);
+    while (tabla[i].kulcs != 0) i = (i + 1) & maszk;
+    tabla[i] = h;
+    ++foglalt;
+  }
+}
+
 }  // namespace
 
 std::vector<int32_t>* tipTagok::keres(uint64_t kulcs) {
@@ -20,19 +39,7 @@ std::vector<int32_t>* tipTagok::keres(uint64_t kulcs) {
 }
 
 std::vector<int32_t>& tipTagok::felvesz(uint64_t kulcs, bool& uj) {
-  if (2 * (foglalt + 1) > helyek.size()) {
-    decltype(helyek) regi(std::max<size_t>(64, 2 * helyek.size()));
-    regi.swap(helyek);
-    foglalt = 0;
-    const size_t maszk = helyek.size() - 1;
-    for (const tipHely& h : regi) {
-      if (h.kulcs == 0 || h.lista < 0) continue;
-      size_t i = Hely(h.kulcs, maszk);
-      while (helyek[i].kulcs != 0) i = (i + 1) & maszk;
-      helyek[i] = h;
-      ++foglalt;
-    }
-  }
+  Helyet<tipHely>(helyek, foglalt, [](const tipHely& h) { return h.lista; });
   const size_t maszk = helyek.size() - 1;
   size_t i = Hely(kulcs, maszk);
   while (helyek[i].kulcs != 0 && helyek[i].kulcs != kulcs) i = (i + 1) & maszk;
@@ -63,19 +70,7 @@ void tipTagok::torol(uint64_t kulcs) {
 }
 
 void tipLancok::hozzaad(uint64_t kulcs, int32_t ertek) {
-  if (2 * (foglalt + 1) > fejek.size()) {
-    std::vector<tipFej> regi(std::max<size_t>(64, 2 * fejek.size()));
-    regi.swap(fejek);
-    foglalt = 0;
-    const size_t maszk = fejek.size() - 1;
-    for (const tipFej& f : regi) {
-      if (f.kulcs == 0 || f.elso < 0) continue;
-      size_t i = Hely(f.kulcs, maszk);
-      while (fejek[i].kulcs != 0) i = (i + 1) & maszk;
-      fejek[i] = f;
-      ++foglalt;
-    }
-  }
+  Helyet<tipFej>(fejek, foglalt, [](const tipFej& f) { return f.elso; });
   const size_t maszk = fejek.size() - 1;
   size_t i = Hely(kulcs, maszk);
   while (fejek[i].kulcs != 0 && fejek[i].kulcs != kulcs) i = (i + 1) & maszk;
