@@ -140,11 +140,20 @@ bool Kitolt(int fd, const std::string& tartalom, const struct stat* regi, mode_t
   return fchmod(fd, jogok) == 0;
 }
 
-void MappaSync(const std::string& mappa) {
+// Renames the whole temporary file `nev` over `ut` and makes the rename
+// durable; on failure removes `nev` and leaves why in `hiba`.
+bool Atnevez(const std::string& nev, const std::string& ut, const std::string& mappa, int& hiba) {
+  if (rename(nev.c_str(), ut.c_str()) != 0) {
+    hiba = errno;
+    unlink(nev.c_str());
+    return false;
+  }
   const int fd = open(mappa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
+  return true;
 }
 
 }  // namespace
@@ -178,6 +187,11 @@ bool Csere(const char* eredeti, const std::string& tartalom, const char* bemenet
   }
   const struct stat* regi = van ? &st : nullptr;
   int hiba = 0;
+  // Renaming over someone else's file in a sticky folder is refused, though
+  // the file itself may be writable.
+  const auto helyette = [&](bool jo) {
+    return jo || ((hiba == EPERM || hiba == EACCES) && van && Helyben(ut.c_str(), tartalom, vedett));
+  };
 
 #ifdef O_TMPFILE
   // A file without a name vanishes with the process whatever ends it; it gets
@@ -198,18 +212,10 @@ bool Csere(const char* eredeti, const std::string& tartalom, const char* bemenet
       kotott = linkat(AT_FDCWD, sajat, AT_FDCWD, nev.c_str(), AT_SYMLINK_FOLLOW) == 0;
       if (!kotott && errno != EEXIST) break;
     }
-    if (kotott) {
-      jo = rename(nev.c_str(), ut.c_str()) == 0;
-      if (!jo) {
-        hiba = errno;
-        unlink(nev.c_str());
-      }
-    }
+    if (kotott) jo = Atnevez(nev, ut, mappa, hiba);
     close(nevtelen);
     Elenged(elotte);
-    if (jo) MappaSync(mappa);
-    if (kotott)
-      return jo || ((hiba == EPERM || hiba == EACCES) && van && Helyben(ut.c_str(), tartalom, vedett));
+    if (kotott) return helyette(jo);
     // Without /proc the file cannot be given a name: a named one instead.
   }
 #endif
@@ -229,15 +235,12 @@ bool Csere(const char* eredeti, const std::string& tartalom, const char* bemenet
   bool jo = Kitolt(fd, tartalom, regi, jogok);
   jo = close(fd) == 0 && jo;
   const sigset_t elotte = Tart();
-  if (jo && rename(nev.c_str(), ut.c_str()) != 0) {
-    hiba = errno;
-    jo = false;
+  if (jo) {
+    jo = Atnevez(nev, ut, mappa, hiba);
+  } else {
+    unlink(nev.c_str());
   }
-  if (!jo) unlink(nev.c_str());
   ideiglenes = nullptr;
   Elenged(elotte);
-  if (jo) MappaSync(mappa);
-  // Renaming over someone else's file in a sticky folder is refused, though
-  // the file itself may be writable.
-  return jo || ((hiba == EPERM || hiba == EACCES) && van && Helyben(ut.c_str(), tartalom, vedett));
+  return helyette(jo);
 }

@@ -23,6 +23,10 @@ class tipPuffer : public std::streambuf {
 // the stream is skipped.
 void Beolvas(std::istream& be);
 
+// Reads the input's bytes into the run state as Beolvas does, without its
+// console lines: for the programs whose standard output is an explanation.
+void BeolvasCsendben(const std::string& tartalom);
+
 // The result file's bytes: each line of the input and a CRLF, one more CRLF,
 // the verdict.
 std::string Eredmeny(const std::string& bemenet, const std::string& verdikt);

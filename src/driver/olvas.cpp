@@ -95,3 +95,16 @@ void Beolvas(std::istream& be) {
     ++run.m;
   }
 }
+
+void BeolvasCsendben(const std::string& tartalom) {
+  tipPuffer puffer(tartalom);
+  std::istream be(&puffer);
+  std::streambuf* konzol = std::cout.rdbuf(nullptr);
+  try {
+    Beolvas(be);
+  } catch (...) {
+    std::cout.rdbuf(konzol);
+    throw;
+  }
+  std::cout.rdbuf(konzol);
+}

@@ -81,14 +81,7 @@ int main(int argc, char** argv) {
                 << Szo(tipSzo::kNemOlvashato, {bemenet, std::strerror(errno)}) << "\n";
       return 2;
     }
-    {
-      tipPuffer puffer(tartalom);
-      std::istream be(&puffer);
-      // The reader's console lines are the tool's, not part of an explanation.
-      std::streambuf* konzol = std::cout.rdbuf(nullptr);
-      Beolvas(be);
-      std::cout.rdbuf(konzol);
-    }
+    BeolvasCsendben(tartalom);
     Magyarazat(tartalom, forma, b, std::cout);
     HaladVege();
   } catch (const std::bad_alloc&) {

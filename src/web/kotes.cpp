@@ -4,7 +4,6 @@
 // run, so the page makes a fresh instance of the module for every output.
 #include <emscripten/emscripten.h>
 
-#include <iostream>
 #include <new>
 #include <sstream>
 #include <string>
@@ -35,14 +34,7 @@ EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mi
   nyelv = std::string(nyelvkod) == "hu" ? tipNyelv::kMagyar : tipNyelv::kAngol;
   try {
     const std::string tartalom(bajtok, hossz);
-    {
-      tipPuffer puffer(tartalom);
-      std::istream be(&puffer);
-      // The reader's console lines are the tool's, not part of any output.
-      std::streambuf* konzol = std::cout.rdbuf(nullptr);
-      Beolvas(be);
-      std::cout.rdbuf(konzol);
-    }
+    BeolvasCsendben(tartalom);
     if (forma == "result") {
       Felepit();
       Chase();
