@@ -93,6 +93,7 @@ void Egyenlosit(int32_t r1, int32_t r2) {
     const int32_t x = suru ? Gyoker(oszlop, r1) : run.S.Gyoker(c, r1);
     const int32_t y = suru ? Gyoker(oszlop, r2) : run.S.Gyoker(c, r2);
     if (x == y) continue;
+    ++run.egyenletek;
     const int32_t kisebb = std::min(x, y), nagyobb = std::max(x, y);
     if (suru) {
       oszlop[nagyobb] = kisebb;
@@ -135,23 +136,31 @@ void Chase() {
     const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
     RitkaElokeszit(suru_hatar > 0 && SuruFer() ? cellak / 32 : UINT64_MAX);
     bool ritkan;
+    uint64_t elotte;
     do {
-      run.T = run.S;
+      elotte = run.egyenletek;
       ritkan = RitkaMenet();
       Rendez();
-    } while (ritkan && !Egyenlo());
-    if (ritkan) return;
+    } while (ritkan && run.egyenletek != elotte);
+    if (ritkan) {
+      run.T = run.S;
+      return;
+    }
     run.S.suruit();
     ritka = tipRitka{};
     Elokeszit(true);
   } else {
     Elokeszit(false);
   }
+  // A pass that makes no equation leaves S as it found it: that, not a copy
+  // of S to compare with, tells the fixed point.
+  uint64_t elotte;
   do {
-    run.T = run.S;
+    elotte = run.egyenletek;
     Menet();
     Rendez();
-  } while (!Egyenlo());
+  } while (run.egyenletek != elotte);
+  run.T = run.S;
 }
 
 std::string Verdikt() {

@@ -52,15 +52,27 @@ struct tipOszlop {
 // one is sparse: a cell that no equation has touched holds its initial
 // symbol, 0 or its own row, and takes no memory, so the tableau costs its
 // input plus what the chase changed, not k x n.
+//
+// Copies of a dense tableau share its cells until one of them writes: T is
+// S when a chase ends, and a second tableau of a gigabyte, each of its pages
+// new to the process, would cost as much as much of the chase.
 struct tipTabla {
-  int32_t sorok = 0;                                // rows per column, k + 1
-  std::vector<int32_t, tipFoglalo<int32_t>> cella;  // dense: cell (r, c) at c * sorok + r
+  using tipCellak = std::vector<int32_t, tipFoglalo<int32_t>>;
+  int32_t sorok = 0;                 // rows per column, k + 1
+  std::shared_ptr<tipCellak> cella;  // dense: cell (r, c) at c * sorok + r; null when sparse
   std::shared_ptr<const tipKezdo> kezdo;  // sparse: the initial symbols, shared by S and T
   std::vector<tipOszlop, tipFoglalo<tipOszlop>> oszlopok;  // sparse: columns 0..n
 
-  bool suru() const { return !cella.empty(); }
-  // Column c of a dense tableau, indexed by row.
-  int32_t* oszlop(int32_t c) { return cella.data() + static_cast<size_t>(c) * sorok; }
+  bool suru() const { return cella != nullptr; }
+  // Column c of a dense tableau, indexed by row; the cells become this
+  // tableau's own first, since the column may be written through it.
+  int32_t* oszlop(int32_t c) {
+    if (cella.use_count() > 1) Sajatit();
+    return cella->data() + static_cast<size_t>(c) * sorok;
+  }
+  const int32_t* oszlop(int32_t c) const {
+    return cella->data() + static_cast<size_t>(c) * sorok;
+  }
   int32_t Kezdeti(int32_t r, int32_t c) const;  // the cell's initial symbol, in a sparse tableau
   int32_t Olvas(int32_t r, int32_t c) const;
   void Ir(int32_t r, int32_t c, int32_t v);
@@ -76,6 +88,8 @@ struct tipTabla {
   void ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezdok);
   // Makes a sparse tableau dense, cell for cell.
   void suruit();
+  // Gives a dense tableau cells of its own, copied from those it shares.
+  void Sajatit();
 
   // T[r][c], read or written.
   struct Cella {
@@ -111,7 +125,7 @@ struct tipRun {
   int32_t m = 0;                // number of dependencies stored
   int32_t k = 0;                // tableau rows: the size of R_set
   int32_t n = 0;                // tableau columns: the size of att_set
-  tipTabla T;  // the initial tableau; during the chase, S as the current pass found it
+  tipTabla T;  // the initial tableau, sparse; once the chase ends, S, sharing its cells
   tipTabla S;  // the working tableau that the chase rewrites; settled when a pass ends
   // Columns of the current left side at H[1..hmax]; later positions keep what
   // earlier sides left there.
@@ -121,6 +135,8 @@ struct tipRun {
   std::vector<int32_t> L{0};
   int32_t lmax = 0;            // number of current entries of L
   std::vector<tipCsere> valt;  // equations Egyenlosit has made since the chase last looked
+  uint64_t egyenletek = 0;     // equations Egyenlosit has made in all: a pass that makes
+                               // none leaves S as it found it
 };
 
 extern tipRun run;
@@ -131,8 +147,8 @@ extern int64_t suru_hatar;
 // sparse, whatever its size: most of its chases make few equations, and one
 // that makes many goes dense on the way. 0 turns this off.
 extern int64_t ritka_arany;
-// Whether a dense S and T, with the dense chase's bit per cell, fit in the
-// memory there is now.
+// Whether a dense S, with the dense chase's bit per cell, fits in the memory
+// there is now.
 bool SuruFer();
 
 // Cuts a comma-separated name list into its names, exactly as they stand. The

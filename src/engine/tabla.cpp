@@ -44,14 +44,16 @@ void Felepit() {
 
   const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
   const bool ritkas = ritka_arany > 0 && oszlopok.size() < cellak / ritka_arany;
+  // T keeps the initial tableau sparse, whatever S is: the chase needs it
+  // only to be S again when it ends.
   run.T.ritkit(run.k, run.n, std::move(kezdo));
-  if (cellak <= static_cast<uint64_t>(suru_hatar) && !ritkas && SuruFer()) run.T.suruit();
   run.S = run.T;
+  if (cellak <= static_cast<uint64_t>(suru_hatar) && !ritkas && SuruFer()) run.S.suruit();
 }
 
 bool SuruFer() {
   const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
-  return Elfer(cellak * 9);
+  return Elfer(cellak * 5);
 }
 
 bool keres1(std::string sema, std::string nev) {

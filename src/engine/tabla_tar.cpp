@@ -35,14 +35,14 @@ void Kiterit(const tipTabla& t, int32_t c, int32_t* oszlop) {
 
 void tipTabla::meretez(int32_t k, int32_t n) {
   sorok = k + 1;
-  cella.assign(static_cast<size_t>(k + 1) * static_cast<size_t>(n + 1), 0);
+  cella = std::make_shared<tipCellak>(static_cast<size_t>(k + 1) * static_cast<size_t>(n + 1), 0);
   kezdo.reset();
   oszlopok.clear();
 }
 
 void tipTabla::ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezdok) {
   sorok = k + 1;
-  decltype(cella)().swap(cella);
+  cella.reset();
   kezdo = std::move(kezdok);
   oszlopok.assign(static_cast<size_t>(n) + 1, tipOszlop{});
   // Kept beside each column, so that reading an untouched cell does not
@@ -55,14 +55,16 @@ void tipTabla::ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezd
 
 void tipTabla::suruit() {
   if (suru()) return;
-  decltype(cella) suru(static_cast<size_t>(sorok) * oszlopok.size());
-  std::fill(suru.begin(), suru.begin() + sorok, 0);
+  auto suru = std::make_shared<tipCellak>(static_cast<size_t>(sorok) * oszlopok.size());
+  std::fill(suru->begin(), suru->begin() + sorok, 0);
   for (size_t c = 1; c < oszlopok.size(); ++c)
-    Kiterit(*this, static_cast<int32_t>(c), suru.data() + c * static_cast<size_t>(sorok));
-  cella.swap(suru);
+    Kiterit(*this, static_cast<int32_t>(c), suru->data() + c * static_cast<size_t>(sorok));
+  cella = std::move(suru);
   kezdo.reset();
   oszlopok.clear();
 }
+
+void tipTabla::Sajatit() { cella = std::make_shared<tipCellak>(*cella); }
 
 int32_t tipTabla::Kezdeti(int32_t r, int32_t c) const {
   if (r == 0 || c == 0) return 0;
@@ -72,7 +74,7 @@ int32_t tipTabla::Kezdeti(int32_t r, int32_t c) const {
 }
 
 int32_t tipTabla::Olvas(int32_t r, int32_t c) const {
-  if (suru()) return cella[static_cast<size_t>(c) * sorok + r];
+  if (suru()) return oszlop(c)[r];
   const tipOszlop& o = oszlopok[c];
   if (!o.suru.empty()) return o.suru[r];
   if (o.db != 0) {
@@ -84,7 +86,7 @@ int32_t tipTabla::Olvas(int32_t r, int32_t c) const {
 
 void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
   if (suru()) {
-    cella[static_cast<size_t>(c) * sorok + r] = v;
+    oszlop(c)[r] = v;
     return;
   }
   tipOszlop& o = oszlopok[c];
@@ -152,8 +154,24 @@ int32_t tipTabla::Gyoker(int32_t c, int32_t r) {
 }
 
 bool tipTabla::operator==(const tipTabla& masik) const {
-  if (suru() || masik.suru()) return cella == masik.cella;
-  if (sorok != masik.sorok || oszlopok.size() != masik.oszlopok.size()) return false;
+  if (sorok != masik.sorok) return false;
+  if (suru() && masik.suru()) return cella == masik.cella || *cella == *masik.cella;
+  if (suru() || masik.suru()) {
+    // A dense tableau beside a sparse one: the sparse one's columns spread
+    // out one at a time.
+    const tipTabla& s = suru() ? *this : masik;
+    const tipTabla& r = suru() ? masik : *this;
+    const size_t oszlopszam = s.cella->size() / static_cast<size_t>(sorok);
+    if (oszlopszam != r.oszlopok.size()) return false;
+    std::vector<int32_t> kiterit(sorok);
+    for (size_t c = 1; c < oszlopszam; ++c) {
+      Kiterit(r, static_cast<int32_t>(c), kiterit.data());
+      const int32_t* oszlop = s.oszlop(static_cast<int32_t>(c));
+      if (!std::equal(kiterit.begin() + 1, kiterit.end(), oszlop + 1)) return false;
+    }
+    return true;
+  }
+  if (oszlopok.size() != masik.oszlopok.size()) return false;
   for (size_t c = 1; c < oszlopok.size(); ++c) {
     const tipOszlop &a = oszlopok[c], &b = masik.oszlopok[c];
     const int32_t oszlop = static_cast<int32_t>(c);
