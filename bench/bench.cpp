@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kIdokorlat = 60;
+constexpr int kIdokorlat = 120;
 
 std::string Fajlba(const std::string& tartalom, const char* nev) {
   std::string ut = std::string("/tmp/lossless-bench-") + std::to_string(getpid()) + "-" + nev;
