@@ -17,7 +17,9 @@
 // The current symbol of row r in the column, shortening the walk for later.
 inline int32_t Gyoker(int32_t* oszlop, int32_t r) {
   int32_t g = oszlop[r];
-  if (oszlop[g] == g) return g;
+  // Row 0 holds 0 for good: on a large tableau, reading it is one more wait
+  // for memory, since every column's row 0 lies apart from the others.
+  if (g == 0 || oszlop[g] == g) return g;
   while (oszlop[g] != g) g = oszlop[g];
   for (int32_t v = oszlop[r]; oszlop[v] != g;) {
     int32_t tovabb = oszlop[v];
