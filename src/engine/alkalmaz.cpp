@@ -278,6 +278,24 @@ void Azonosit(int32_t l, int32_t r1, int32_t r2) {
   Egyenlosit(std::min(r1, r2), std::max(r1, r2));
 }
 
+// Equates row r on dependency l's right side with the rows distinguished in
+// column c, its one telling left column, which it has equated there with one
+// another. Once they hold 0 in a right-side column they hold it for good,
+// and row r is equated there with 0 without a look at them: on a large
+// tableau, that look is a wait for memory at every step of a cascade.
+void Nullaval(int32_t l, int32_t c, int32_t r) {
+  for (int32_t i = munka.jobb.kezd[l - 1]; i < munka.jobb.kezd[l]; ++i) {
+    const int32_t jobb = munka.jobb.elem[i];
+    int32_t* oszlop = run.S.oszlop(jobb);
+    int32_t x = 0;
+    if (!munka.nullasjobb[i]) {
+      x = Gyoker(oszlop, munka.nullas[c]);
+      munka.nullasjobb[i] = x == 0;
+    }
+    Egyenloseg(jobb, oszlop, x, Gyoker(oszlop, r));
+  }
+}
+
 }  // namespace
 
 // A dependency with one column on its left, once applied, has equated on its
@@ -295,7 +313,11 @@ void Azonosit(int32_t l, int32_t r1, int32_t r2) {
 bool Kovet(int32_t l, const tipCsere& cs) {
   if (!munka.alkalmazva[l - 1]) return false;
   if (munka.egyoszlop[l - 1] == cs.oszlop) {
-    Azonosit(l, cs.kisebb == 0 ? munka.nullas[cs.oszlop] : cs.kisebb, cs.nagyobb);
+    if (cs.kisebb == 0) {
+      Nullaval(l, cs.oszlop, cs.nagyobb);
+    } else {
+      Azonosit(l, cs.kisebb, cs.nagyobb);
+    }
     return true;
   }
   // A dependency waiting to be applied again needs nothing followed.

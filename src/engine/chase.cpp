@@ -37,6 +37,7 @@ void Elokeszit(bool kozosek) {
   }
   munka.hasznal = Forditott(munka.bal, run.n);
   munka.jobbja = 0;
+  munka.nullasjobb.assign(munka.jobb.elem.size(), 0);
   munka.rang = Rangok(munka.jobb, munka.hasznal, run.n);
   munka.varo.assign(run.m == 0 ? 0 : *std::max_element(munka.rang.begin(), munka.rang.end()) + 1,
                     {});
@@ -89,17 +90,17 @@ void Egyenlosit(int32_t r1, int32_t r2) {
   const bool suru = run.S.suru();
   for (int32_t i = 1; i <= run.lmax; ++i) {
     const int32_t c = run.L[i];
-    int32_t* oszlop = suru ? run.S.oszlop(c) : nullptr;
-    const int32_t x = suru ? Gyoker(oszlop, r1) : run.S.Gyoker(c, r1);
-    const int32_t y = suru ? Gyoker(oszlop, r2) : run.S.Gyoker(c, r2);
+    if (suru) {
+      int32_t* oszlop = run.S.oszlop(c);
+      const int32_t x = Gyoker(oszlop, r1);
+      Egyenloseg(c, oszlop, x, Gyoker(oszlop, r2));
+      continue;
+    }
+    const int32_t x = run.S.Gyoker(c, r1), y = run.S.Gyoker(c, r2);
     if (x == y) continue;
     ++run.egyenletek;
     const int32_t kisebb = std::min(x, y), nagyobb = std::max(x, y);
-    if (suru) {
-      oszlop[nagyobb] = kisebb;
-    } else {
-      run.S.Ir(nagyobb, c, kisebb);
-    }
+    run.S.Ir(nagyobb, c, kisebb);
     run.valt.push_back({c, kisebb, nagyobb});
   }
 }

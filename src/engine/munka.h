@@ -2,9 +2,11 @@
 #ifndef LOSSLESS_ENGINE_MUNKA_H_
 #define LOSSLESS_ENGINE_MUNKA_H_
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "engine/lossless.h"
 #include "engine/sorrend.h"
 
 // Within a pass, S is kept lazily: equating two symbols of a column rewrites
@@ -30,6 +32,16 @@ inline int32_t Gyoker(int32_t* oszlop, int32_t r) {
   return g;
 }
 
+// One equation of column c of a dense S, whose cells are `oszlop`, between
+// the symbols x and y, both roots: the larger now stands for the smaller.
+inline void Egyenloseg(int32_t c, int32_t* oszlop, int32_t x, int32_t y) {
+  if (x == y) return;
+  ++run.egyenletek;
+  const int32_t kisebb = std::min(x, y), nagyobb = std::max(x, y);
+  oszlop[nagyobb] = kisebb;
+  run.valt.push_back({c, kisebb, nagyobb});
+}
+
 struct tipMunka {
   // Scheduling.
   tipListak bal;                           // left-side columns of dependency l at list l-1
@@ -43,6 +55,9 @@ struct tipMunka {
                                            // of dependency l-1, equated with every other
                                            // such row; 0 until there is one
   int32_t jobbja = 0;                      // the dependency whose right side is in L
+  std::vector<char> nullasjobb;            // by element of jobb: the rows distinguished on
+                                           // the dependency's one telling left column hold
+                                           // 0 in this right-side column, for good
   std::vector<int32_t> rang;               // first-application order of dependency l-1
   std::vector<std::vector<int32_t>> varo;  // dependencies waiting, by rank
   std::vector<char> var;                   // dependency l-1 is waiting
