@@ -147,8 +147,11 @@ void Chase() {
       run.T = run.S;
       return;
     }
-    run.S.suruit();
+    // The sparse chase's tables go first: the dense tableau can then have
+    // their pages, which the process already holds, where fresh ones cost
+    // the most on a virtual machine.
     ritka = tipRitka{};
+    run.S.suruit();
     Elokeszit(true);
   } else {
     Elokeszit(false);
