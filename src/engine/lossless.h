@@ -55,7 +55,7 @@ struct tipOszlop {
 //
 // Copies of a dense tableau share its cells until one of them writes: T is
 // S when a chase ends, and a second tableau of a gigabyte, each of its pages
-// new to the process, would cost as much as much of the chase.
+// new to the process, would cost a good part of what the chase does.
 struct tipTabla {
   using tipCellak = std::vector<int32_t, tipFoglalo<int32_t>>;
   int32_t sorok = 0;                 // rows per column, k + 1
