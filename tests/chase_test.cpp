@@ -68,6 +68,7 @@ TEST_P(Chasing, VerdictsAndFinalTableaux) {
   for (const ChaseEset& e : esetek) {
     SCOPED_TRACE(e.mi);
     Felallit(e.bemenet);
+    EXPECT_TRUE(Egyenlo());
     Chase();
     EXPECT_EQ(Verdikt(), e.verdikt);
     if (!e.s.empty()) {
