@@ -107,10 +107,14 @@ tipMeres Futtat(const std::string& be, const std::vector<std::string>& opciok) {
 // tool's own table.
 void MagyarazTabla() {
   const char* szuro = std::getenv("LOSSLESS_BENCH_CSALAD");
-  std::printf("%-34s %7s %-6s %-8s %10s %9s %9s %8s %8s  %s\n", "input", "schemes", "format",
-              "steps", "output", "time", "cpu", "peak", "ns/byte", "outcome");
+  // The table is left out whole when the filter picks none of its inputs.
+  bool fejlec = false;
   for (const tipBemenet& b : Bemenetek()) {
     if (szuro && std::string(b.nev).find(szuro) == std::string::npos) continue;
+    if (!fejlec)
+      std::printf("%-34s %7s %-6s %-8s %10s %9s %9s %8s %8s  %s\n", "input", "schemes", "format",
+                  "steps", "output", "time", "cpu", "peak", "ns/byte", "outcome");
+    fejlec = true;
     for (int k : b.meretek) {
       const std::string ut =
           "/tmp/lossless-explain-bench-" + std::to_string(getpid()) + "-" + std::to_string(k);
@@ -129,5 +133,5 @@ void MagyarazTabla() {
       unlink(ut.c_str());
     }
   }
-  std::printf("\n");
+  if (fejlec) std::printf("\n");
 }
