@@ -96,12 +96,9 @@ void Egyenlosit(int32_t r1, int32_t r2) {
       Egyenloseg(c, oszlop, x, Gyoker(oszlop, r2));
       continue;
     }
-    const int32_t x = run.S.Gyoker(c, r1), y = run.S.Gyoker(c, r2);
-    if (x == y) continue;
-    ++run.egyenletek;
-    const int32_t kisebb = std::min(x, y), nagyobb = std::max(x, y);
-    run.S.Ir(nagyobb, c, kisebb);
-    run.valt.push_back({c, kisebb, nagyobb});
+    const int32_t x = run.S.Gyoker(c, r1);
+    Egyenloseg(c, x, run.S.Gyoker(c, r2),
+               [c](int32_t nagyobb, int32_t kisebb) { run.S.Ir(nagyobb, c, kisebb); });
   }
 }
 

@@ -32,14 +32,22 @@ inline int32_t Gyoker(int32_t* oszlop, int32_t r) {
   return g;
 }
 
-// One equation of column c of a dense S, whose cells are `oszlop`, between
-// the symbols x and y, both roots: the larger now stands for the smaller.
-inline void Egyenloseg(int32_t c, int32_t* oszlop, int32_t x, int32_t y) {
+// One equation of column c between the symbols x and y, both roots: the
+// larger now stands for the smaller, which ir(nagyobb, kisebb) writes into S.
+// Every equation is counted here, since a pass that counts none ends the
+// chase.
+template <typename Ir>
+inline void Egyenloseg(int32_t c, int32_t x, int32_t y, Ir ir) {
   if (x == y) return;
   ++run.egyenletek;
   const int32_t kisebb = std::min(x, y), nagyobb = std::max(x, y);
-  oszlop[nagyobb] = kisebb;
+  ir(nagyobb, kisebb);
   run.valt.push_back({c, kisebb, nagyobb});
+}
+
+// The same in a dense S, whose column c has the cells `oszlop`.
+inline void Egyenloseg(int32_t c, int32_t* oszlop, int32_t x, int32_t y) {
+  Egyenloseg(c, x, y, [oszlop](int32_t nagyobb, int32_t kisebb) { oszlop[nagyobb] = kisebb; });
 }
 
 struct tipMunka {
