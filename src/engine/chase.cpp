@@ -38,7 +38,7 @@ void Elokeszit(bool kozosek) {
   munka.hasznal = Forditott(munka.bal, run.n);
   munka.jobbja = 0;
   munka.nullasjobb.assign(munka.jobb.elem.size(), 0);
-  munka.rang = Rangok(munka.jobb, munka.hasznal, run.n);
+  munka.rang = Rangok(munka.jobb, munka.hasznal, run.n, &munka.elsorend);
   munka.varo.assign(run.m == 0 ? 0 : *std::max_element(munka.rang.begin(), munka.rang.end()) + 1,
                     {});
   munka.var.assign(run.m, 0);
@@ -52,7 +52,7 @@ void Elokeszit(bool kozosek) {
 // the way, since an equation can only wake dependencies ranked at or after
 // its own.
 void Menet() {
-  for (int32_t l = 1; l <= run.m; ++l) Varjon(l);
+  for (int32_t l : munka.elsorend) Varjon(l + 1);
   for (std::vector<int32_t>& varo : munka.varo) {
     for (size_t i = 0; i < varo.size(); ++i) {
       int32_t l = varo[i];

@@ -67,6 +67,8 @@ struct tipMunka {
                                            // the dependency's one telling left column hold
                                            // 0 in this right-side column, for good
   std::vector<int32_t> rang;               // first-application order of dependency l-1
+  std::vector<int32_t> elsorend;           // the dependencies (l-1) by rank, and within
+                                           // one as the ranking reached them
   std::vector<std::vector<int32_t>> varo;  // dependencies waiting, by rank
   std::vector<char> var;                   // dependency l-1 is waiting
   std::vector<uint64_t> ebresztett;        // when column c last woke its dependencies

@@ -1,6 +1,8 @@
 #include "engine/sorrend.h"
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
 
 // Counted first and then placed, in one array: a list per column, each
 // allocated on its own, cost more than the rest of the work on a wide schema.
@@ -35,7 +37,8 @@ tipListak Forditott(const tipListak& listak, int32_t n) {
 // dependencies with it on the left. Tarjan's method, without recursion, since
 // a chain may be thousands of nodes deep; it finishes a group only after every
 // group reachable from it, so ranks count groups back from the last found.
-std::vector<int32_t> Rangok(const tipListak& jobb, const tipListak& hasznal, int32_t n) {
+std::vector<int32_t> Rangok(const tipListak& jobb, const tipListak& hasznal, int32_t n,
+                            std::vector<int32_t>* elso) {
   const int32_t m = static_cast<int32_t>(jobb.kezd.size()) - 1;
   const int32_t csucsok = m + n;  // dependency l-1 is node l-1, column c node m+c-1
   auto szomszedok = [&](int32_t v) {
@@ -85,5 +88,12 @@ std::vector<int32_t> Rangok(const tipListak& jobb, const tipListak& hasznal, int
   }
   std::vector<int32_t> rang(m);
   for (int32_t l = 0; l < m; ++l) rang[l] = csoportok - 1 - csoport[l];
+  if (elso != nullptr) {
+    elso->resize(m);
+    std::iota(elso->begin(), elso->end(), 0);
+    std::sort(elso->begin(), elso->end(), [&](int32_t a, int32_t b) {
+      return std::make_pair(rang[a], sorszam[a]) < std::make_pair(rang[b], sorszam[b]);
+    });
+  }
   return rang;
 }

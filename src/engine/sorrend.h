@@ -37,6 +37,15 @@ tipListak Forditott(const tipListak& listak, int32_t n);
 // they share a rank. `jobb` lists each dependency's right-side columns and
 // `hasznal` each column's dependencies with it on the left (columns 1..n).
 // Applying them by rank, a chain settles in one sweep.
-std::vector<int32_t> Rangok(const tipListak& jobb, const tipListak& hasznal, int32_t n);
+//
+// `elso`, when given, receives the dependencies in the order to apply them
+// first: by rank, and within a rank in the order the search reached them,
+// which follows the cycles round from where it entered them. Taken in file
+// order instead, a cycle listed backwards makes each application a cascade
+// along one row through every column, each cell of it a wait for memory on
+// a large tableau; following the cycle round, a dependency finds most of its
+// rows already equated, and the rest go a column at a time.
+std::vector<int32_t> Rangok(const tipListak& jobb, const tipListak& hasznal, int32_t n,
+                            std::vector<int32_t>* elso = nullptr);
 
 #endif  // LOSSLESS_ENGINE_SORREND_H_
