@@ -3,6 +3,7 @@
 #include <random>
 
 #include "csaladok.h"
+#include "engine/sorrend.h"
 #include "fajta.h"
 #include "general.h"
 #include "literal.h"
@@ -123,6 +124,21 @@ TEST_P(Equating, LaterEquationsSeeEarlierOnes) {
   Rendez();
   EXPECT_EQ(Sorok(run.S), (Tabla{{1}, {1}, {1}, {1}}));
   EXPECT_FALSE(Egyenlo());
+}
+
+// A cycle C->D, B->C, A->B, D->A listed backwards, fed by E->C: E->C comes
+// first, then the cycle round from where the search entered it, so that each
+// of its dependencies follows the one whose equations reach its left side.
+TEST(Ranking, ACycleIsFirstAppliedRoundNotInFileOrder) {
+  tipListak jobb;
+  for (int32_t c : {4, 3, 2, 1, 3}) jobb.hozzaad(&c, &c + 1);
+  tipListak bal;
+  for (int32_t c : {3, 2, 1, 4, 5}) bal.hozzaad(&c, &c + 1);
+  std::vector<int32_t> elso;
+  const std::vector<int32_t> rang = Rangok(jobb, Forditott(bal, 5), 5, &elso);
+  EXPECT_EQ(elso, (std::vector<int32_t>{4, 0, 3, 2, 1}));
+  EXPECT_LT(rang[4], rang[0]);
+  for (int32_t l : {1, 2, 3}) EXPECT_EQ(rang[l], rang[0]);
 }
 
 // Chases the input both ways, the engine's and the textbook's pairwise one,

@@ -46,7 +46,8 @@ void Elokeszit(bool kozosek) {
   munka.ebreszt = 0;
 }
 
-// One pass: every dependency once, by rank and then in file order; and a
+// One pass: every dependency once, by rank and within a rank round its
+// cycles (Rangok); and a
 // dependency whose left side has changed since it was applied, again, in the
 // same pass, unless it can follow the change (Kovet). Ranks only grow along
 // the way, since an equation can only wake dependencies ranked at or after
