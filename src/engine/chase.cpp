@@ -47,11 +47,10 @@ void Elokeszit(bool kozosek) {
 }
 
 // One pass: every dependency once, by rank and within a rank round its
-// cycles (Rangok); and a
-// dependency whose left side has changed since it was applied, again, in the
-// same pass, unless it can follow the change (Kovet). Ranks only grow along
-// the way, since an equation can only wake dependencies ranked at or after
-// its own.
+// cycles (Rangok); and a dependency whose left side has changed since it was
+// applied, again, in the same pass, unless it can follow the change (Kovet).
+// Ranks only grow along the way, since an equation can only wake
+// dependencies ranked at or after its own.
 void Menet() {
   for (int32_t l : munka.elsorend) Varjon(l + 1);
   for (std::vector<int32_t>& varo : munka.varo) {
