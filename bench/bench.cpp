@@ -7,7 +7,9 @@
 // from their initial one, the time and memory per changed cell, and the
 // outcome. The chase's work is measured against what it must change: a chain
 // changes n^2/2 cells, whatever the chase. A run past kIdokorlat seconds is
-// stopped. LOSSLESS_BENCH_ISMET=3 takes the best of three runs of each.
+// stopped. LOSSLESS_BENCH_ISMET=3 takes the best of three runs of each; a
+// run of milliseconds, which a busy moment of the machine can double, is
+// repeated until the repeats have taken a second, up to kLegtobb times.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -34,6 +36,7 @@
 namespace {
 
 constexpr int kIdokorlat = 120;
+constexpr int kLegtobb = 20;
 
 std::string Fajlba(const std::string& tartalom, const char* nev) {
   std::string ut = std::string("/tmp/lossless-bench-") + std::to_string(getpid()) + "-" + nev;
@@ -137,7 +140,8 @@ void Meres(const char* onmaga, size_t csalad, long meret, int ismet) {
   unsigned long long valtozott = 0;
   size_t bajt = 0;
   std::string eredmeny;
-  for (int i = 0; i < ismet; ++i) {
+  double osszes = 0;
+  for (int i = 0; i < ismet || (i < kLegtobb && osszes < 1.0); ++i) {
     int cso[2];
     if (pipe(cso) != 0) return;
     const pid_t pid = fork();
@@ -169,6 +173,7 @@ void Meres(const char* onmaga, size_t csalad, long meret, int ismet) {
     if (std::sscanf(valasz.c_str(), "%lf %ld %llu %zu %n", &mp, &kb, &valtozott, &bajt, &hossz) < 4)
       return;
     eredmeny = valasz.substr(hossz);
+    osszes += mp;
     if (i == 0 || mp < legjobb) legjobb = mp;
     if (i == 0 || kb / 1024.0 < mb) mb = kb / 1024.0;
   }
