@@ -45,6 +45,22 @@ TEST(Felepit, InitialTableau) {
   }
 }
 
+// A dense tableau's cells are 16 bits wide while every symbol, at most k,
+// fits: up to 65,536 rows, 0..65,535. One more row takes 32-bit cells.
+TEST(Meretez, CellsAre16BitsWideWhileEverySymbolFits) {
+  for (int32_t k : {65535, 65536}) {
+    SCOPED_TRACE(k);
+    tipTabla t;
+    t.meretez(k, 2);
+    EXPECT_EQ(t.rovid != nullptr, k == 65535);
+    t[k][2] = k;
+    t[k - 1][1] = k - 1;
+    EXPECT_EQ(t.Olvas(k, 2), k);
+    EXPECT_EQ(t.Olvas(k - 1, 1), k - 1);
+    EXPECT_EQ(t.Olvas(k, 1), 0);
+  }
+}
+
 TEST(Felepit, AgreesWithKeres1CellByCell) {
   Felallit("A,B,\n,C\nA, B,C\nB,,\n C,A\n\nA->B");
   int32_t i = 0;

@@ -38,7 +38,7 @@ void Csoportosit(bool kozosek) {
   munka.nullasok.assign(n + 1, {});
   munka.nullkesz.assign(n + 1, 0);
   for (int32_t c = 1; c <= n; ++c) {
-    const int32_t* oszlop = run.S.oszlop(c);
+    const tipOszlopMut oszlop = run.S.oszlop(c);
     for (int32_t r = 1; r <= k; ++r)
       if (oszlop[r] == 0) munka.nullasok[c].push_back(r);
     munka.nullak[c] = static_cast<int32_t>(munka.nullasok[c].size());
@@ -53,7 +53,7 @@ void Csoportosit(bool kozosek) {
   if (kozosek) {
     std::vector<int32_t> szam(k + 1, 0);
     for (int32_t c = 1; c <= n; ++c) {
-      const int32_t* oszlop = run.S.oszlop(c);
+      const tipOszlopMut oszlop = run.S.oszlop(c);
       for (int32_t r = 1; r <= k; ++r) ++szam[oszlop[r]];
       for (int32_t r = 1; r <= k; ++r) {
         if (oszlop[r] == 0 || szam[oszlop[r]] < 2) continue;
@@ -111,7 +111,7 @@ void UjKor() {
 // distinguished, dropping the rows whose symbol has become so.
 template <typename Fn>
 void Bejar(int32_t c, std::vector<int32_t>& lista, Fn f) {
-  int32_t* oszlop = run.S.oszlop(c);
+  const tipOszlopMut oszlop = run.S.oszlop(c);
   for (size_t i = 0; i < lista.size();) {
     int32_t r = lista[i];
     if (Gyoker(oszlop, r) == 0) {
@@ -128,7 +128,7 @@ std::vector<int32_t>& Nemnulla(int32_t c) {
   std::vector<int32_t>& lista = munka.nemnulla[c];
   if (!munka.nemkesz[c]) {
     munka.nemkesz[c] = 1;
-    int32_t* oszlop = run.S.oszlop(c);
+    const tipOszlopMut oszlop = run.S.oszlop(c);
     for (int32_t r = 1; r <= run.k; ++r)
       if (Gyoker(oszlop, r) != 0) lista.push_back(r);
   }
@@ -145,7 +145,7 @@ bool Nullas(const std::vector<int32_t>& oszlopok, int32_t db, int32_t r) {
 // Whether rows r1 and r2 hold the same symbol in every left-side column.
 bool Egyezik(int32_t r1, int32_t r2) {
   for (int32_t j = 1; j <= run.hmax; ++j) {
-    int32_t* oszlop = run.S.oszlop(run.H[j]);
+    const tipOszlopMut oszlop = run.S.oszlop(run.H[j]);
     if (Gyoker(oszlop, r1) != Gyoker(oszlop, r2)) return false;
   }
   return true;
@@ -212,7 +212,7 @@ void NullasCsoport() {
       static_cast<int64_t>(munka.nullasok[bal].size()) <= jobbnem) {
     for (int32_t r : munka.nullasok[bal]) nullas(r);
   } else if (run.k <= 2 * jobbnem) {
-    int32_t* oszlop = run.S.oszlop(bal);
+    const tipOszlopMut oszlop = run.S.oszlop(bal);
     int32_t nullak = 0;
     for (int32_t r = 1; r <= run.k; ++r) {
       if (oszlop[r] != 0 && Gyoker(oszlop, r) != 0) continue;
@@ -286,7 +286,7 @@ void Azonosit(int32_t l, int32_t r1, int32_t r2) {
 void Nullaval(int32_t l, int32_t c, int32_t r) {
   for (int32_t i = munka.jobb.kezd[l - 1]; i < munka.jobb.kezd[l]; ++i) {
     const int32_t jobb = munka.jobb.elem[i];
-    int32_t* oszlop = run.S.oszlop(jobb);
+    const tipOszlopMut oszlop = run.S.oszlop(jobb);
     int32_t x = 0;
     if (!munka.nullasjobb[i]) {
       x = Gyoker(oszlop, munka.nullas[c]);

@@ -91,7 +91,7 @@ void Egyenlosit(int32_t r1, int32_t r2) {
   for (int32_t i = 1; i <= run.lmax; ++i) {
     const int32_t c = run.L[i];
     if (suru) {
-      int32_t* oszlop = run.S.oszlop(c);
+      const tipOszlopMut oszlop = run.S.oszlop(c);
       const int32_t x = Gyoker(oszlop, r1);
       Egyenloseg(c, oszlop, x, Gyoker(oszlop, r2));
       continue;
@@ -105,17 +105,21 @@ void Egyenlosit(int32_t r1, int32_t r2) {
 void Rendez() {
   std::vector<int32_t> sorok;
   for (int32_t c = 1; c <= run.n; ++c) {
-    tipOszlop* o = run.S.suru() ? nullptr : &run.S.oszlopok[c];
-    int32_t* oszlop = !o ? run.S.oszlop(c) : o->suru.empty() ? nullptr : o->suru.data();
-    if (oszlop != nullptr) {
-      // A link leads to a smaller row, settled earlier in this sweep.
+    // A link leads to a smaller row, settled earlier in this sweep.
+    if (run.S.suru()) {
+      const tipOszlopMut oszlop = run.S.oszlop(c);
       for (int32_t r = 1; r <= run.k; ++r) oszlop[r] = oszlop[oszlop[r]];
+      continue;
+    }
+    tipOszlop& o = run.S.oszlopok[c];
+    if (!o.suru.empty()) {
+      for (int32_t r = 1; r <= run.k; ++r) o.suru[r] = o.suru[o.suru[r]];
       continue;
     }
     // Settling a cell may rewrite others of the column, so the rows are
     // taken first.
     sorok.clear();
-    for (const auto& cella : o->ritka)
+    for (const auto& cella : o.ritka)
       if (cella.first != 0) sorok.push_back(cella.first);
     for (int32_t r : sorok) run.S.Gyoker(c, r);
   }

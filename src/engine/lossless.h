@@ -44,8 +44,33 @@ struct tipOszlop {
   int32_t kezd = 0, veg = 0;  // the column's distinguished rows at set-up, in tipKezdo::sorok
 };
 
-// A tableau of 32-bit symbols, rows 0..k by columns 0..n. Row 0 and column 0
-// hold 0 throughout; the tableau proper is rows 1..k, columns 1..n.
+// A column of a dense tableau, indexed by row. Its cells are 16 bits wide
+// where every symbol fits, otherwise 32; a cell reads and writes as a symbol.
+struct tipOszlopMut {
+  int32_t* hosszu;  // 32-bit cells, row r at r; null when they are 16 bits wide
+  uint16_t* rovid;  // 16-bit cells, row r at r; null when they are 32 bits wide
+
+  struct Cella {
+    int32_t* hosszu;
+    uint16_t* rovid;
+    int32_t r;
+    operator int32_t() const { return rovid ? rovid[r] : hosszu[r]; }
+    const Cella& operator=(int32_t v) const {
+      if (rovid) {
+        rovid[r] = static_cast<uint16_t>(v);
+      } else {
+        hosszu[r] = v;
+      }
+      return *this;
+    }
+    // One cell set from another copies the symbol, not the reference.
+    const Cella& operator=(const Cella& masik) const { return *this = static_cast<int32_t>(masik); }
+  };
+  Cella operator[](int32_t r) const { return {hosszu, rovid, r}; }
+};
+
+// A tableau of symbols, rows 0..k by columns 0..n. Row 0 and column 0 hold
+// 0 throughout; the tableau proper is rows 1..k, columns 1..n.
 //
 // A tableau that fits comfortably in memory is dense: every cell stored,
 // column by column, because the chase works one column at a time. A larger
@@ -53,25 +78,30 @@ struct tipOszlop {
 // symbol, 0 or its own row, and takes no memory, so the tableau costs its
 // input plus what the chase changed, not k x n.
 //
+// A dense tableau's cells are 16 bits wide when its symbols, at most k, fit
+// in them: half the memory, and on a virtual machine every page new to the
+// process costs about as much as the chase spends on it.
+//
 // Copies of a dense tableau share its cells until one of them writes: T is
 // S when a chase ends, and a second tableau of a gigabyte, each of its pages
 // new to the process, would cost a good part of what the chase does.
 struct tipTabla {
   using tipCellak = std::vector<int32_t, tipFoglalo<int32_t>>;
-  int32_t sorok = 0;                 // rows per column, k + 1
-  std::shared_ptr<tipCellak> cella;  // dense: cell (r, c) at c * sorok + r; null when sparse
+  using tipRovidek = std::vector<uint16_t, tipFoglalo<uint16_t>>;
+  int32_t sorok = 0;                   // rows per column, k + 1
+  std::shared_ptr<tipCellak> cella;    // dense, 32-bit cells: (r, c) at c * sorok + r
+  std::shared_ptr<tipRovidek> rovid;   // dense, 16-bit cells, laid out alike
   std::shared_ptr<const tipKezdo> kezdo;  // sparse: the initial symbols, shared by S and T
   std::vector<tipOszlop, tipFoglalo<tipOszlop>> oszlopok;  // sparse: columns 0..n
 
-  bool suru() const { return cella != nullptr; }
-  // Column c of a dense tableau, indexed by row; the cells become this
-  // tableau's own first, since the column may be written through it.
-  int32_t* oszlop(int32_t c) {
-    if (cella.use_count() > 1) Sajatit();
-    return cella->data() + static_cast<size_t>(c) * sorok;
-  }
-  const int32_t* oszlop(int32_t c) const {
-    return cella->data() + static_cast<size_t>(c) * sorok;
+  bool suru() const { return cella != nullptr || rovid != nullptr; }
+  // Column c of a dense tableau; the cells become this tableau's own first,
+  // since the column may be written through it.
+  tipOszlopMut oszlop(int32_t c) {
+    if (cella.use_count() > 1 || rovid.use_count() > 1) Sajatit();
+    const size_t eleje = static_cast<size_t>(c) * sorok;
+    if (rovid) return {nullptr, rovid->data() + eleje};
+    return {cella->data() + eleje, nullptr};
   }
   int32_t Kezdeti(int32_t r, int32_t c) const;  // the cell's initial symbol, in a sparse tableau
   int32_t Olvas(int32_t r, int32_t c) const;
@@ -83,6 +113,8 @@ struct tipTabla {
   bool operator==(const tipTabla& masik) const;
   // Resizes to a dense tableau of rows 0..k by columns 0..n, every cell 0.
   void meretez(int32_t k, int32_t n);
+  // Cells of a dense tableau, from the first of column c on.
+  size_t cellak() const { return rovid ? rovid->size() : cella->size(); }
   // Makes a sparse tableau of rows 0..k by columns 0..n with these initial
   // symbols.
   void ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezdok);
@@ -143,6 +175,9 @@ extern tipRun run;
 
 // The largest tableau, in cells, that the set-up keeps dense.
 extern int64_t suru_hatar;
+// The most rows, 0..k, whose dense tableau keeps 16-bit cells: every
+// symbol is at most k. Lowered, the 32-bit cells can be tried on small input.
+extern int64_t rovid_hatar;
 // A tableau with fewer distinguished cells than one in ritka_arany starts
 // sparse, whatever its size: most of its chases make few equations, and one
 // that makes many goes dense on the way. 0 turns this off.

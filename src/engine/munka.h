@@ -17,7 +17,7 @@
 // its root, which leaves S exactly as rewriting whole columns would.
 
 // The current symbol of row r in the column, shortening the walk for later.
-inline int32_t Gyoker(int32_t* oszlop, int32_t r) {
+inline int32_t Gyoker(tipOszlopMut oszlop, int32_t r) {
   int32_t g = oszlop[r];
   // Row 0 holds 0 for good: on a large tableau, reading it is one more wait
   // for memory, since every column's row 0 lies apart from the others.
@@ -46,7 +46,7 @@ inline void Egyenloseg(int32_t c, int32_t x, int32_t y, Ir ir) {
 }
 
 // The same in a dense S, whose column c has the cells `oszlop`.
-inline void Egyenloseg(int32_t c, int32_t* oszlop, int32_t x, int32_t y) {
+inline void Egyenloseg(int32_t c, tipOszlopMut oszlop, int32_t x, int32_t y) {
   Egyenloseg(c, x, y, [oszlop](int32_t nagyobb, int32_t kisebb) { oszlop[nagyobb] = kisebb; });
 }
 

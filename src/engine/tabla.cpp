@@ -7,6 +7,7 @@
 
 int64_t suru_hatar = int64_t{1} << 27;
 int64_t ritka_arany = 64;
+int64_t rovid_hatar = int64_t{1} << 16;
 
 void Felepit() {
   run.k = static_cast<int32_t>(run.R_set.size());

@@ -18,11 +18,13 @@ size_t Keres(const std::vector<std::pair<int32_t, int32_t>>& ritka, int32_t r) {
   return i;
 }
 
-// Column c of a sparse tableau, every cell, into oszlop[0 .. sorok).
-void Kiterit(const tipTabla& t, int32_t c, int32_t* oszlop) {
+// Column c of a sparse tableau, every cell, into oszlop[0 .. sorok): an
+// array, or a column of a dense tableau.
+template <typename Oszlop>
+void Kiterit(const tipTabla& t, int32_t c, Oszlop oszlop) {
   const tipOszlop& o = t.oszlopok[c];
   if (!o.suru.empty()) {
-    std::copy(o.suru.begin(), o.suru.end(), oszlop);
+    for (int32_t r = 0; r < t.sorok; ++r) oszlop[r] = o.suru[r];
     return;
   }
   for (int32_t r = 0; r < t.sorok; ++r) oszlop[r] = r;
@@ -35,7 +37,14 @@ void Kiterit(const tipTabla& t, int32_t c, int32_t* oszlop) {
 
 void tipTabla::meretez(int32_t k, int32_t n) {
   sorok = k + 1;
-  cella = std::make_shared<tipCellak>(static_cast<size_t>(k + 1) * static_cast<size_t>(n + 1), 0);
+  const size_t db = static_cast<size_t>(k + 1) * static_cast<size_t>(n + 1);
+  cella.reset();
+  rovid.reset();
+  if (sorok <= rovid_hatar) {
+    rovid = std::make_shared<tipRovidek>(db, 0);
+  } else {
+    cella = std::make_shared<tipCellak>(db, 0);
+  }
   kezdo.reset();
   oszlopok.clear();
 }
@@ -55,16 +64,29 @@ void tipTabla::ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezd
 
 void tipTabla::suruit() {
   if (suru()) return;
-  auto suru = std::make_shared<tipCellak>(static_cast<size_t>(sorok) * oszlopok.size());
-  std::fill(suru->begin(), suru->begin() + sorok, 0);
+  // The cells are not cleared when made: each is written once here, the
+  // sparse columns spread out while they are still there to read.
+  const size_t db = static_cast<size_t>(sorok) * oszlopok.size();
+  if (sorok <= rovid_hatar) {
+    rovid = std::make_shared<tipRovidek>(db);
+  } else {
+    cella = std::make_shared<tipCellak>(db);
+  }
+  const tipOszlopMut nulladik = oszlop(0);
+  for (int32_t r = 0; r < sorok; ++r) nulladik[r] = 0;
   for (size_t c = 1; c < oszlopok.size(); ++c)
-    Kiterit(*this, static_cast<int32_t>(c), suru->data() + c * static_cast<size_t>(sorok));
-  cella = std::move(suru);
+    Kiterit(*this, static_cast<int32_t>(c), oszlop(static_cast<int32_t>(c)));
   kezdo.reset();
   oszlopok.clear();
 }
 
-void tipTabla::Sajatit() { cella = std::make_shared<tipCellak>(*cella); }
+void tipTabla::Sajatit() {
+  if (rovid) {
+    rovid = std::make_shared<tipRovidek>(*rovid);
+  } else {
+    cella = std::make_shared<tipCellak>(*cella);
+  }
+}
 
 int32_t tipTabla::Kezdeti(int32_t r, int32_t c) const {
   if (r == 0 || c == 0) return 0;
@@ -74,7 +96,9 @@ int32_t tipTabla::Kezdeti(int32_t r, int32_t c) const {
 }
 
 int32_t tipTabla::Olvas(int32_t r, int32_t c) const {
-  if (suru()) return oszlop(c)[r];
+  const size_t hely = static_cast<size_t>(c) * sorok + r;
+  if (rovid) return (*rovid)[hely];
+  if (cella) return (*cella)[hely];
   const tipOszlop& o = oszlopok[c];
   if (!o.suru.empty()) return o.suru[r];
   if (o.db != 0) {
@@ -155,19 +179,29 @@ int32_t tipTabla::Gyoker(int32_t c, int32_t r) {
 
 bool tipTabla::operator==(const tipTabla& masik) const {
   if (sorok != masik.sorok) return false;
-  if (suru() && masik.suru()) return cella == masik.cella || *cella == *masik.cella;
+  if (rovid && masik.rovid) return rovid == masik.rovid || *rovid == *masik.rovid;
+  if (cella && masik.cella) return cella == masik.cella || *cella == *masik.cella;
+  if (suru() && masik.suru()) {
+    // Cells of each width: a tableau made before the width was chosen anew.
+    if (cellak() != masik.cellak()) return false;
+    const int32_t oszlopszam = static_cast<int32_t>(cellak() / static_cast<size_t>(sorok));
+    for (int32_t c = 1; c < oszlopszam; ++c)
+      for (int32_t r = 1; r < sorok; ++r)
+        if (Olvas(r, c) != masik.Olvas(r, c)) return false;
+    return true;
+  }
   if (suru() || masik.suru()) {
     // A dense tableau beside a sparse one: the sparse one's columns spread
     // out one at a time.
     const tipTabla& s = suru() ? *this : masik;
     const tipTabla& r = suru() ? masik : *this;
-    const size_t oszlopszam = s.cella->size() / static_cast<size_t>(sorok);
+    const size_t oszlopszam = s.cellak() / static_cast<size_t>(sorok);
     if (oszlopszam != r.oszlopok.size()) return false;
     std::vector<int32_t> kiterit(sorok);
     for (size_t c = 1; c < oszlopszam; ++c) {
       Kiterit(r, static_cast<int32_t>(c), kiterit.data());
-      const int32_t* oszlop = s.oszlop(static_cast<int32_t>(c));
-      if (!std::equal(kiterit.begin() + 1, kiterit.end(), oszlop + 1)) return false;
+      for (int32_t sor = 1; sor < sorok; ++sor)
+        if (kiterit[sor] != s.Olvas(sor, static_cast<int32_t>(c))) return false;
     }
     return true;
   }
