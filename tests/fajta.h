@@ -1,6 +1,7 @@
 // Tests that run over each kind of tableau: dense with 16-bit cells and with
-// 32-bit ones, sparse, and sparse until the equations fill it, then dense. The set-up otherwise keeps the sparse
-// kinds for inputs too large to test quickly.
+// 32-bit ones, sparse, and sparse until the equations fill it, then dense.
+// The set-up otherwise keeps the sparse kinds for inputs too large to test
+// quickly.
 #ifndef LOSSLESS_TESTS_FAJTA_H_
 #define LOSSLESS_TESTS_FAJTA_H_
 

@@ -132,15 +132,17 @@ void Chase() {
     // A sparse tableau that the equations fill up goes dense, once a dense
     // one fits, and the chase goes on from where it stands: once the sparse
     // chase has done as much work as setting up a dense one costs, about a
-    // step (an equation taken in, a row filed) for 64 cells, now that there
-    // is one dense tableau, not two. A chase whose work stays within 16
-    // steps per distinguished cell and dependency of the input stays
-    // sparse: a union-find of 2,000 rows, whose work grows with its input,
-    // went dense at one step for 64 cells alone and took four times as long
-    // as one of 4,000, which stayed sparse.
+    // step (an equation taken in, a row filed) for 64 cells of 32 bits, or
+    // for 128 of 16. A chase whose work stays within 16 steps per
+    // distinguished cell and dependency of the input stays sparse: a
+    // union-find of 2,000 rows, whose work grows with its input, went dense
+    // at one step for 64 cells alone and took four times as long as one of
+    // 4,000, which stayed sparse.
     const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
     const uint64_t bemenet = run.S.kezdo->sorok.size() + static_cast<uint64_t>(run.m);
-    RitkaElokeszit(suru_hatar > 0 && SuruFer() ? std::max(cellak / 64, 16 * bemenet) : UINT64_MAX);
+    const uint64_t cellankent = run.k + 1 <= rovid_hatar ? 128 : 64;
+    RitkaElokeszit(suru_hatar > 0 && SuruFer() ? std::max(cellak / cellankent, 16 * bemenet)
+                                               : UINT64_MAX);
     bool ritkan;
     uint64_t elotte;
     do {

@@ -88,9 +88,9 @@ struct tipOszlopMut {
 struct tipTabla {
   using tipCellak = std::vector<int32_t, tipFoglalo<int32_t>>;
   using tipRovidek = std::vector<uint16_t, tipFoglalo<uint16_t>>;
-  int32_t sorok = 0;                   // rows per column, k + 1
-  std::shared_ptr<tipCellak> cella;    // dense, 32-bit cells: (r, c) at c * sorok + r
-  std::shared_ptr<tipRovidek> rovid;   // dense, 16-bit cells, laid out alike
+  int32_t sorok = 0;                      // rows per column, k + 1
+  std::shared_ptr<tipCellak> cella;       // dense, 32-bit cells: (r, c) at c * sorok + r
+  std::shared_ptr<tipRovidek> rovid;      // dense, 16-bit cells, laid out alike
   std::shared_ptr<const tipKezdo> kezdo;  // sparse: the initial symbols, shared by S and T
   std::vector<tipOszlop, tipFoglalo<tipOszlop>> oszlopok;  // sparse: columns 0..n
 

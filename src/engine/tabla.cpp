@@ -54,7 +54,8 @@ void Felepit() {
 
 bool SuruFer() {
   const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
-  return Elfer(cellak * 5);
+  // A cell's own bytes, and one more for the chase's bit per cell and lists.
+  return Elfer(cellak * (run.k + 1 <= rovid_hatar ? 3 : 5));
 }
 
 bool keres1(std::string sema, std::string nev) {
