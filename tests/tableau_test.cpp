@@ -61,6 +61,21 @@ TEST(Meretez, CellsAre16BitsWideWhileEverySymbolFits) {
   }
 }
 
+TEST(Meretez, TableauxOfTwoWidthsCompareBySymbols) {
+  tipTabla rovid, hosszu;
+  rovid.meretez(3, 2);
+  const int64_t regi = rovid_hatar;
+  rovid_hatar = 0;
+  hosszu.meretez(3, 2);
+  rovid_hatar = regi;
+  ASSERT_TRUE(rovid.rovid != nullptr && hosszu.cella != nullptr);
+  rovid[3][2] = 3;
+  hosszu[3][2] = 3;
+  EXPECT_TRUE(rovid == hosszu);
+  hosszu[2][1] = 2;
+  EXPECT_FALSE(rovid == hosszu);
+}
+
 TEST(Felepit, AgreesWithKeres1CellByCell) {
   Felallit("A,B,\n,C\nA, B,C\nB,,\n C,A\n\nA->B");
   int32_t i = 0;

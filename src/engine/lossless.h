@@ -113,7 +113,7 @@ struct tipTabla {
   bool operator==(const tipTabla& masik) const;
   // Resizes to a dense tableau of rows 0..k by columns 0..n, every cell 0.
   void meretez(int32_t k, int32_t n);
-  // Cells of a dense tableau, from the first of column c on.
+  // The number of cells of a dense tableau, rows 0..k by columns 0..n.
   size_t cellak() const { return rovid ? rovid->size() : cella->size(); }
   // Makes a sparse tableau of rows 0..k by columns 0..n with these initial
   // symbols.

@@ -182,7 +182,7 @@ bool tipTabla::operator==(const tipTabla& masik) const {
   if (rovid && masik.rovid) return rovid == masik.rovid || *rovid == *masik.rovid;
   if (cella && masik.cella) return cella == masik.cella || *cella == *masik.cella;
   if (suru() && masik.suru()) {
-    // Cells of each width: a tableau made before the width was chosen anew.
+    // Cells of two widths: tableaux made under two settings of rovid_hatar.
     if (cellak() != masik.cellak()) return false;
     const int32_t oszlopszam = static_cast<int32_t>(cellak() / static_cast<size_t>(sorok));
     for (int32_t c = 1; c < oszlopszam; ++c)
