@@ -76,6 +76,24 @@ TEST(Meretez, TableauxOfTwoWidthsCompareBySymbols) {
   EXPECT_FALSE(rovid == hosszu);
 }
 
+// A second set-up in one process, as the fuzzer makes, starts T again from
+// a tableau the last chase left dense.
+TEST(Ritkit, ADenseTableauOfEitherWidthBecomesSparse) {
+  const int64_t regi = rovid_hatar;
+  for (int64_t hatar : {regi, int64_t{0}}) {
+    SCOPED_TRACE(hatar);
+    rovid_hatar = hatar;
+    tipTabla t;
+    t.meretez(3, 2);
+    auto kezdo = std::make_shared<tipKezdo>();
+    kezdo->kezd.assign(4, 0);
+    t.ritkit(3, 2, kezdo);
+    EXPECT_FALSE(t.suru());
+    EXPECT_EQ(t.Olvas(2, 1), 2);
+  }
+  rovid_hatar = regi;
+}
+
 TEST(Felepit, AgreesWithKeres1CellByCell) {
   Felallit("A,B,\n,C\nA, B,C\nB,,\n C,A\n\nA->B");
   int32_t i = 0;

@@ -52,6 +52,7 @@ void tipTabla::meretez(int32_t k, int32_t n) {
 void tipTabla::ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezdok) {
   sorok = k + 1;
   cella.reset();
+  rovid.reset();
   kezdo = std::move(kezdok);
   oszlopok.assign(static_cast<size_t>(n) + 1, tipOszlop{});
   // Kept beside each column, so that reading an untouched cell does not
