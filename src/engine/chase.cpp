@@ -140,7 +140,7 @@ void Chase() {
     // 4,000, which stayed sparse.
     const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
     const uint64_t bemenet = run.S.kezdo->sorok.size() + static_cast<uint64_t>(run.m);
-    const uint64_t cellankent = run.k + 1 <= rovid_hatar ? 128 : 64;
+    const uint64_t cellankent = RovidCellak(run.k + 1) ? 128 : 64;
     RitkaElokeszit(suru_hatar > 0 && SuruFer() ? std::max(cellak / cellankent, 16 * bemenet)
                                                : UINT64_MAX);
     bool ritkan;

@@ -122,6 +122,9 @@ struct tipTabla {
   void suruit();
   // Gives a dense tableau cells of its own, copied from those it shares.
   void Sajatit();
+  // Makes `db` dense cells, as wide as the rows allow; cleared when
+  // `nullaz`, else left for the caller to write every one.
+  void Foglal(size_t db, bool nullaz);
 
   // T[r][c], read or written.
   struct Cella {
@@ -178,6 +181,8 @@ extern int64_t suru_hatar;
 // The most rows, 0..k, whose dense tableau keeps 16-bit cells: every
 // symbol is at most k. Lowered, the 32-bit cells can be tried on small input.
 extern int64_t rovid_hatar;
+// Whether a dense tableau of `sorok` rows, 0..k, keeps 16-bit cells.
+inline bool RovidCellak(int64_t sorok) { return sorok <= rovid_hatar; }
 // A tableau with fewer distinguished cells than one in ritka_arany starts
 // sparse, whatever its size: most of its chases make few equations, and one
 // that makes many goes dense on the way. 0 turns this off.

@@ -55,7 +55,7 @@ void Felepit() {
 bool SuruFer() {
   const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
   // A cell's own bytes, and one more for the chase's bit per cell and lists.
-  return Elfer(cellak * (run.k + 1 <= rovid_hatar ? 3 : 5));
+  return Elfer(cellak * (RovidCellak(run.k + 1) ? 3 : 5));
 }
 
 bool keres1(std::string sema, std::string nev) {

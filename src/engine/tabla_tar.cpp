@@ -37,14 +37,7 @@ void Kiterit(const tipTabla& t, int32_t c, Oszlop oszlop) {
 
 void tipTabla::meretez(int32_t k, int32_t n) {
   sorok = k + 1;
-  const size_t db = static_cast<size_t>(k + 1) * static_cast<size_t>(n + 1);
-  cella.reset();
-  rovid.reset();
-  if (sorok <= rovid_hatar) {
-    rovid = std::make_shared<tipRovidek>(db, 0);
-  } else {
-    cella = std::make_shared<tipCellak>(db, 0);
-  }
+  Foglal(static_cast<size_t>(k + 1) * static_cast<size_t>(n + 1), true);
   kezdo.reset();
   oszlopok.clear();
 }
@@ -67,18 +60,23 @@ void tipTabla::suruit() {
   if (suru()) return;
   // The cells are not cleared when made: each is written once here, the
   // sparse columns spread out while they are still there to read.
-  const size_t db = static_cast<size_t>(sorok) * oszlopok.size();
-  if (sorok <= rovid_hatar) {
-    rovid = std::make_shared<tipRovidek>(db);
-  } else {
-    cella = std::make_shared<tipCellak>(db);
-  }
+  Foglal(static_cast<size_t>(sorok) * oszlopok.size(), false);
   const tipOszlopMut nulladik = oszlop(0);
   for (int32_t r = 0; r < sorok; ++r) nulladik[r] = 0;
   for (size_t c = 1; c < oszlopok.size(); ++c)
     Kiterit(*this, static_cast<int32_t>(c), oszlop(static_cast<int32_t>(c)));
   kezdo.reset();
   oszlopok.clear();
+}
+
+void tipTabla::Foglal(size_t db, bool nullaz) {
+  cella.reset();
+  rovid.reset();
+  if (RovidCellak(sorok)) {
+    rovid = nullaz ? std::make_shared<tipRovidek>(db, 0) : std::make_shared<tipRovidek>(db);
+  } else {
+    cella = nullaz ? std::make_shared<tipCellak>(db, 0) : std::make_shared<tipCellak>(db);
+  }
 }
 
 void tipTabla::Sajatit() {
