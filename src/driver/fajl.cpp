@@ -12,13 +12,15 @@ bool Pillanatkep(const char* ut, std::string& tartalom) {
   if (f == nullptr) return false;
   // An endless input (a device, a pipe that never closes) must end in the
   // memory message, not in the system's out-of-memory killer: the buffer
-  // grows only into memory that is there.
-  const size_t blokk = size_t{1} << 20;
+  // grows only into memory that is there. It starts small and doubles when
+  // full: every byte of it is cleared, and a fresh page costs about as much
+  // as reading it, so a 1 MB buffer cost a small input milliseconds.
+  const size_t kezdo = size_t{1} << 16, nagy = size_t{1} << 20;
   size_t db = 0;
   for (;;) {
-    if (db + blokk > tartalom.size()) {
-      const size_t uj = std::max(2 * tartalom.size(), db + blokk);
-      if (uj > tartalom.max_size() || !Elfer(uj)) {
+    if (db == tartalom.size()) {
+      const size_t uj = std::max(2 * tartalom.size(), kezdo);
+      if (uj > tartalom.max_size() || (uj >= nagy && !Elfer(uj))) {
         std::fclose(f);
         throw std::bad_alloc();
       }
