@@ -133,16 +133,24 @@ void Chase() {
     // one fits, and the chase goes on from where it stands: once the sparse
     // chase has done as much work as setting up a dense one costs, about a
     // step (an equation taken in, a row filed) for 64 cells of 32 bits, or
-    // for 128 of 16. A chase whose work stays within 16 steps per
-    // distinguished cell and dependency of the input stays sparse: a
-    // union-find of 2,000 rows, whose work grows with its input, went dense
-    // at one step for 64 cells alone and took four times as long as one of
-    // 4,000, which stayed sparse.
+    // for 128 of 16. A chase whose work stays within 4 steps per name of the
+    // input (a distinguished cell, a column on a side of a dependency) stays
+    // sparse: such work grows with the input, while a dense chase costs at
+    // least a sweep of the rows per dependency. A union-find of 2,000 rows
+    // and 32 columns on the right went dense at one step for 64 cells alone
+    // and took four times as long as one of 4,000, which stayed sparse. The
+    // right sides count, since each of their columns is an equation when a
+    // dependency joins two rows: a floor per distinguished cell and
+    // dependency that kept that union-find sparse kept a small chain of
+    // composite keys sparse for a third of its run.
     const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
-    const uint64_t bemenet = run.S.kezdo->sorok.size() + static_cast<uint64_t>(run.m);
     const uint64_t cellankent = RovidCellak(run.k + 1) ? 128 : 64;
-    RitkaElokeszit(suru_hatar > 0 && SuruFer() ? std::max(cellak / cellankent, 16 * bemenet)
-                                               : UINT64_MAX);
+    RitkaElokeszit();
+    if (suru_hatar > 0 && SuruFer()) {
+      const uint64_t nevek =
+          run.S.kezdo->sorok.size() + ritka.bal.elem.size() + ritka.jobb.elem.size();
+      ritka.keret = std::max(cellak / cellankent, 4 * nevek);
+    }
     bool ritkan;
     uint64_t elotte;
     do {

@@ -259,9 +259,8 @@ bool Kovet() {
 // name without a column never does, nor a column distinguished in every
 // row), the right side as initL gives it. Dependencies with the same left
 // side become one, numbered in the order of the first of them.
-void RitkaElokeszit(uint64_t keret) {
+void RitkaElokeszit() {
   ritka = tipRitka{};
-  ritka.keret = keret;
   ritka.osztaly.ritkit(run.k, run.n, run.S.kezdo);
   ritka.nulla.assign(run.n + 1, 0);
   tipListak bal, jobb;

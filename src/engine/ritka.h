@@ -108,7 +108,7 @@ struct tipRitka {
                                  // have filed row r
   uint64_t egyenletek = 0;       // equations taken in so far
   uint64_t munka = 0;            // equations taken in and rows filed so far
-  uint64_t keret = 0;            // how much munka before the chase goes dense
+  uint64_t keret = UINT64_MAX;   // how much munka before the chase goes dense
   bool bejart = false;           // a pass has filed every dependency's rows
   std::vector<int32_t> mozdult;  // the rows the last join moved; kept, not allocated per join
   std::vector<int32_t> uj;       // the rows the last join made shared
@@ -119,8 +119,9 @@ struct tipRitka {
 extern tipRitka ritka;
 
 // Resolves the dependencies' sides and sets the classes up, for RitkaMenet,
-// which may do `keret` steps of work in all.
-void RitkaElokeszit(uint64_t keret);
+// which may then do ritka.keret steps of work in all: no bound until the
+// caller sets one.
+void RitkaElokeszit();
 // One pass of the chase over a sparse S: every dependency in file order,
 // each followed by all that its equations lead to, so the first pass leaves
 // nothing for the next to do, and the next, knowing it, does nothing. False
