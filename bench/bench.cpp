@@ -29,6 +29,7 @@
 #include "csaladok.h"
 #include "explain_bench.h"
 #include "driver/driver.h"
+#include "driver/platform.h"
 #include "engine/lossless.h"
 #include "literal.h"
 #include "segito.h"
@@ -100,12 +101,15 @@ uint64_t Valtozott(tipTabla& vegso, const tipTabla& kezdo) {
   return db;
 }
 
-// The measuring child: one whole run, as the tool makes it, then its
-// figures on the pipe `cso`: seconds, peak kB, changed cells, outcome.
-int Egy(int cso, size_t csalad, long meret) {
-  const std::string bemenet = Csaladok()[csalad].bemenet(meret);
-  const std::string be = Fajlba(bemenet, "meres"), ki = be + ".result";
-  std::string eredmeny;
+// The measuring child: one whole run, as the tool makes it, on the input
+// file `be`, then its figures on the pipe `cso`: seconds, peak kB, changed
+// cells, outcome. The parent writes the file: a child that
+// generated its input first would start the run on a heap it had already
+// grown, and a small run, whose pages are a good part of its cost, would
+// seem cheaper than the tool's.
+int Egy(int cso, const char* be) {
+  const std::string ki = std::string(be) + ".result";
+  std::string eredmeny, bemenet;
   double mp = 0;
   uint64_t valtozott = 0;
   rusage hasznalat{};
@@ -113,13 +117,14 @@ int Egy(int cso, size_t csalad, long meret) {
   alarm(kIdokorlat);
   try {
     const auto kezdet = std::chrono::steady_clock::now();
-    Futas(be.c_str(), ki.c_str());
+    Futas(be, ki.c_str());
     mp = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count();
     getrusage(RUSAGE_SELF, &hasznalat);
     eredmeny = Verdikt();
     tipTabla vegso = std::move(run.S);
     const int64_t hatar = suru_hatar;
     suru_hatar = 0;
+    Pillanatkep(be, bemenet);
     Felallit(bemenet);
     suru_hatar = hatar;
     valtozott = Valtozott(vegso, run.T);
@@ -128,29 +133,32 @@ int Egy(int cso, size_t csalad, long meret) {
     eredmeny = "Nincs eleg memoria!";
   }
   std::cout.rdbuf(konzol);
-  unlink(be.c_str());
   unlink(ki.c_str());
-  dprintf(cso, "%.6f %ld %llu %zu %s", mp, hasznalat.ru_maxrss,
-          static_cast<unsigned long long>(valtozott), bemenet.size(), eredmeny.c_str());
+  dprintf(cso, "%.6f %ld %llu %s", mp, hasznalat.ru_maxrss,
+          static_cast<unsigned long long>(valtozott), eredmeny.c_str());
   return 0;
 }
 
 void Meres(const char* onmaga, size_t csalad, long meret, int ismet) {
   double legjobb = 0, mb = 0;
   unsigned long long valtozott = 0;
-  size_t bajt = 0;
   std::string eredmeny;
   double osszes = 0;
+  size_t bajt = 0;
+  std::string be;
+  {
+    const std::string bemenet = Csaladok()[csalad].bemenet(meret);
+    bajt = bemenet.size();
+    be = Fajlba(bemenet, "meres");
+  }
   for (int i = 0; i < ismet || (i < kLegtobb && osszes < 1.0); ++i) {
     int cso[2];
-    if (pipe(cso) != 0) return;
+    if (pipe(cso) != 0) break;
     const pid_t pid = fork();
     if (pid == 0) {
       close(cso[0]);
-      const std::string fd = std::to_string(cso[1]), cs = std::to_string(csalad),
-                        m = std::to_string(meret);
-      execl(onmaga, onmaga, "--egy", fd.c_str(), cs.c_str(), m.c_str(),
-            static_cast<char*>(nullptr));
+      const std::string fd = std::to_string(cso[1]);
+      execl(onmaga, onmaga, "--egy", fd.c_str(), be.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
     close(cso[1]);
@@ -170,13 +178,14 @@ void Meres(const char* onmaga, size_t csalad, long meret, int ismet) {
     double mp = 0;
     long kb = 0;
     int hossz = 0;
-    if (std::sscanf(valasz.c_str(), "%lf %ld %llu %zu %n", &mp, &kb, &valtozott, &bajt, &hossz) < 4)
-      return;
+    if (std::sscanf(valasz.c_str(), "%lf %ld %llu %n", &mp, &kb, &valtozott, &hossz) < 3) break;
     eredmeny = valasz.substr(hossz);
     osszes += mp;
     if (i == 0 || mp < legjobb) legjobb = mp;
     if (i == 0 || kb / 1024.0 < mb) mb = kb / 1024.0;
   }
+  unlink(be.c_str());
+  if (legjobb == 0 && eredmeny.empty()) return;
   const double cellak = static_cast<double>(valtozott);
   std::printf("%-38s %7ld %8.2f MB %12llu %9.3f s %7.0f MB %8.1f %8.1f  %s\n",
               Csaladok()[csalad].nev, meret, static_cast<double>(bajt) / 1e6, valtozott, legjobb,
@@ -249,8 +258,7 @@ BENCHMARK(BM_PairwiseChase_200x100x200)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 5 && std::string(argv[1]) == "--egy")
-    return Egy(std::atoi(argv[2]), std::strtoul(argv[3], nullptr, 10), std::atol(argv[4]));
+  if (argc == 4 && std::string(argv[1]) == "--egy") return Egy(std::atoi(argv[2]), argv[3]);
   benchmark::Initialize(&argc, argv);
   Novekedes(argv[0]);
   MagyarazTabla();
