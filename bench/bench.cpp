@@ -8,11 +8,11 @@
 // outcome. The chase's work is measured against what it must change: a chain
 // changes n^2/2 cells, whatever the chase. A run past kIdokorlat seconds is
 // stopped. LOSSLESS_BENCH_ISMET=3 takes the best of three runs of each; a
-// run of milliseconds, which a busy moment of the machine can double, is
-// repeated until the repeats have taken a second, up to kLegtobb times.
+// run under a second, which a busy moment of the machine can double, is
+// taken kLegtobb times. Every such run alike: the best of more runs is the
+// lower, and sizes of one family are compared with one another.
 #include <benchmark/benchmark.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +101,17 @@ uint64_t Valtozott(tipTabla& vegso, const tipTabla& kezdo) {
   return db;
 }
 
+// The peak memory of the process since it started its program, in kB. Not
+// getrusage's: that counts from before the exec, and the forked child starts
+// with all that the parent holds.
+long Csucs() {
+  std::ifstream be("/proc/self/status");
+  long kb = 0;
+  for (std::string sor; std::getline(be, sor);)
+    if (sor.rfind("VmHWM:", 0) == 0) kb = std::atol(sor.c_str() + 6);
+  return kb;
+}
+
 // The measuring child: one whole run, as the tool makes it, on the input
 // file `be`, then its figures on the pipe `cso`: seconds, peak kB, changed
 // cells, outcome. The parent writes the file: a child that
@@ -112,14 +123,14 @@ int Egy(int cso, const char* be) {
   std::string eredmeny, bemenet;
   double mp = 0;
   uint64_t valtozott = 0;
-  rusage hasznalat{};
+  long kb = 0;
   std::streambuf* konzol = std::cout.rdbuf(nullptr);
   alarm(kIdokorlat);
   try {
     const auto kezdet = std::chrono::steady_clock::now();
     Futas(be, ki.c_str());
     mp = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count();
-    getrusage(RUSAGE_SELF, &hasznalat);
+    kb = Csucs();
     eredmeny = Verdikt();
     tipTabla vegso = std::move(run.S);
     const int64_t hatar = suru_hatar;
@@ -129,12 +140,12 @@ int Egy(int cso, const char* be) {
     suru_hatar = hatar;
     valtozott = Valtozott(vegso, run.T);
   } catch (const std::bad_alloc&) {
-    getrusage(RUSAGE_SELF, &hasznalat);
+    kb = Csucs();
     eredmeny = "Nincs eleg memoria!";
   }
   std::cout.rdbuf(konzol);
   unlink(ki.c_str());
-  dprintf(cso, "%.6f %ld %llu %s", mp, hasznalat.ru_maxrss,
+  dprintf(cso, "%.6f %ld %llu %s", mp, kb,
           static_cast<unsigned long long>(valtozott), eredmeny.c_str());
   return 0;
 }
@@ -143,7 +154,6 @@ void Meres(const char* onmaga, size_t csalad, long meret, int ismet) {
   double legjobb = 0, mb = 0;
   unsigned long long valtozott = 0;
   std::string eredmeny;
-  double osszes = 0;
   size_t bajt = 0;
   std::string be;
   {
@@ -151,7 +161,7 @@ void Meres(const char* onmaga, size_t csalad, long meret, int ismet) {
     bajt = bemenet.size();
     be = Fajlba(bemenet, "meres");
   }
-  for (int i = 0; i < ismet || (i < kLegtobb && osszes < 1.0); ++i) {
+  for (int i = 0; i < ismet || (i < kLegtobb && legjobb < 1.0); ++i) {
     int cso[2];
     if (pipe(cso) != 0) break;
     const pid_t pid = fork();
@@ -180,7 +190,6 @@ void Meres(const char* onmaga, size_t csalad, long meret, int ismet) {
     int hossz = 0;
     if (std::sscanf(valasz.c_str(), "%lf %ld %llu %n", &mp, &kb, &valtozott, &hossz) < 3) break;
     eredmeny = valasz.substr(hossz);
-    osszes += mp;
     if (i == 0 || mp < legjobb) legjobb = mp;
     if (i == 0 || kb / 1024.0 < mb) mb = kb / 1024.0;
   }
