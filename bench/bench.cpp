@@ -145,61 +145,99 @@ int Egy(int cso, const char* be) {
   }
   std::cout.rdbuf(konzol);
   unlink(ki.c_str());
-  dprintf(cso, "%.6f %ld %llu %s", mp, kb,
-          static_cast<unsigned long long>(valtozott), eredmeny.c_str());
+  dprintf(cso, "%.6f %ld %llu %s", mp, kb, static_cast<unsigned long long>(valtozott),
+          eredmeny.c_str());
   return 0;
 }
 
-void Meres(const char* onmaga, size_t csalad, long meret, int ismet) {
+// One size of a family, as measured so far.
+struct tipMeres {
+  long meret = 0;
+  std::string be;     // its input file
+  size_t bajt = 0;    // input bytes
+  int db = 0;         // runs taken
+  bool kesz = false;  // stopped, killed or failed: taken no more
   double legjobb = 0, mb = 0;
   unsigned long long valtozott = 0;
   std::string eredmeny;
-  size_t bajt = 0;
-  std::string be;
-  {
-    const std::string bemenet = Csaladok()[csalad].bemenet(meret);
-    bajt = bemenet.size();
-    be = Fajlba(bemenet, "meres");
-  }
-  for (int i = 0; i < ismet || (i < kLegtobb && legjobb < 1.0); ++i) {
-    int cso[2];
-    if (pipe(cso) != 0) break;
-    const pid_t pid = fork();
-    if (pid == 0) {
-      close(cso[0]);
-      const std::string fd = std::to_string(cso[1]);
-      execl(onmaga, onmaga, "--egy", fd.c_str(), be.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(cso[1]);
-    std::string valasz;
-    char puffer[256];
-    for (ssize_t db; (db = read(cso[0], puffer, sizeof puffer)) > 0;) valasz.append(puffer, db);
+};
+
+// Whether `m` wants another run: `ismet` of each, kLegtobb of one under a
+// second.
+bool Meg(const tipMeres& m, int ismet) {
+  return !m.kesz && (m.db < ismet || (m.db < kLegtobb && m.legjobb < 1.0));
+}
+
+// One run of the measuring child on m's input; its best kept.
+void Futtat(const char* onmaga, tipMeres& m) {
+  int cso[2];
+  m.kesz = pipe(cso) != 0;
+  if (m.kesz) return;
+  const pid_t pid = fork();
+  if (pid == 0) {
     close(cso[0]);
-    int allapot = 0;
-    waitpid(pid, &allapot, 0);
-    if (WIFSIGNALED(allapot)) {
-      eredmeny = WTERMSIG(allapot) == SIGALRM
+    const std::string fd = std::to_string(cso[1]);
+    execl(onmaga, onmaga, "--egy", fd.c_str(), m.be.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(cso[1]);
+  std::string valasz;
+  char puffer[256];
+  for (ssize_t db; (db = read(cso[0], puffer, sizeof puffer)) > 0;) valasz.append(puffer, db);
+  close(cso[0]);
+  int allapot = 0;
+  waitpid(pid, &allapot, 0);
+  if (WIFSIGNALED(allapot)) {
+    m.eredmeny = WTERMSIG(allapot) == SIGALRM
                      ? "stopped after " + std::to_string(kIdokorlat) + " s"
                      : "killed by signal " + std::to_string(WTERMSIG(allapot));
-      legjobb = 0;
-      break;
-    }
-    double mp = 0;
-    long kb = 0;
-    int hossz = 0;
-    if (std::sscanf(valasz.c_str(), "%lf %ld %llu %n", &mp, &kb, &valtozott, &hossz) < 3) break;
-    eredmeny = valasz.substr(hossz);
-    if (i == 0 || mp < legjobb) legjobb = mp;
-    if (i == 0 || kb / 1024.0 < mb) mb = kb / 1024.0;
+    m.legjobb = 0;
+    m.kesz = true;
+    return;
   }
-  unlink(be.c_str());
-  if (legjobb == 0 && eredmeny.empty()) return;
-  const double cellak = static_cast<double>(valtozott);
-  std::printf("%-38s %7ld %8.2f MB %12llu %9.3f s %7.0f MB %8.1f %8.1f  %s\n",
-              Csaladok()[csalad].nev, meret, static_cast<double>(bajt) / 1e6, valtozott, legjobb,
-              mb, valtozott ? legjobb * 1e9 / cellak : 0.0,
-              valtozott ? mb * 1048576.0 / cellak : 0.0, eredmeny.c_str());
+  double mp = 0;
+  long kb = 0;
+  int hossz = 0;
+  if (std::sscanf(valasz.c_str(), "%lf %ld %llu %n", &mp, &kb, &m.valtozott, &hossz) < 3) {
+    m.kesz = true;
+    return;
+  }
+  m.eredmeny = valasz.substr(hossz);
+  if (m.db == 0 || mp < m.legjobb) m.legjobb = mp;
+  if (m.db == 0 || kb / 1024.0 < m.mb) m.mb = kb / 1024.0;
+  ++m.db;
+}
+
+// Every size of family `csalad`, in rounds of one run of each: a busy
+// minute of the machine then falls on all the sizes, not on one of them,
+// whose figure would stand out against the others'.
+void Csalad(const char* onmaga, size_t csalad, int ismet) {
+  std::vector<tipMeres> meresek;
+  for (long meret : Csaladok()[csalad].meretek) {
+    tipMeres m;
+    m.meret = meret;
+    const std::string bemenet = Csaladok()[csalad].bemenet(meret);
+    m.bajt = bemenet.size();
+    m.be = Fajlba(bemenet, ("meres-" + std::to_string(meret)).c_str());
+    meresek.push_back(std::move(m));
+  }
+  for (bool volt = true; volt;) {
+    volt = false;
+    for (tipMeres& m : meresek) {
+      if (!Meg(m, ismet)) continue;
+      Futtat(onmaga, m);
+      volt = true;
+    }
+  }
+  for (const tipMeres& m : meresek) {
+    unlink(m.be.c_str());
+    if (m.db == 0 && m.eredmeny.empty()) continue;
+    const double cellak = static_cast<double>(m.valtozott);
+    std::printf("%-38s %7ld %8.2f MB %12llu %9.3f s %7.0f MB %8.1f %8.1f  %s\n",
+                Csaladok()[csalad].nev, m.meret, static_cast<double>(m.bajt) / 1e6, m.valtozott,
+                m.legjobb, m.mb, m.valtozott ? m.legjobb * 1e9 / cellak : 0.0,
+                m.valtozott ? m.mb * 1048576.0 / cellak : 0.0, m.eredmeny.c_str());
+  }
   std::fflush(stdout);
 }
 
@@ -212,7 +250,7 @@ void Novekedes(const char* onmaga) {
               "time", "peak", "ns/cell", "B/cell", "outcome");
   for (size_t i = 0; i < Csaladok().size(); ++i) {
     if (szuro && std::string(Csaladok()[i].nev).find(szuro) == std::string::npos) continue;
-    for (long m : Csaladok()[i].meretek) Meres(onmaga, i, m, ismet);
+    Csalad(onmaga, i, ismet);
   }
   std::printf("\n");
 }
