@@ -143,10 +143,10 @@ void Chase() {
     // dependency joins two rows: a floor per distinguished cell and
     // dependency that kept that union-find sparse kept a small chain of
     // composite keys sparse for a third of its run.
-    const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
-    const uint64_t cellankent = RovidCellak(run.k + 1) ? 128 : 64;
     RitkaElokeszit();
     if (suru_hatar > 0 && SuruFer()) {
+      const uint64_t cellak = static_cast<uint64_t>(run.k + 1) * static_cast<uint64_t>(run.n + 1);
+      const uint64_t cellankent = RovidCellak(run.k + 1) ? 128 : 64;
       const uint64_t nevek =
           run.S.kezdo->sorok.size() + ritka.bal.elem.size() + ritka.jobb.elem.size();
       ritka.keret = std::max(cellak / cellankent, 4 * nevek);
