@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <random>
 
-#include "explain/minoseg.h"
+#include "elmelet/elmelet.h"
 
 namespace {
 

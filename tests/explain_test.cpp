@@ -9,7 +9,7 @@
 
 #include "explain/ellenpelda.h"
 #include "explain/magyaraz.h"
-#include "explain/minoseg.h"
+#include "explain/forma.h"
 #include "fajta.h"
 #include "general.h"
 #include "segito.h"

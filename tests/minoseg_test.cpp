@@ -1,7 +1,7 @@
 // Preservation, normal forms and keys against the definitions, worked out
 // over every subset of at most eight attributes: the projected dependencies
 // listed in full, every key by trying every set.
-#include "explain/minoseg.h"
+#include "elmelet/elmelet.h"
 
 #include <gtest/gtest.h>
 

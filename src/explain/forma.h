@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "elmelet/elmelet.h"
 #include "explain/magyaraz.h"
-#include "explain/minoseg.h"
 #include "explain/szotar.h"
 
 // A table as shown: a header, then rows of cells, each cell possibly marked
@@ -87,6 +87,9 @@ void Magyarazat(const std::string& tartalom, const std::string& forma, const tip
 // What the sections after the verdict work on and show, in the
 // explanation's numbering: the schemes and dependencies on columns, the
 // column names, scheme lines and dependency lines, and the chase's verdict.
+// The schemes and dependencies of the problem, in its numbering.
+tipMinosegBe MinosegBe(const tipFeladat& f);
+
 struct tipMinosegFeladat {
   tipMinosegBe be;
   std::vector<std::string> nevek, semak, sorok;  // column c, row r, dependency l at index-1

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "explain/minoseg.h"
+#include "explain/forma.h"
 
 namespace {
 

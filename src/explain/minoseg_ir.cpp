@@ -5,7 +5,6 @@
 #include <string>
 
 #include "explain/forma.h"
-#include "explain/minoseg.h"
 #include "explain/szotar.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "explain/forma.h"
-#include "explain/minoseg.h"
 
 namespace {
 

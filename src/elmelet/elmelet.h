@@ -1,15 +1,16 @@
-// How good a decomposition is beyond its lossless join: whether it keeps the
-// dependencies, the normal form of each scheme, the keys. Everything works on
-// column numbers and attribute closures under the whole set of dependencies:
-// the dependencies projected onto a scheme are never listed, since there can
-// be exponentially many of them.
-#ifndef LOSSLESS_EXPLAIN_MINOSEG_H_
-#define LOSSLESS_EXPLAIN_MINOSEG_H_
+// Dependency theory on column numbers: attribute closures, keys, dependency
+// preservation and normal forms, and from them the good decompositions of a
+// relation: a minimal cover, a 3NF synthesis, a BCNF decomposition. Everything
+// works on closures under the whole set of dependencies: the dependencies
+// projected onto a scheme are never listed, since there can be exponentially
+// many of them. lossless-explain and the page use it through this header
+// alone.
+#ifndef LOSSLESS_ELMELET_ELMELET_H_
+#define LOSSLESS_ELMELET_ELMELET_H_
 
 #include <cstdint>
+#include <functional>
 #include <vector>
-
-#include "explain/feladat.h"
 
 using tipOszlopok = std::vector<int32_t>;  // columns, ascending
 
@@ -92,7 +93,51 @@ struct tipMinoseg {
 extern int64_t minoseg_keret;
 
 tipMinoseg Minoseg(const tipMinosegBe& be);
-// The schemes and dependencies of the problem, in its numbering.
-tipMinosegBe MinosegBe(const tipFeladat& f);
 
-#endif  // LOSSLESS_EXPLAIN_MINOSEG_H_
+// A set of columns 1..n, one bit each.
+struct tipHalmaz {
+  std::vector<uint64_t> w;
+
+  explicit tipHalmaz(int32_t n = 0) : w(static_cast<size_t>(n) / 64 + 1) {}
+  tipHalmaz(int32_t n, const tipOszlopok& oszlopok);
+  bool van(int32_t c) const { return (w[c >> 6] >> (c & 63)) & 1; }
+  void tesz(int32_t c) { w[c >> 6] |= uint64_t{1} << (c & 63); }
+  void vesz(int32_t c) { w[c >> 6] &= ~(uint64_t{1} << (c & 63)); }
+  bool resze(const tipHalmaz& masik) const;  // a subset of masik
+  bool ures() const;
+  tipHalmaz& operator|=(const tipHalmaz& masik);
+  tipHalmaz& operator&=(const tipHalmaz& masik);
+  tipHalmaz& operator-=(const tipHalmaz& masik);
+  bool operator==(const tipHalmaz& masik) const { return w == masik.w; }
+  tipOszlopok lista() const;
+};
+
+tipHalmaz operator&(tipHalmaz a, const tipHalmaz& b);
+tipHalmaz operator-(tipHalmaz a, const tipHalmaz& b);
+
+// Attribute closures by the linear method: each dependency counts the
+// attributes of its left side not yet reached, and fires when none is left.
+class tipLezaro {
+ public:
+  tipLezaro(int32_t n, const std::vector<tipFuggo>& fuggosegek);
+  int32_t n() const { return n_; }
+  // X+ under every dependency.
+  tipHalmaz Lezar(const tipHalmaz& x);
+
+ private:
+  int32_t n_;
+  std::vector<tipOszlopok> bal_, jobb_;
+  std::vector<std::vector<int32_t>> hol_;  // column -> the dependencies with it on the left
+  std::vector<int32_t> ures_;              // the dependencies with an empty left side
+  std::vector<int32_t> hany_, sor_;        // counters and queue, kept between calls
+  std::vector<uint32_t> mikor_;            // the closure that last set each counter
+  uint32_t ora_ = 0;
+};
+
+// The search for every minimal X ⊆ u with cel ⊆ X+. `talal` gets each one and
+// says whether to go on. Each closure takes one from `keret`; the search
+// returns false when the budget ran out before it finished.
+bool Minimalisak(tipLezaro& l, const tipHalmaz& u, const tipHalmaz& cel, int64_t& keret,
+                 const std::function<bool(const tipHalmaz&)>& talal);
+
+#endif  // LOSSLESS_ELMELET_ELMELET_H_

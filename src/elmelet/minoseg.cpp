@@ -1,8 +1,6 @@
-#include "explain/minoseg.h"
+#include "elmelet/elmelet.h"
 
 #include <algorithm>
-
-#include "explain/lezar.h"
 
 int64_t minoseg_keret = 200000;
 

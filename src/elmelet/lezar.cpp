@@ -1,4 +1,4 @@
-#include "explain/lezar.h"
+#include "elmelet/elmelet.h"
 
 #include <algorithm>
 
