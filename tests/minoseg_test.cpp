@@ -1,6 +1,6 @@
 // Preservation, normal forms and keys against the definitions, worked out
-// over every subset of at most eight attributes: the projected dependencies
-// listed in full, every key by trying every set.
+// over every subset of at most eight attributes (orakulum.h): the projected
+// dependencies listed in full, every key by trying every set.
 #include "elmelet/elmelet.h"
 
 #include <gtest/gtest.h>
@@ -8,136 +8,17 @@
 #include <algorithm>
 #include <random>
 
+#include "orakulum.h"
+
 namespace {
 
-using Maszk = uint32_t;  // a set of columns 1..8, column c at bit c-1
-
-struct Fd {
-  Maszk bal, jobb;
-};
-
-Maszk Maszkja(const tipOszlopok& oszlopok) {
-  Maszk m = 0;
-  for (int32_t c : oszlopok) m |= Maszk{1} << (c - 1);
-  return m;
-}
-
-bool Resze(Maszk a, Maszk b) { return (a & ~b) == 0; }
-
-// The closure by applying every dependency until nothing changes.
-Maszk Lezart(Maszk x, const std::vector<Fd>& f) {
-  for (bool valt = true; valt;) {
-    valt = false;
-    for (const Fd& d : f)
-      if (Resze(d.bal, x) && !Resze(d.jobb, x)) {
-        x |= d.jobb;
-        valt = true;
-      }
-  }
-  return x;
-}
-
-std::vector<Maszk> Kulcsai(Maszk r, const std::vector<Fd>& f) {
-  std::vector<Maszk> kulcsok;
-  for (Maszk x = 0;; x = (x - r) & r) {  // every subset of r
-    bool kulcs = Resze(r, Lezart(x, f));
-    for (int c = 0; c < 8 && kulcs; ++c)
-      if ((x >> c) & 1) kulcs = !Resze(r, Lezart(x & ~(Maszk{1} << c), f));
-    if (kulcs) kulcsok.push_back(x);
-    if (x == r) break;
-  }
-  std::sort(kulcsok.begin(), kulcsok.end());
-  return kulcsok;
-}
-
-struct Feladat {
-  int n;
-  std::vector<Maszk> semak;
-  std::vector<Fd> f;
-};
-
-Feladat General(std::mt19937& g) {
-  auto egy = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
-  Feladat p;
-  p.n = 1 + egy(8);
-  const Maszk minden = (Maszk{1} << p.n) - 1;
-  const int k = 1 + egy(4);
-  for (int i = 0; i < k; ++i) p.semak.push_back(static_cast<Maszk>(g()) & minden);
-  for (int c = 0; c < p.n; ++c) p.semak[static_cast<size_t>(egy(k))] |= Maszk{1} << c;
-  for (Maszk& s : p.semak)
-    if (s == 0) s = 1;
-  const int m = egy(7);
-  auto nehany = [&](int legfeljebb) {
-    Maszk x = 0;
-    for (int i = egy(legfeljebb + 1); i > 0; --i) x |= Maszk{1} << egy(p.n);
-    return x;
-  };
-  for (int i = 0; i < m; ++i) p.f.push_back({nehany(3), nehany(2) | Maszk{1} << egy(p.n)});
-  return p;
-}
-
-tipOszlopok Oszlopok(Maszk m) {
-  tipOszlopok o;
-  for (int c = 0; c < 8; ++c)
-    if ((m >> c) & 1) o.push_back(c + 1);
-  return o;
-}
-
-tipMinosegBe Be(const Feladat& p) {
-  tipMinosegBe be;
-  be.n = p.n;
-  for (Maszk s : p.semak) be.semak.push_back(Oszlopok(s));
-  for (size_t i = 0; i < p.f.size(); ++i)
-    be.fuggosegek.push_back(
-        {static_cast<int32_t>(i + 1), Oszlopok(p.f[i].bal), Oszlopok(p.f[i].jobb)});
-  return be;
-}
-
-// Whether X->A, within the scheme, breaks the form.
-bool Serti(Maszk r, const std::vector<Fd>& f, Maszk x, int a, tipForma forma) {
-  const Maszk am = Maszk{1} << (a - 1);
-  if (!Resze(x, r) || !(r & am) || (x & am) || !(Lezart(x, f) & am)) return false;
-  const std::vector<Maszk> kulcsok = Kulcsai(r, f);
-  Maszk elsodleges = 0;
-  for (Maszk k : kulcsok) elsodleges |= k;
-  const bool szuperkulcs = Resze(r, Lezart(x, f));
-  switch (forma) {
-    case tipForma::kBCNF:
-      return !szuperkulcs;
-    case tipForma::k3NF:
-      return !szuperkulcs && !(elsodleges & am);
-    case tipForma::k2NF:
-      return !(elsodleges & am) && std::any_of(kulcsok.begin(), kulcsok.end(),
-                                               [&](Maszk k) { return Resze(x, k) && x != k; });
-    default:
-      return false;
-  }
-}
-
-// The highest form no nontrivial dependency of the projection breaks.
-tipForma Formaja(Maszk r, const std::vector<Fd>& f) {
-  tipForma forma = tipForma::kBCNF;
-  for (Maszk x = 0;; x = (x - r) & r) {
-    for (int a = 1; a <= 8; ++a)
-      for (tipForma g : {tipForma::k2NF, tipForma::k3NF, tipForma::kBCNF})
-        if (g <= forma && Serti(r, f, x, a, g))
-          forma = static_cast<tipForma>(static_cast<int>(g) - 1);
-    if (x == r) break;
-  }
-  return forma;
-}
+using namespace orakulum;
 
 // Checks what Minoseg says about p; with a small budget, only that what it
 // does say is true.
 void Ellenoriz(const Feladat& p, bool szuk) {
   const tipMinoseg q = Minoseg(Be(p));
-  // Every dependency of every projection, listed.
-  std::vector<Fd> vetulet;
-  for (Maszk r : p.semak)
-    for (Maszk x = 0;; x = (x - r) & r) {
-      vetulet.push_back({x, Lezart(x, p.f) & r});
-      if (x == r) break;
-    }
+  const std::vector<Fd> vetulet = Vetulet(p.semak, p.f);
   std::vector<int32_t> elveszett;
   ASSERT_EQ(q.megorzes.size(), p.f.size());
   for (size_t i = 0; i < p.f.size(); ++i) {
@@ -204,14 +85,6 @@ void Ellenoriz(const Feladat& p, bool szuk) {
   } else {
     EXPECT_TRUE(q.ket.empty());
   }
-}
-
-std::string Leiras(const Feladat& p) {
-  std::string s = "n=" + std::to_string(p.n) + " schemes";
-  for (Maszk r : p.semak) s += " " + std::to_string(r);
-  s += " deps";
-  for (const Fd& d : p.f) s += " " + std::to_string(d.bal) + "->" + std::to_string(d.jobb);
-  return s;
 }
 
 TEST(Quality, AgreesWithTheDefinitionsOverEverySubset) {

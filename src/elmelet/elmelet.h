@@ -121,14 +121,20 @@ class tipLezaro {
  public:
   tipLezaro(int32_t n, const std::vector<tipFuggo>& fuggosegek);
   int32_t n() const { return n_; }
-  // X+ under every dependency.
+  // X+ under every dependency still in play.
   tipHalmaz Lezar(const tipHalmaz& x);
+  // Dependency i, by its place in the list given, takes part in closures or
+  // not: a cover tries each without it.
+  void Kapcsol(int32_t i, bool be) { ki_[static_cast<size_t>(i)] = !be; }
+  // Column c leaves the left side of dependency i.
+  void BalbolVesz(int32_t i, int32_t c);
 
  private:
   int32_t n_;
   std::vector<tipOszlopok> bal_, jobb_;
   std::vector<std::vector<int32_t>> hol_;  // column -> the dependencies with it on the left
   std::vector<int32_t> ures_;              // the dependencies with an empty left side
+  std::vector<char> ki_;                   // the dependencies left out of closures
   std::vector<int32_t> hany_, sor_;        // counters and queue, kept between calls
   std::vector<uint32_t> mikor_;            // the closure that last set each counter
   uint32_t ora_ = 0;
@@ -139,5 +145,88 @@ class tipLezaro {
 // returns false when the budget ran out before it finished.
 bool Minimalisak(tipLezaro& l, const tipHalmaz& u, const tipHalmaz& cel, int64_t& keret,
                  const std::function<bool(const tipHalmaz&)>& talal);
+
+// Designing a decomposition of the relation of columns 1..n: a minimal
+// cover, a 3NF synthesis from it, a BCNF decomposition. Each is made in the
+// input's order, so that a student can follow it; another order may give
+// another result, equally right.
+
+// A dependency of a cover: X -> a, one attribute on the right.
+struct tipEgyes {
+  tipOszlopok bal;
+  int32_t jobb = 0;
+  bool operator==(const tipEgyes& m) const { return bal == m.bal && jobb == m.jobb; }
+};
+
+// One step of the cover, with the closure that justifies it.
+struct tipFedoLepes {
+  enum tipFajta {
+    kTrivialis,  // X -> a with a in X: dropped as the right sides are split
+    kFelesleges,  // `oszlop` is extraneous in X -> a: (X - oszlop)+ holds a
+    kRedundans,   // X -> a follows from the others: X+ under them holds a
+  } fajta;
+  tipEgyes fuggo;      // the dependency as it stood before the step
+  int32_t forras = 0;  // the dependency line it came from
+  int32_t oszlop = 0;  // kFelesleges: the attribute left out
+  tipOszlopok lezart;  // the closure of the step
+};
+
+struct tipFedes {
+  std::vector<tipEgyes> fuggosegek;  // the minimal cover
+  std::vector<int32_t> forras;       // for each, the dependency line it came from
+  std::vector<tipFedoLepes> lepesek;
+  // False when the closures allowed ran out: what is left is equivalent to
+  // the dependencies but may still hold an extraneous attribute or a
+  // redundant dependency.
+  bool teljes = true;
+};
+
+tipFedes Fedes(int32_t n, const std::vector<tipFuggo>& f);
+
+// The closures each search a design makes may compute: the cover, the key
+// of a synthesis, the test of one scheme for BCNF.
+extern int64_t terv_keret;
+
+struct tipSzintezis {
+  // One scheme per left side of the cover, in the cover's order: the left
+  // side and all it determines there; `csoportbal` their left sides.
+  std::vector<tipOszlopok> csoportok, csoportbal;
+  // A key of the relation, added as a scheme when no scheme holds one;
+  // empty when none was added.
+  tipOszlopok kulcs;
+  bool kulcs_teljes = true;  // the key search finished: the key is a shortest one
+  // Schemes dropped because another holds them: (dropped, holder), as
+  // places among csoportok, then the key's scheme.
+  std::vector<std::pair<int32_t, int32_t>> benne;
+  std::vector<tipOszlopok> semak;  // the result
+};
+
+tipSzintezis Szintezis(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes);
+
+// One split of a BCNF decomposition: `sema` breaks BCNF by X -> Y (Y is
+// X+ ∩ sema - X) and becomes X ∪ Y and sema - Y.
+struct tipHasitas {
+  tipOszlopok sema, bal, jobb;
+  int32_t szulo = -1;  // the split that made `sema`, or -1 for the relation
+  int32_t oldal = 0;   // which of its two parts `sema` is: 0 or 1
+  tipOszlopok elso, masodik;
+};
+
+struct tipBontas {
+  std::vector<tipHasitas> hasitasok;  // in the order made, depth first
+  // The schemes in BCNF, left to right along the tree; `eldontott` false
+  // for one whose test ran out of closures before it found a violation.
+  std::vector<tipOszlopok> semak;
+  std::vector<char> eldontott;
+  std::vector<int32_t> helye;  // for each, the split that made it, or -1
+  std::vector<int32_t> oldala;
+  bool teljes = true;          // every scheme decided
+  std::vector<int32_t> elveszett;  // the dependencies (their index) it does not preserve
+};
+
+tipBontas Bontas(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes);
+
+// The preservation test of f on `semak`, step by step.
+tipMegorzes Megoriz(tipLezaro& l, const std::vector<tipHalmaz>& semak, const tipFuggo& f);
 
 #endif  // LOSSLESS_ELMELET_ELMELET_H_

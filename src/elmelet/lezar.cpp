@@ -51,6 +51,7 @@ tipLezaro::tipLezaro(int32_t n, const std::vector<tipFuggo>& fuggosegek)
     if (bal_.back().empty()) ures_.push_back(i);
     for (int32_t c : bal_.back()) hol_[c].push_back(i);
   }
+  ki_.resize(bal_.size());
   hany_.resize(bal_.size());
   mikor_.resize(bal_.size());
 }
@@ -65,6 +66,7 @@ tipHalmaz tipLezaro::Lezar(const tipHalmaz& x) {
   }
   sor_ = x.lista();
   auto tuzel = [&](int32_t f) {
+    if (ki_[static_cast<size_t>(f)]) return;
     for (int32_t c : jobb_[f])
       if (!z.van(c)) {
         z.tesz(c);
@@ -81,6 +83,14 @@ tipHalmaz tipLezaro::Lezar(const tipHalmaz& x) {
       if (--hany_[f] == 0) tuzel(f);
     }
   return z;
+}
+
+void tipLezaro::BalbolVesz(int32_t i, int32_t c) {
+  tipOszlopok& bal = bal_[static_cast<size_t>(i)];
+  bal.erase(std::find(bal.begin(), bal.end(), c));
+  std::vector<int32_t>& hol = hol_[static_cast<size_t>(c)];
+  hol.erase(std::find(hol.begin(), hol.end(), i));
+  if (bal.empty()) ures_.push_back(i);
 }
 
 namespace {

@@ -13,27 +13,6 @@ void Rendez(std::vector<tipOszlopok>& kulcsok) {
   });
 }
 
-tipMegorzes Megoriz(tipLezaro& l, const std::vector<tipHalmaz>& semak, const tipFuggo& f) {
-  const int32_t n = l.n();
-  const tipHalmaz y(n, f.jobb);
-  tipHalmaz z(n, f.bal);
-  tipMegorzes m{f.index, y.resze(z), {}, {}};
-  for (bool nott = true; nott && !m.megmarad;) {
-    nott = false;
-    for (size_t i = 0; i < semak.size() && !m.megmarad; ++i) {
-      const tipHalmaz metszet = z & semak[i];
-      const tipHalmaz uj = (l.Lezar(metszet) & semak[i]) - z;
-      if (uj.ures()) continue;
-      z |= uj;
-      m.lepesek.push_back({static_cast<int32_t>(i + 1), metszet.lista(), uj.lista()});
-      nott = true;
-      m.megmarad = y.resze(z);
-    }
-  }
-  m.z = z.lista();
-  return m;
-}
-
 // X ⊆ y reduced, attribute by attribute, to a minimal left side that still
 // determines a.
 tipHalmaz Szukit(tipLezaro& l, tipHalmaz y, int32_t a) {
@@ -141,6 +120,27 @@ class tipSemaVizsgalo {
 };
 
 }  // namespace
+
+tipMegorzes Megoriz(tipLezaro& l, const std::vector<tipHalmaz>& semak, const tipFuggo& f) {
+  const int32_t n = l.n();
+  const tipHalmaz y(n, f.jobb);
+  tipHalmaz z(n, f.bal);
+  tipMegorzes m{f.index, y.resze(z), {}, {}};
+  for (bool nott = true; nott && !m.megmarad;) {
+    nott = false;
+    for (size_t i = 0; i < semak.size() && !m.megmarad; ++i) {
+      const tipHalmaz metszet = z & semak[i];
+      const tipHalmaz uj = (l.Lezar(metszet) & semak[i]) - z;
+      if (uj.ures()) continue;
+      z |= uj;
+      m.lepesek.push_back({static_cast<int32_t>(i + 1), metszet.lista(), uj.lista()});
+      nott = true;
+      m.megmarad = y.resze(z);
+    }
+  }
+  m.z = z.lista();
+  return m;
+}
 
 tipMinoseg Minoseg(const tipMinosegBe& be) {
   tipMinoseg q;

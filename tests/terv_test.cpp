@@ -1,0 +1,177 @@
+// The designs (a minimal cover, a 3NF synthesis, a BCNF decomposition)
+// checked against the definitions over every subset (orakulum.h), on
+// thousands of small random relations.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "elmelet/elmelet.h"
+#include "orakulum.h"
+
+namespace {
+
+using namespace orakulum;
+
+std::vector<Fd> Fdk(const std::vector<tipEgyes>& g) {
+  std::vector<Fd> f;
+  for (const tipEgyes& e : g) f.push_back({Maszkja(e.bal), Maszkja({e.jobb})});
+  return f;
+}
+
+std::vector<Maszk> Maszkok(const std::vector<tipOszlopok>& semak) {
+  std::vector<Maszk> m;
+  for (const tipOszlopok& s : semak) m.push_back(Maszkja(s));
+  return m;
+}
+
+void Fedest(const Feladat& p, const tipFedes& c) {
+  const Maszk minden = (Maszk{1} << p.n) - 1;
+  const std::vector<Fd> g = Fdk(c.fuggosegek);
+  ASSERT_EQ(c.forras.size(), c.fuggosegek.size());
+  for (Maszk x = 0; x <= minden; ++x) ASSERT_EQ(Lezart(x, g), Lezart(x, p.f)) << "closure of " << x;
+  if (!c.teljes) return;
+  for (size_t i = 0; i < g.size(); ++i) {
+    EXPECT_FALSE(g[i].bal & g[i].jobb) << "trivial " << i;
+    for (int b = 0; b < p.n; ++b)
+      if ((g[i].bal >> b) & 1) {
+        EXPECT_FALSE(Lezart(g[i].bal & ~(Maszk{1} << b), g) & g[i].jobb) << "extraneous in " << i;
+      }
+    std::vector<Fd> tobbi = g;
+    tobbi.erase(tobbi.begin() + static_cast<std::ptrdiff_t>(i));
+    EXPECT_FALSE(Lezart(g[i].bal, tobbi) & g[i].jobb) << "redundant " << i;
+  }
+  for (const tipFedoLepes& l : c.lepesek) {
+    Maszk bal = Maszkja(l.fuggo.bal);
+    if (l.fajta == tipFedoLepes::kFelesleges) {
+      EXPECT_TRUE((bal >> (l.oszlop - 1)) & 1);
+      bal &= ~(Maszk{1} << (l.oszlop - 1));
+    }
+    if (l.fajta != tipFedoLepes::kTrivialis) {
+      EXPECT_EQ(Maszkja(l.lezart), Lezart(bal, p.f));
+    }
+    EXPECT_TRUE((Maszkja(l.lezart) >> (l.fuggo.jobb - 1)) & 1);
+  }
+}
+
+// What any decomposition proposed must be: of the whole relation, lossless.
+void Felbontas(const Feladat& p, const std::vector<Maszk>& semak) {
+  Maszk egyutt = 0;
+  for (Maszk s : semak) egyutt |= s;
+  EXPECT_EQ(egyutt, (Maszk{1} << p.n) - 1);
+  EXPECT_TRUE(Vesztesegmentes(p.n, semak, p.f));
+}
+
+std::vector<int32_t> Elveszett(const Feladat& p, const std::vector<Maszk>& semak) {
+  const std::vector<Fd> v = Vetulet(semak, p.f);
+  std::vector<int32_t> l;
+  for (size_t i = 0; i < p.f.size(); ++i)
+    if (!Resze(p.f[i].jobb, Lezart(p.f[i].bal, v))) l.push_back(static_cast<int32_t>(i + 1));
+  return l;
+}
+
+void Szintezist(const Feladat& p, const tipSzintezis& s) {
+  const std::vector<Maszk> semak = Maszkok(s.semak);
+  Felbontas(p, semak);
+  EXPECT_TRUE(Elveszett(p, semak).empty());
+  for (size_t i = 0; i < semak.size(); ++i) {
+    EXPECT_GE(Formaja(semak[i], p.f), tipForma::k3NF) << "scheme " << i;
+    for (size_t j = 0; j < semak.size(); ++j)
+      EXPECT_TRUE(i == j || !Resze(semak[i], semak[j])) << i << " inside " << j;
+  }
+}
+
+void Bontast(const Feladat& p, const tipBontas& b) {
+  const std::vector<Maszk> semak = Maszkok(b.semak);
+  Felbontas(p, semak);
+  EXPECT_EQ(b.elveszett, Elveszett(p, semak));
+  ASSERT_EQ(b.eldontott.size(), semak.size());
+  for (size_t i = 0; i < semak.size(); ++i)
+    if (b.eldontott[i]) {
+      EXPECT_EQ(Formaja(semak[i], p.f), tipForma::kBCNF) << "scheme " << i;
+    }
+  for (const tipHasitas& h : b.hasitasok) {
+    const Maszk r = Maszkja(h.sema), x = Maszkja(h.bal), y = Maszkja(h.jobb);
+    EXPECT_TRUE(Resze(x, r) && y != 0 && !(x & y));
+    EXPECT_EQ(y, Lezart(x, p.f) & r & ~x);
+    EXPECT_FALSE(Resze(r, Lezart(x, p.f))) << "split by a superkey";
+    EXPECT_EQ(Maszkja(h.elso), x | y);
+    EXPECT_EQ(Maszkja(h.masodik), r & ~y);
+  }
+}
+
+TEST(Design, AgreesWithTheDefinitionsOverEverySubset) {
+  std::mt19937 g(31);
+  int vesztett = 0, hasitott = 0, kulcsos = 0, kidobott = 0, felesleges = 0, redundans = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const Feladat p = General(g);
+    SCOPED_TRACE(Leiras(p));
+    const tipMinosegBe be = Be(p);
+    const tipFedes c = Fedes(be.n, be.fuggosegek);
+    EXPECT_TRUE(c.teljes);
+    Fedest(p, c);
+    const tipSzintezis s = Szintezis(be.n, be.fuggosegek, c);
+    Szintezist(p, s);
+    const tipBontas b = Bontas(be.n, be.fuggosegek, c);
+    EXPECT_TRUE(b.teljes);
+    Bontast(p, b);
+    if (HasFailure()) return;
+    vesztett += !b.elveszett.empty();
+    hasitott += !b.hasitasok.empty();
+    kulcsos += !s.kulcs.empty();
+    kidobott += !s.benne.empty();
+    for (const tipFedoLepes& l : c.lepesek) {
+      felesleges += l.fajta == tipFedoLepes::kFelesleges;
+      redundans += l.fajta == tipFedoLepes::kRedundans;
+    }
+  }
+  // The inputs reach every step of each design.
+  EXPECT_GT(vesztett, 100);
+  EXPECT_GT(hasitott, 1000);
+  EXPECT_GT(kulcsos, 500);
+  EXPECT_GT(kidobott, 100);
+  EXPECT_GT(felesleges, 100);
+  EXPECT_GT(redundans, 100);
+}
+
+// A B C D E, with A,D->E; B->E; E->A; B,C->D; B,D->C. The first split, by
+// A,D->E, leaves {A,D,E}, split by E->A, and {A,B,C,D}, where B->A holds through E: no dependency of the
+// cover lies within it and breaks BCNF, and for no pair a, b does a follow
+// from the rest without b. Only the search over left sides finds B->A.
+TEST(Design, FindsAViolationThatOnlyTheSearchShows) {
+  Feladat p{5, {0x1F}, {{0x9, 0x10}, {0x2, 0x10}, {0x10, 0x1}, {0x6, 0x8}, {0xA, 0x4}}};
+  const tipMinosegBe be = Be(p);
+  const tipFedes c = Fedes(be.n, be.fuggosegek);
+  const tipBontas b = Bontas(be.n, be.fuggosegek, c);
+  Bontast(p, b);
+  ASSERT_EQ(b.hasitasok.size(), 3u);
+  EXPECT_EQ(b.hasitasok[2].sema, (tipOszlopok{1, 2, 3, 4}));
+  EXPECT_EQ(b.hasitasok[2].bal, tipOszlopok{2});
+  EXPECT_EQ(b.hasitasok[2].jobb, tipOszlopok{1});
+  EXPECT_TRUE(b.teljes);
+}
+
+// Past its budget a design stays right, and says what it did not finish.
+TEST(Design, PastItsBudgetSaysWhatItDidNotFinish) {
+  const int64_t regi = terv_keret;
+  std::mt19937 g(37);
+  int nyitott = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const Feladat p = General(g);
+    SCOPED_TRACE(Leiras(p));
+    terv_keret = 1 + i % 8;
+    const tipMinosegBe be = Be(p);
+    const tipFedes c = Fedes(be.n, be.fuggosegek);
+    Fedest(p, c);
+    const tipSzintezis s = Szintezis(be.n, be.fuggosegek, c);
+    Felbontas(p, Maszkok(s.semak));
+    EXPECT_TRUE(Elveszett(p, Maszkok(s.semak)).empty());
+    const tipBontas b = Bontas(be.n, be.fuggosegek, c);
+    Bontast(p, b);
+    nyitott += !c.teljes + !b.teljes;
+    if (HasFailure()) break;
+  }
+  terv_keret = regi;
+  EXPECT_GT(nyitott, 100);
+}
+
+}  // namespace
