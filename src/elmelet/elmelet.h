@@ -191,6 +191,9 @@ struct tipSzintezis {
   // One scheme per left side of the cover, in the cover's order: the left
   // side and all it determines there; `csoportbal` their left sides.
   std::vector<tipOszlopok> csoportok, csoportbal;
+  // When no key was added, the first of csoportok that stays and holds a
+  // key; otherwise -1.
+  int32_t kulcsos = -1;
   // A key of the relation, added as a scheme when no scheme holds one;
   // empty when none was added.
   tipOszlopok kulcs;

@@ -105,10 +105,10 @@ tipSzintezis Szintezis(int32_t n, const std::vector<tipFuggo>& f, const tipFedes
   tipHalmaz minden(n);
   for (int32_t c = 1; c <= n; ++c) minden.tesz(c);
   std::vector<tipOszlopok> jeloltek = s.csoportok;
-  const bool van_kulcs = std::any_of(jeloltek.begin(), jeloltek.end(), [&](const tipOszlopok& r) {
+  const auto kulcsot_tart = [&](const tipOszlopok& r) {
     return minden.resze(l.Lezar(tipHalmaz(n, r)));
-  });
-  if (!van_kulcs && n > 0) {
+  };
+  if (std::none_of(jeloltek.begin(), jeloltek.end(), kulcsot_tart) && n > 0) {
     // A shortest key, the first in column order among them, when the search
     // finishes; otherwise the relation narrowed column by column.
     int64_t keret = terv_keret;
@@ -144,6 +144,8 @@ tipSzintezis Szintezis(int32_t n, const std::vector<tipFuggo>& f, const tipFedes
     for (size_t j = 0; j < db && marad[i]; ++j) marad[i] = !elnyeli(j, i);
   for (size_t i = 0; i < db; ++i) {
     if (marad[i]) {
+      if (s.kulcsos < 0 && s.kulcs.empty() && kulcsot_tart(jeloltek[i]))
+        s.kulcsos = static_cast<int32_t>(i);
       s.semak.push_back(jeloltek[i]);
       continue;
     }

@@ -6,7 +6,7 @@ const char* Angol(tipSzo szo) {
   switch (szo) {
     case S::kHasznalat:
       return "Usage: lossless-explain INPUT [--format text|markdown|latex|json] [--lang en|hu]\n"
-             "                        [--pairwise] [--brief] [--until witness]\n"
+             "                        [--pairwise] [--brief] [--until witness] [--design]\n"
              "Shows the lossless-join test of INPUT step by step: the tableau, the symbols\n"
              "the dependencies replace, the verdict, and the row that proves a lossless\n"
              "decomposition or a counterexample for a lossy one.\n"
@@ -14,6 +14,9 @@ const char* Angol(tipSzo szo) {
              "  --brief           only the summary, the warnings, the initial and final\n"
              "                    tableau, the verdict and the sections after it\n"
              "  --until witness   stop when a row becomes entirely distinguished\n"
+             "  --design          at the end, good decompositions of the relation of all the\n"
+             "                    schemes' attributes: a minimal cover, a 3NF synthesis and a\n"
+             "                    BCNF decomposition, each with its proof\n"
              "INPUT is read as lossless reads it.\n";
     case S::kNincsBemenet: return "no input given";
     case S::kTobbBemenet: return "more than one input: {1}";
@@ -192,6 +195,89 @@ const char* Angol(tipSzo szo) {
       return "So the decomposition is {1}; the chase, which also used the dependencies left "
              "out, found otherwise.";
     case S::kKetVeg: return "So the decomposition is {1}.";
+    case S::kTervRelacio:
+      return "The relation to design: the {1} attributes the schemes name, {2}, with the "
+             "dependencies that name only them.";
+    case S::kTervUres: return "No scheme names an attribute: there is nothing to design.";
+    case S::kFedesCim: return "Design: a minimal cover";
+    case S::kFedesMagyaraz:
+      return "The textbook's three steps: the right sides split into single attributes; "
+             "extraneous attributes removed from the left sides; redundant dependencies "
+             "removed. The dependencies are taken in the input's order, the attributes of a "
+             "left side in column order, and each test takes the closure under the "
+             "dependencies as they stand by then. A minimal cover is not unique: another order "
+             "can give another cover, equally right, if it is equivalent to the dependencies, "
+             "each right side one attribute, with no extraneous attribute and no redundant "
+             "dependency.";
+    case S::kFedesSzet:
+      return "With the right sides split: {1} dependencies, each with one attribute on the right.";
+    case S::kForras: return "{1} (from dependency {2})";
+    case S::kFedesTrivialis:
+      return "{1}: {2} is on its left side, so it holds trivially and is dropped.";
+    case S::kFedesFelesleges:
+      return "{1} is extraneous in {2}: {3} already holds the right side, {4}.";
+    case S::kFedesRedundans:
+      return "{1} is redundant: without it, {2} already holds the right side.";
+    case S::kFedesNyitott:
+      return "The search stopped after {1} closures: this cover is equivalent to the "
+             "dependencies, but may still hold an extraneous attribute or a redundant "
+             "dependency.";
+    case S::kFedesNincsValtozas: return "No step removes anything.";
+    case S::kFedesEredmeny: return "The minimal cover, {1} dependencies:";
+    case S::kFedesUres: return "There are no dependencies: the cover is empty.";
+    case S::kSzintCim: return "Design: a 3NF synthesis";
+    case S::kSzintMagyaraz:
+      return "From the minimal cover: one scheme per left side, holding the left side and all "
+             "it determines in the cover; a scheme of a key of the relation, added when no "
+             "scheme holds one; then every scheme that another holds is dropped. Such a "
+             "decomposition is lossless, preserves the dependencies, and each of its schemes is "
+             "in 3NF: the proof below checks it.";
+    case S::kSzintCsoport: return "{1}: the left side {2}, by {3}.";
+    case S::kSzintNincsCsoport: return "The cover is empty: no scheme comes from it.";
+    case S::kSzintVanKulcs:
+      return "{1} holds a key of the relation: no scheme is added for one.";
+    case S::kSzintKulcs:
+      return "No scheme holds a key of the relation: its key {1} is added as a scheme.";
+    case S::kSzintKulcsNyitott:
+      return "No scheme holds a key of the relation: its key {1} is added as a scheme. The "
+             "search for a shortest key stopped after {2} closures, so this one was found by "
+             "leaving out attributes in column order while the rest still determines the "
+             "relation.";
+    case S::kSzintBenne: return "{1} is dropped: {2} holds it.";
+    case S::kSzintEredmeny: return "The synthesis: {1}.";
+    case S::kBcnfCim: return "Design: a BCNF decomposition";
+    case S::kBcnfMagyaraz:
+      return "A scheme S that breaks BCNF, where X {1} A holds on it with A not in X and X "
+             "not a superkey of S, is split into {2} and the rest of S with X, until every "
+             "scheme is in BCNF. The violation taken first: the first dependency of the "
+             "minimal cover that lies within the scheme and breaks BCNF there; when none does, "
+             "the first found from closures, attribute by attribute in column order. Another "
+             "choice gives another decomposition, equally valid. The splits:";
+    case S::kBcnfHasit:
+      return "{1}: {2} holds and {3} is not a superkey: split into {4} and {5}.";
+    case S::kBcnfJo: return "{1}: in BCNF.";
+    case S::kBcnfNyitott:
+      return "{1}: not known whether in BCNF: the search stopped after {2} closures without "
+             "finding a violation.";
+    case S::kBcnfEredmeny: return "The decomposition: {1}.";
+    case S::kBcnfMegoriz: return "It preserves every dependency.";
+    case S::kBcnfElveszett1: return "It does not preserve dependency {1}.";
+    case S::kBcnfElveszettT: return "It does not preserve dependencies {1}.";
+    case S::kBizonyitas:
+      return "Proof, by this tool's own tests, on the proposal read back as an input file:";
+    case S::kBizChase: return "the chase: {1};";
+    case S::kBizMegoriz: return "dependency preservation: every dependency preserved;";
+    case S::kBizElveszett: return "dependency preservation: lost {1};";
+    case S::kBizFormak: return "normal forms: {1}.";
+    case S::kBizForma: return "{1} {2}";
+    case S::kBizFormaNyitott: return "{1} at least {2} (not decided)";
+    case S::kFajlkent:
+      return "As an input file, its schemes, an empty line and the cover, which lossless and "
+             "lossless-explain read:";
+    case S::kNemIrhato:
+      return "This proposal cannot be written as an input file that reads back as it is: a "
+             "name holds '-' or '>', which cannot stand on a dependency's left side, or a "
+             "scheme is the empty name alone. It is not proven here.";
   }
   return "";
 }

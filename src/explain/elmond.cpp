@@ -115,7 +115,9 @@ class tipElmondo : public tipElbeszelo {
     } else {
       Ellenpelda(vegso);
     }
-    MinosegElmond(iro_, MinosegFeladat(f_, veg_.tanu != 0));
+    const tipMinosegFeladat q = MinosegFeladat(f_, veg_.tanu != 0);
+    MinosegElmond(iro_, q);
+    if (b_.terv) TervElmond(iro_, q, Tervez(q));
     iro_.Zar();
   }
 

@@ -34,6 +34,10 @@ class tipIro {
   virtual void Cim(const std::string& szoveg) = 0;  // a heading
   virtual void Bekezdes(const std::string& szoveg) = 0;
   virtual void Pontok(const std::vector<std::string>& pontok) = 0;  // a list
+  // A list whose items nest: each item with its depth, from 0.
+  virtual void Fa(const std::vector<std::pair<int32_t, std::string>>& pontok) = 0;
+  // The lines of a file, as they stand, set apart from the text.
+  virtual void Fajl(const std::vector<std::string>& sorok) = 0;
   virtual void Tabla(const tipTablazat& t) = 0;
   virtual std::string Nev(const std::string& bajtok) = 0;  // a name or line, as text
   virtual std::string Szoveg(const std::string& szavak) { return szavak; }  // plain words
@@ -64,6 +68,7 @@ std::unique_ptr<tipIro> LatexIro(std::ostream& ki, const tipFeladat& f);
 struct tipBeallitas {
   tipMod mod;
   bool rovid = false;  // only the summary, warnings, initial and final tableau, verdict
+  bool terv = false;   // the design sections after the quality sections
 };
 
 // Tells the explanation: Eleje before the chase, the chase's events, Vege at
@@ -96,10 +101,49 @@ struct tipMinosegFeladat {
   bool vesztesegmentes = false;
 };
 tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes);
+// What the sections after the verdict share: "a, b and c" in the language of
+// the texts; a set of columns by their names; a form's name.
+std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek);
+std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek, const tipOszlopok& oszlopok);
+const char* FormaNev(tipForma f);
 // After the verdict: preservation, normal forms, keys, the two-scheme test.
 void MinosegElmond(tipIro& iro, const tipMinosegFeladat& f);
 // The same, as the JSON object's last fields.
 std::string MinosegJson(const tipMinosegBe& be);
+
+// A design offered as an input file, and what the tool's own tests say of
+// it once the file is read back: the chase's verdict, preservation, normal
+// forms.
+struct tipJavaslat {
+  std::vector<tipOszlopok> semak;
+  std::string bemenet;  // schemes, an empty line, the cover
+  // The file reads back as the design: a name holding '-' or '>' cannot
+  // stand on a dependency's left side, nor the empty name alone on a line.
+  bool olvashato = false;
+  bool vesztesegmentes = false;  // the chase's verdict on the file
+  tipMinoseg minoseg;            // the file's preservation and normal forms
+  bool eldontott = false;        // every normal form decided
+};
+
+struct tipTerv {
+  tipFedes fedes;
+  tipSzintezis szintezis;
+  tipBontas bontas;
+  tipJavaslat harmadik, bcnf;  // the synthesis and the decomposition, proven
+};
+
+// The designs of the relation of every attribute the schemes name, and
+// their proofs. The proofs run the engine, so the run state holds the last
+// of them afterwards.
+tipTerv Tervez(const tipMinosegFeladat& f);
+// The three design sections, after the quality sections.
+void TervElmond(tipIro& iro, const tipMinosegFeladat& f, const tipTerv& t);
+// The same, as the JSON object's `design` field.
+std::string TervJson(const tipTerv& t);
+
+// "kulcs": the bytes as a JSON string, with "kulcs_hex" beside it when they
+// are not UTF-8.
+std::string JsonMezo(const std::string& kulcs, const std::string& bajtok);
 
 // A symbol in the notation of text, Markdown and JSON: a<column> for the
 // distinguished symbol, b<row>.<column> for the one that started in that row.

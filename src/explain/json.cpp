@@ -81,7 +81,7 @@ class tipJson : public tipElbeszelo {
       : ki_(ki), f_(f), veg_(veg), b_(b) {}
 
   void Eleje(const tipAllas& kezdo) override {
-    ki_ << "{\n  \"version\": 2,\n  \"language\": \""
+    ki_ << "{\n  \"version\": 3,\n  \"language\": \""
         << (nyelv == tipNyelv::kMagyar ? "hu" : "en") << "\",\n  \"options\": {\"pairwise\": "
         << Igaz(b_.mod.paronkent) << ", \"brief\": " << Igaz(b_.rovid) << ", \"until\": \""
         << (b_.mod.tanuig ? "witness" : "end") << "\"},\n";
@@ -145,7 +145,9 @@ class tipJson : public tipElbeszelo {
     } else {
       ki_ << "null";
     }
-    ki_ << MinosegJson(MinosegBe(f_)) << "\n}\n";
+    const tipMinosegFeladat q = MinosegFeladat(f_, veg_.tanu != 0);
+    ki_ << MinosegJson(q.be) << ",\n  \"design\": " << (b_.terv ? TervJson(Tervez(q)) : "null")
+        << "\n}\n";
   }
 
  private:
@@ -198,4 +200,8 @@ class tipJson : public tipElbeszelo {
 std::unique_ptr<tipElbeszelo> JsonIro(std::ostream& ki, const tipFeladat& f, const tipVeg& veg,
                                       const tipBeallitas& b) {
   return std::make_unique<tipJson>(ki, f, veg, b);
+}
+
+std::string JsonMezo(const std::string& kulcs, const std::string& bajtok) {
+  return Mezo(kulcs, bajtok);
 }

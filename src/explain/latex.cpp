@@ -82,6 +82,20 @@ class tipLatex : public tipIro {
     for (const std::string& p : pontok) ki_ << "\\item " << p << '\n';
     ki_ << "\\end{itemize}\n";
   }
+  // Nested by margins rather than by itemize, which LaTeX nests four deep
+  // at most.
+  void Fa(const std::vector<std::pair<int32_t, std::string>>& pontok) override {
+    ki_ << "\n";
+    for (const auto& [mely, p] : pontok)
+      ki_ << "{\\leftskip=" << 1.5 * (mely + 1) << "em\\noindent\\llap{\\textbullet\\ }" << p
+          << "\\par}\n";
+  }
+  void Fajl(const std::vector<std::string>& sorok) override {
+    ki_ << "\\begin{quote}\n";
+    for (size_t i = 0; i < sorok.size(); ++i)
+      ki_ << (sorok[i].empty() ? "\\mbox{}" : Nev(sorok[i])) << (i + 1 < sorok.size() ? "\\\\\n" : "\n");
+    ki_ << "\\end{quote}\n";
+  }
   void Tabla(const tipTablazat& t) override {
     const size_t cimke = t.cimkes ? 1 : 0, oszlopok = t.fejlec.size() - cimke;
     const size_t blokkok = std::max<size_t>(1, (oszlopok + kBlokk - 1) / kBlokk);

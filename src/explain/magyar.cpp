@@ -6,7 +6,7 @@ const char* Magyar(tipSzo szo) {
   switch (szo) {
     case S::kHasznalat:
       return "Használat: lossless-explain BEMENET [--format text|markdown|latex|json] [--lang en|hu]\n"
-             "                             [--pairwise] [--brief] [--until witness]\n"
+             "                             [--pairwise] [--brief] [--until witness] [--design]\n"
              "Lépésről lépésre megmutatja a BEMENET veszteségmentes felbontásának\n"
              "tablótesztjét: a táblát, a függőségek által lecserélt jeleket, a döntést, és\n"
              "a veszteségmentességet bizonyító sort vagy egy ellenpéldát.\n"
@@ -14,6 +14,9 @@ const char* Magyar(tipSzo szo) {
              "  --brief           csak az összegzés, a figyelmeztetések, a kezdő és a végső\n"
              "                    tábla, a döntés és az utána következő szakaszok\n"
              "  --until witness   megáll, amikor egy sor teljesen megkülönböztetett lesz\n"
+             "  --design          a végén a sémák attribútumaiból álló reláció jó\n"
+             "                    felbontásai: minimális fedés, 3NF szintézis, BCNF felbontás,\n"
+             "                    mindegyik bizonyítással\n"
              "A BEMENETET úgy olvassa, ahogy a lossless.\n";
     case S::kNincsBemenet: return "nincs megadva bemenet";
     case S::kTobbBemenet: return "egynél több bemenet: {1}";
@@ -199,6 +202,91 @@ const char* Magyar(tipSzo szo) {
       return "A felbontás tehát {1}; a chase, amely a kihagyott függőségeket is használta, "
              "mást talált.";
     case S::kKetVeg: return "A felbontás tehát {1}.";
+    case S::kTervRelacio:
+      return "A tervezendő reláció: a sémákban szereplő {1} attribútum, {2}, azokkal a "
+             "függőségekkel, amelyek csak ezeket nevezik meg.";
+    case S::kTervUres: return "Egyik séma sem nevez meg attribútumot: nincs mit tervezni.";
+    case S::kFedesCim: return "Tervezés: minimális fedés";
+    case S::kFedesMagyaraz:
+      return "A tankönyv három lépése: a jobb oldalak szétbontása egy-egy attribútumra; a bal "
+             "oldalak fölösleges attribútumainak elhagyása; a redundáns függőségek elhagyása. "
+             "A függőségeket a bemenet sorrendjében vesszük, egy bal oldal attribútumait "
+             "oszlopsorrendben, és minden vizsgálat az addigra kialakult függőségek szerinti "
+             "lezártat használja. A minimális fedés nem egyértelmű: más sorrend más fedést "
+             "adhat, amely ugyanúgy helyes, ha ekvivalens a függőségekkel, minden jobb oldala "
+             "egy attribútum, és nincs benne sem fölösleges attribútum, sem redundáns függőség.";
+    case S::kFedesSzet:
+      return "A jobb oldalak szétbontása után: {1} függőség, mindegyik jobb oldalán egy "
+             "attribútummal.";
+    case S::kForras: return "{1} (forrás: {2}. függőség)";
+    case S::kFedesTrivialis:
+      return "{1}: {2} a bal oldalon is szerepel, így a függőség triviális, elhagyjuk.";
+    case S::kFedesFelesleges:
+      return "{2}: a bal oldalon {1} fölösleges, mert {3} már tartalmazza a jobb oldalt ({4}).";
+    case S::kFedesRedundans:
+      return "{1} redundáns: nélküle is {2}, ez már tartalmazza a jobb oldalt.";
+    case S::kFedesNyitott:
+      return "A keresés {1} lezárt után megállt: ez a fedés ekvivalens a függőségekkel, de "
+             "maradhatott benne fölösleges attribútum vagy redundáns függőség.";
+    case S::kFedesNincsValtozas: return "Egyik lépés sem hagy el semmit.";
+    case S::kFedesEredmeny: return "A minimális fedés, {1} függőség:";
+    case S::kFedesUres: return "Nincsenek függőségek: a fedés üres.";
+    case S::kSzintCim: return "Tervezés: 3NF szintézis";
+    case S::kSzintMagyaraz:
+      return "A minimális fedésből: bal oldalanként egy séma, amely a bal oldalt és mindazt "
+             "tartalmazza, amit a fedésben meghatároz; ha egyik séma sem tartalmaz kulcsot, a "
+             "reláció egy kulcsa külön sémaként; végül kimarad minden séma, amelyet egy másik "
+             "tartalmaz. Az így kapott felbontás veszteségmentes, megőrzi a függőségeket, és "
+             "minden sémája 3NF: az alábbi bizonyítás ezt ellenőrzi.";
+    case S::kSzintCsoport: return "{1}: bal oldal {2}, a következőkből: {3}.";
+    case S::kSzintNincsCsoport: return "A fedés üres: belőle nem lesz séma.";
+    case S::kSzintVanKulcs:
+      return "{1} tartalmazza a reláció egy kulcsát: kulcsot tartalmazó sémát nem kell "
+             "hozzávenni.";
+    case S::kSzintKulcs:
+      return "Egyik séma sem tartalmaz kulcsot: a reláció {1} kulcsa külön sémaként bekerül.";
+    case S::kSzintKulcsNyitott:
+      return "Egyik séma sem tartalmaz kulcsot: a reláció {1} kulcsa külön sémaként bekerül. "
+             "A legrövidebb kulcs keresése {2} lezárt után megállt, ezért ezt a kulcsot úgy "
+             "kaptuk, hogy oszlopsorrendben elhagytuk azokat az attribútumokat, amelyek "
+             "nélkül a maradék még meghatározza a relációt.";
+    case S::kSzintBenne: return "{1} kimarad: {2} tartalmazza.";
+    case S::kSzintEredmeny: return "A szintézis: {1}.";
+    case S::kBcnfCim: return "Tervezés: BCNF felbontás";
+    case S::kBcnfMagyaraz:
+      return "Ha egy S séma sérti a BCNF-et, vagyis teljesül rajta egy X {1} A függőség, "
+             "ahol A nincs X-ben, és X nem szuperkulcsa S-nek, akkor S két sémára bomlik: "
+             "{2}, valamint S maradéka X-szel együtt; ez addig folytatódik, amíg minden séma "
+             "BCNF. Elsőként a minimális fedés első olyan függősége bont, amely a sémán belül "
+             "van, és ott sérti a BCNF-et; ha ilyen nincs, akkor a lezártakból, "
+             "attribútumonként oszlopsorrendben elsőként talált sértő függőség. Más választás "
+             "más, ugyanúgy helyes felbontást ad. A bontások:";
+    case S::kBcnfHasit:
+      return "{1}: {2} teljesül, és {3} nem szuperkulcs: a séma két részre bomlik, {4} és {5}.";
+    case S::kBcnfJo: return "{1}: BCNF.";
+    case S::kBcnfNyitott:
+      return "{1}: nem tudni, hogy BCNF-e: a keresés {2} lezárt után sértő függőség nélkül "
+             "megállt.";
+    case S::kBcnfEredmeny: return "A felbontás: {1}.";
+    case S::kBcnfMegoriz: return "Minden függőséget megőriz.";
+    case S::kBcnfElveszett1: return "Nem őrzi meg ezt a függőséget: {1}.";
+    case S::kBcnfElveszettT: return "Nem őrzi meg ezeket a függőségeket: {1}.";
+    case S::kBizonyitas:
+      return "Bizonyítás az eszköz saját tesztjeivel, a javaslatot bemeneti fájlként "
+             "visszaolvasva:";
+    case S::kBizChase: return "a chase szerint: {1};";
+    case S::kBizMegoriz: return "függőségmegőrzés: minden függőség megmarad;";
+    case S::kBizElveszett: return "függőségmegőrzés: elveszett {1};";
+    case S::kBizFormak: return "normálformák: {1}.";
+    case S::kBizForma: return "{1} {2}";
+    case S::kBizFormaNyitott: return "{1} legalább {2} (nem dőlt el)";
+    case S::kFajlkent:
+      return "Bemeneti fájlként (a sémák, egy üres sor, majd a fedés), amelyet a lossless és "
+             "a lossless-explain is beolvas:";
+    case S::kNemIrhato:
+      return "Ez a javaslat nem írható olyan bemeneti fájlba, amely változatlanul olvasható "
+             "vissza: valamelyik név '-' vagy '>' jelet tartalmaz, amely függőség bal oldalán "
+             "nem állhat, vagy egy séma csak az üres névből áll. Itt nincs bizonyítva.";
   }
   return "";
 }

@@ -1,6 +1,7 @@
 // lossless-explain INPUT [--format text|markdown|latex|json] [--lang en|hu]
-// [--pairwise] [--brief] [--until witness]: the lossless-join test of INPUT
-// shown step by step on standard output.
+// [--pairwise] [--brief] [--until witness] [--design]: the lossless-join
+// test of INPUT shown step by step on standard output, and on request good
+// decompositions of its relation.
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
       b.mod.paronkent = true;
     } else if (a == "--brief") {
       b.rovid = true;
+    } else if (a == "--design") {
+      b.terv = true;
     } else if (a.empty() || a[0] != '-') {
       if (bemenet != nullptr) return Rossz(Szo(tipSzo::kTobbBemenet, {a}));
       bemenet = argv[i];

@@ -14,25 +14,13 @@ constexpr size_t kKulcsokSzovegben = 20;
 
 std::string Szam(int64_t i) { return std::to_string(i); }
 
-// "a, b and c", in the language of the texts.
-std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek) {
-  std::string s;
-  for (size_t i = 0; i < elemek.size(); ++i)
-    s += (i == 0 ? "" : i + 1 == elemek.size() ? Szo(iro, tipSzo::kEs) : ", ") + elemek[i];
-  return s;
-}
-
 class tipMondo {
  public:
   tipMondo(tipIro& iro, const tipMinosegFeladat& f) : iro_(iro), f_(f), be_(f.be), nevek_(f.nevek) {
     for (const std::string& s : f.semak) semak_.push_back(iro.Nev(s));
   }
 
-  std::string H(const tipOszlopok& oszlopok) {
-    std::vector<std::string> elemek;
-    for (int32_t c : oszlopok) elemek.push_back(iro_.Nev(nevek_[c - 1]));
-    return iro_.Halmaz(elemek);
-  }
+  std::string H(const tipOszlopok& oszlopok) { return Halmaza(iro_, nevek_, oszlopok); }
   std::string Kulcsok(const std::vector<tipOszlopok>& kulcsok, bool teljes) {
     std::vector<std::string> elemek;
     for (size_t i = 0; i < kulcsok.size() && i < kKulcsokSzovegben; ++i)
@@ -90,7 +78,7 @@ class tipMondo {
     iro_.Bekezdes(S(tipSzo::kFormakMagyaraz));
     for (const tipSemaMinoseg& s : q.semak) {
       iro_.Bekezdes(S(s.eldontott ? tipSzo::kSemaForma : tipSzo::kSemaFormaNyitott,
-                      {Szam(s.sor), semak_[s.sor - 1], Forma(s.forma)}));
+                      {Szam(s.sor), semak_[s.sor - 1], FormaNev(s.forma)}));
       iro_.Pontok({S(tipSzo::kSemaKulcsai, {Kulcsok(s.kulcsok, s.kulcsok_teljes)}), Itelet(s)});
     }
   }
@@ -129,12 +117,6 @@ class tipMondo {
  private:
   std::string S(tipSzo szo, std::initializer_list<std::string> mivel = {}) {
     return Szo(iro_, szo, mivel);
-  }
-  static std::string Forma(tipForma f) {
-    return f == tipForma::kBCNF  ? "BCNF"
-           : f == tipForma::k3NF ? "3NF"
-           : f == tipForma::k2NF ? "2NF"
-                                 : "1NF";
   }
   static tipOszlopok Hianyzik(const tipOszlopok& a, const tipOszlopok& b) {
     tipOszlopok h;
@@ -179,6 +161,26 @@ class tipMondo {
 };
 
 }  // namespace
+
+std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek) {
+  std::string s;
+  for (size_t i = 0; i < elemek.size(); ++i)
+    s += (i == 0 ? "" : i + 1 == elemek.size() ? Szo(iro, tipSzo::kEs) : ", ") + elemek[i];
+  return s;
+}
+
+std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek, const tipOszlopok& oszlopok) {
+  std::vector<std::string> elemek;
+  for (int32_t c : oszlopok) elemek.push_back(iro.Nev(nevek[static_cast<size_t>(c - 1)]));
+  return iro.Halmaz(elemek);
+}
+
+const char* FormaNev(tipForma f) {
+  return f == tipForma::kBCNF  ? "BCNF"
+         : f == tipForma::k3NF ? "3NF"
+         : f == tipForma::k2NF ? "2NF"
+                               : "1NF";
+}
 
 std::string tipIro::Halmaz(const std::vector<std::string>& elemek) {
   std::string s;

@@ -19,13 +19,6 @@ std::string Tomb(size_t db, const char* behuz, Fn elem) {
   return s + (db == 0 ? "]" : std::string("\n") + (behuz + 2) + "]");
 }
 
-const char* Forma(tipForma f) {
-  return f == tipForma::kBCNF  ? "BCNF"
-         : f == tipForma::k3NF ? "3NF"
-         : f == tipForma::k2NF ? "2NF"
-                               : "1NF";
-}
-
 const char* Miert(tipMiert m) {
   switch (m) {
     case tipMiert::kKulcsResze:
@@ -39,9 +32,10 @@ const char* Miert(tipMiert m) {
   }
 }
 
-std::string Kulcsok(const std::vector<tipOszlopok>& kulcsok) {
+// Sets of columns: keys, schemes.
+std::string Listak(const std::vector<tipOszlopok>& listak) {
   std::string s = "[";
-  for (size_t i = 0; i < kulcsok.size(); ++i) s += (i == 0 ? "" : ", ") + Lista(kulcsok[i]);
+  for (size_t i = 0; i < listak.size(); ++i) s += (i == 0 ? "" : ", ") + Lista(listak[i]);
   return s + "]";
 }
 
@@ -81,17 +75,17 @@ std::string MinosegJson(const tipMinosegBe& be) {
          std::string v = "null";
          if (f.miert != tipMiert::kNincs)
            v = "{\"left_columns\": " + Lista(f.bal) + ", \"right_columns\": [" +
-               std::to_string(f.jobb) + "], \"violates\": \"" + Forma(f.sertett) +
+               std::to_string(f.jobb) + "], \"violates\": \"" + FormaNev(f.sertett) +
                "\", \"reason\": \"" + Miert(f.miert) + "\"" +
                (f.miert == tipMiert::kKulcsResze ? ", \"key\": " + Lista(f.kulcs) : std::string()) +
                "}";
-         return "{\"row\": " + std::to_string(f.sor) + ", \"form\": \"" + Forma(f.forma) +
+         return "{\"row\": " + std::to_string(f.sor) + ", \"form\": \"" + FormaNev(f.forma) +
                 "\", \"violation\": " + v + ", \"decided\": " + (f.eldontott ? "true" : "false") +
-                ", \"keys\": " + Kulcsok(f.kulcsok) +
+                ", \"keys\": " + Listak(f.kulcsok) +
                 ", \"keys_complete\": " + (f.kulcsok_teljes ? "true" : "false") +
                 ", \"closure\": " + Lista(f.lezart) + "}";
        });
-  s += ",\n  \"keys\": " + Kulcsok(q.kulcsok);
+  s += ",\n  \"keys\": " + Listak(q.kulcsok);
   s += ",\n  \"keys_complete\": " + std::string(q.kulcsok_teljes ? "true" : "false");
   s += ",\n  \"two_schemes\": ";
   if (q.ket.empty()) {
@@ -104,4 +98,71 @@ std::string MinosegJson(const tipMinosegBe& be) {
          ", \"lossless\": " + (k.elso || k.masodik ? "true" : "false") + "}";
   }
   return s;
+}
+
+namespace {
+
+const char* Igaz(bool b) { return b ? "true" : "false"; }
+
+// What the proof of a proposal found, and the proposal as an input file;
+// null where the file would not read back as the proposal.
+std::string Bizonyitek(const tipJavaslat& j) {
+  std::string formak = "[";
+  for (size_t i = 0; i < j.minoseg.semak.size(); ++i)
+    formak += std::string(i == 0 ? "\"" : ", \"") + FormaNev(j.minoseg.semak[i].forma) + "\"";
+  formak += "]";
+  if (!j.olvashato) return "\"lossless\": null, \"forms\": null, \"input\": null";
+  return std::string("\"lossless\": ") + Igaz(j.vesztesegmentes) + ", \"forms\": " + formak +
+         ", " + JsonMezo("input", j.bemenet);
+}
+
+const char* Fajta(tipFedoLepes::tipFajta f) {
+  switch (f) {
+    case tipFedoLepes::kTrivialis: return "trivial";
+    case tipFedoLepes::kFelesleges: return "extraneous";
+    case tipFedoLepes::kRedundans: return "redundant";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string TervJson(const tipTerv& t) {
+  const tipFedes& c = t.fedes;
+  std::string s = "{\n    \"cover\": " + Tomb(c.fuggosegek.size(), "      ", [&](size_t i) {
+    return "{\"left\": " + Lista(c.fuggosegek[i].bal) + ", \"right\": [" +
+           std::to_string(c.fuggosegek[i].jobb) + "], \"dependency\": " +
+           std::to_string(c.forras[i]) + "}";
+  });
+  s += ",\n    \"cover_complete\": " + std::string(Igaz(c.teljes));
+  s += ",\n    \"cover_steps\": " + Tomb(c.lepesek.size(), "      ", [&](size_t i) {
+    const tipFedoLepes& l = c.lepesek[i];
+    return std::string("{\"kind\": \"") + Fajta(l.fajta) +
+           "\", \"dependency\": " + std::to_string(l.forras) + ", \"left\": " + Lista(l.fuggo.bal) +
+           ", \"right\": [" + std::to_string(l.fuggo.jobb) + "], \"attribute\": " +
+           (l.fajta == tipFedoLepes::kFelesleges ? std::to_string(l.oszlop) : "null") +
+           ", \"closure\": " + Lista(l.lezart) + "}";
+  });
+  const tipSzintezis& sz = t.szintezis;
+  std::vector<tipOszlopok> kimaradt;
+  for (const auto& benne : sz.benne) {
+    const size_t i = static_cast<size_t>(benne.first);
+    kimaradt.push_back(i < sz.csoportok.size() ? sz.csoportok[i] : sz.kulcs);
+  }
+  s += ",\n    \"synthesis\": {\"schemes\": " + Listak(sz.semak) +
+       ", \"key_added\": " + (sz.kulcs.empty() ? "null" : Lista(sz.kulcs)) +
+       ", \"removed\": " + Listak(kimaradt) + ",\n      \"preserved\": " +
+       (t.harmadik.olvashato ? Igaz(t.harmadik.minoseg.elveszett.empty()) : "null") +
+       ", \"decided\": " + Igaz(t.harmadik.eldontott) + ", " + Bizonyitek(t.harmadik) + "}";
+  const tipBontas& b = t.bontas;
+  s += ",\n    \"bcnf\": {\"schemes\": " + Listak(b.semak) + ",\n      \"splits\": " +
+       Tomb(b.hasitasok.size(), "        ", [&](size_t i) {
+         const tipHasitas& h = b.hasitasok[i];
+         return "{\"scheme\": " + Lista(h.sema) + ", \"violation\": {\"left\": " + Lista(h.bal) +
+                ", \"right\": " + Lista(h.jobb) + "}, \"into\": [" + Lista(h.elso) + ", " +
+                Lista(h.masodik) + "]}";
+       }) +
+       ",\n      \"lost\": " + Lista(b.elveszett) +
+       ", \"decided\": " + Igaz(b.teljes && t.bcnf.eldontott) + ", " + Bizonyitek(t.bcnf) + "}";
+  return s + "\n  }";
 }

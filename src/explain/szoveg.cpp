@@ -25,6 +25,16 @@ std::string Hex(uint32_t bajt) {
 bool Vezerlo(uint32_t kod) { return kod < 0x20 || kod == 0x7F; }
 std::string Kep(uint32_t kod) { return Utf8(kod == 0x7F ? 0x2421 : 0x2400 + kod); }
 
+// Bytes as a terminal can show them: a byte that is no UTF-8 as <XX>, a
+// control byte as its picture.
+std::string Lathato(const std::string& bajtok) {
+  std::string s;
+  Karakterenkent(bajtok, [&](uint32_t kod, const std::string& b) {
+    s += b.empty() ? Hex(kod) : Vezerlo(kod) ? Kep(kod) : b;
+  });
+  return s;
+}
+
 class tipSzoveg : public tipIro {
  public:
   explicit tipSzoveg(std::ostream& ki) : ki_(ki) {}
@@ -35,6 +45,13 @@ class tipSzoveg : public tipIro {
   void Bekezdes(const std::string& szoveg) override { ki_ << szoveg << '\n'; }
   void Pontok(const std::vector<std::string>& pontok) override {
     for (const std::string& p : pontok) ki_ << "  - " << p << '\n';
+  }
+  void Fa(const std::vector<std::pair<int32_t, std::string>>& pontok) override {
+    for (const auto& [mely, p] : pontok)
+      ki_ << std::string(2 + 2 * static_cast<size_t>(mely), ' ') << "- " << p << '\n';
+  }
+  void Fajl(const std::vector<std::string>& sorok) override {
+    for (const std::string& s : sorok) ki_ << (s.empty() ? "" : "    " + Lathato(s)) << '\n';
   }
   void Tabla(const tipTablazat& t) override {
     std::vector<std::vector<std::string>> cellak{t.fejlec};
@@ -54,12 +71,7 @@ class tipSzoveg : public tipIro {
     }
   }
   std::string Nev(const std::string& bajtok) override {
-    if (bajtok.empty()) return Szo(tipSzo::kUresNev);
-    std::string s;
-    Karakterenkent(bajtok, [&](uint32_t kod, const std::string& b) {
-      s += b.empty() ? Hex(kod) : Vezerlo(kod) ? Kep(kod) : b;
-    });
-    return s;
+    return bajtok.empty() ? Szo(tipSzo::kUresNev) : Lathato(bajtok);
   }
   std::string Szimb(int32_t ertek, int32_t oszlop) override { return Jel(ertek, oszlop); }
   std::string Jeloles(bool valtozott) override {
@@ -84,6 +96,21 @@ class tipMarkdown : public tipIro {
   void Pontok(const std::vector<std::string>& pontok) override {
     for (const std::string& p : pontok) ki_ << "- " << Kezdet(p) << '\n';
     ki_ << '\n';
+  }
+  void Fa(const std::vector<std::pair<int32_t, std::string>>& pontok) override {
+    for (const auto& [mely, p] : pontok)
+      ki_ << std::string(2 * static_cast<size_t>(mely), ' ') << "- " << Kezdet(p) << '\n';
+    ki_ << '\n';
+  }
+  // A fence of tildes longer than any run of them a line begins with.
+  void Fajl(const std::vector<std::string>& sorok) override {
+    size_t hossz = 3;
+    for (const std::string& s : sorok)
+      hossz = std::max(hossz, std::min(s.find_first_not_of('~'), s.size()) + 1);
+    const std::string kerites(hossz, '~');
+    ki_ << kerites << '\n';
+    for (const std::string& s : sorok) ki_ << Lathato(s) << '\n';
+    ki_ << kerites << "\n\n";
   }
   void Tabla(const tipTablazat& t) override {
     ki_ << '|';
