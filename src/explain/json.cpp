@@ -169,15 +169,19 @@ class tipJson : public tipElbeszelo {
     const tipEllenpelda e = ::Ellenpelda(f_, vegso);
     std::vector<std::string> relacio, vetuletek;
     for (const auto& sor : e.relacio) relacio.push_back(Szamok(sor));
-    for (size_t r = 0; r < e.vetuletek.size(); ++r)
-      vetuletek.push_back("{\"row\": " + Szam(r + 1) + ", \"columns\": " +
-                          Szamok(e.vetuletek[r].oszlopok) +
-                          ", \"rows\": " + Ertekek(e.vetuletek[r].sorok) + "}");
+    for (size_t r = 0; r < e.vetuletek.size(); ++r) {
+      const tipVetulet& v = e.vetuletek[r];
+      vetuletek.push_back("{\"row\": " + Szam(static_cast<int64_t>(r + 1)) +
+                          ", \"columns\": " + Szamok(v.oszlopok) + ", \"size\": " + Szam(v.meret) +
+                          ", \"truncated\": " + Igaz(v.csonka()) + ", \"rows\": " +
+                          Ertekek(v.sorok) + "}");
+    }
     std::vector<std::string> illesztes;
     for (const auto& sor : e.illesztes) illesztes.push_back(Szamok(sor));
     ki_ << "{\n  \"instance\": " << Tabla(vegso) << ",\n  \"relation\": " << Sorok(relacio)
-        << ",\n  \"projections\": " << Sorok(vetuletek)
-        << ",\n  \"join\": " << (e.van_illesztes ? Sorok(illesztes) : "null")
+        << ",\n  \"projections\": " << Sorok(vetuletek) << ",\n  \"join\": " << Sorok(illesztes)
+        << ",\n  \"join_size\": " << (e.illesztes_meret < 0 ? "null" : Szam(e.illesztes_meret))
+        << ",\n  \"join_truncated\": " << Igaz(e.csonka())
         << ",\n  \"missing\": " << Szamok(std::vector<int32_t>(f_.n(), 0))
         << ",\n  \"missing_symbols\": "
         << Tomb(std::vector<int32_t>(f_.n(), 0), [c = 0](int32_t) mutable {

@@ -20,6 +20,9 @@
 class tipAllas {
  public:
   explicit tipAllas(const tipFeladat& f);
+  // `t` with one more row, distinguished in `oszlopok` and its own symbol
+  // elsewhere.
+  tipAllas(const tipAllas& t, const std::vector<int32_t>& oszlopok);
   int32_t k() const { return k_; }
   int32_t n() const { return n_; }
   int32_t operator()(int32_t r, int32_t c) const { return cella_[Hely(r, c)]; }
@@ -38,6 +41,7 @@ class tipAllas {
   size_t Hely(int32_t r, int32_t c) const {
     return static_cast<size_t>(c - 1) * static_cast<size_t>(k_ + 1) + static_cast<size_t>(r);
   }
+  void Lancol();  // links the rows of each symbol, from the cells
   int32_t k_, n_;
   std::vector<int32_t> cella_, fej_, farok_, kov_, db_;
   std::vector<int32_t> nemnullas_;  // per row, its cells not yet distinguished
@@ -73,6 +77,9 @@ class tipFigyelo {
 struct tipMod {
   bool paronkent = false;  // pair by pair, as the textbook's literal chase
   bool tanuig = false;     // stop at the first row entirely distinguished
+  // The tableau is at its fixed point but for this row, the last, just
+  // added: only the classes that hold it are looked at first.
+  int32_t uj = 0;
 };
 
 struct tipVeg {
