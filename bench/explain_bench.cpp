@@ -56,7 +56,7 @@ struct tipBemenet {
 
 const std::vector<tipBemenet>& Bemenetek() {
   static const std::vector<tipBemenet> b = {
-      {"explain: chain", {250, 500, 1000}, LancElore},
+      {"explain: chain", {250, 500, 1000, 3000}, LancElore},
       // The dependencies last first: a pass per scheme, k^2/2 steps.
       {"explain: chain listed last first", {250, 500, 1000},
        [](int k) { return Lanc(k + 1, false); }},

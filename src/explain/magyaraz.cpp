@@ -268,6 +268,7 @@ class tipChase {
   void Lep() {
     const int64_t elotte = veg_.lepesek;
     veg_.lepesek += static_cast<int64_t>(lepes_.regiek.size());
+    ++veg_.egyenletek;
     figyelo_.Lepes(lepes_, t_);
     if (veg_.tanu != 0 || lepes_.uj != 0) return;
     // The first replacement that leaves a row entirely distinguished; of the
@@ -279,6 +280,7 @@ class tipChase {
     }
     if (veg_.tanu == 0) return;
     veg_.tanumenet = lepes_.menet;
+    veg_.tanuegyenlet = veg_.egyenletek;
     veg_.tanufugg = lepes_.fuggoseg;
     figyelo_.Tanu(veg_.tanu, veg_.tanumenet, veg_.tanufugg, veg_.tanulepes);
     veg_.megallt = mod_.tanuig;

@@ -85,11 +85,13 @@ struct tipMod {
 struct tipVeg {
   int32_t menetek = 0;     // passes made; unless stopped early, the last changed nothing
   int64_t lepesek = 0;     // symbols replaced
+  int64_t egyenletek = 0;  // equations made, each a class or pair in one column
   bool megallt = false;    // stopped at the witness before the fixed point
   int32_t tanu = 0;        // the first row entirely distinguished, or 0
   int32_t tanumenet = 0;   // the pass it became so in, 0 from the start
   int32_t tanufugg = 0;    // the dependency that made it so, 0 from the start
   int64_t tanulepes = 0;   // the symbols replaced up to then
+  int64_t tanuegyenlet = 0;  // the equations made up to then, the one that did it included
   std::vector<int32_t> valtoztatok;  // the dependencies that changed something, ascending
 };
 
