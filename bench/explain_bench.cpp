@@ -39,19 +39,32 @@ std::string LancElore(int k) {
   return ki + "\n" + Fuggosegek(f);
 }
 
+// k schemes of two attributes each, no two sharing one, and no dependencies:
+// the chase does nothing, and the counterexample is the whole story.
+std::string Kulon(int k) {
+  std::string ki;
+  for (int i = 0; i < k; ++i) ki += Nev("a", 2 * i) + "," + Nev("a", 2 * i + 1) + "\n";
+  return ki + "\n";
+}
+
 struct tipBemenet {
   const char* nev;
   std::vector<int> meretek;  // schemes
   std::function<std::string(int)> bemenet;
+  bool rovid = false;  // only --brief, by classes: what is left is the counterexample
 };
 
 const std::vector<tipBemenet>& Bemenetek() {
   static const std::vector<tipBemenet> b = {
-      {"explain: chain", {250, 500, 1000}, LancElore},
+      {"explain: chain", {250, 500, 1000, 3000}, LancElore},
       // The dependencies last first: a pass per scheme, k^2/2 steps.
       {"explain: chain listed last first", {250, 500, 1000},
        [](int k) { return Lanc(k + 1, false); }},
       {"explain: random x 100 x 200", {200}, [](int k) { return Veletlen(k, 100, 200, 2); }},
+      {"explain --brief: separate pairs", {500, 1000}, Kulon, true},
+      // Lossy: a projection of up to k tuples for each of k schemes.
+      {"explain --brief: random x 100 x 30", {5000}, [](int k) { return Veletlen(k, 100, 30, 2); },
+       true},
   };
   return b;
 }
@@ -121,11 +134,13 @@ void MagyarazTabla() {
       std::ofstream(ut, std::ios::binary) << b.bemenet(k);
       for (const char* forma : {"text", "json"})
         for (bool paronkent : {false, true}) {
+          if (paronkent && b.rovid) continue;
           std::vector<std::string> opciok{"--format", forma, "--lang", "en"};
           if (paronkent) opciok.push_back("--pairwise");
+          if (b.rovid) opciok.push_back("--brief");
           const tipMeres m = Futtat(ut, opciok);
           std::printf("%-34s %7d %-6s %-8s %7.2f MB %7.3f s %7.3f s %5.0f MB %8.1f  %s\n", b.nev,
-                      k, forma, paronkent ? "pairwise" : "classes", m.bajt / 1e6, m.mp, m.cpu,
+                      k, forma, b.rovid ? "brief" : paronkent ? "pairwise" : "classes", m.bajt / 1e6, m.mp, m.cpu,
                       m.mb, m.bajt ? m.mp * 1e9 / static_cast<double>(m.bajt) : 0.0,
                       m.allapot.c_str());
           std::fflush(stdout);

@@ -129,8 +129,28 @@ TEST(Explaining, ConcreteCounterexamplesHold) {
     tipCsendes csendes;
     if (Magyaraz(f, t, {}, csendes).tanu != 0 || f.k() == 0) continue;
     const tipEllenpelda e = Ellenpelda(f, t);
-    if (!e.van_illesztes) continue;  // too large to show
+    if (e.illesztes_meret < 0) continue;  // too large to count
     for (const tipFugg& d : f.fuggosegek) EXPECT_TRUE(Teljesul(e.relacio, d)) << d.szoveg;
+    // Each projection: its distinct tuples in the relation's order, all of
+    // them or the first few with their number.
+    std::vector<tipSorok> vetuletek;
+    for (size_t r = 0; r < e.vetuletek.size(); ++r) {
+      const tipVetulet& v = e.vetuletek[r];
+      EXPECT_EQ(v.oszlopok, f.semak[r].oszlopok);
+      vetuletek.emplace_back();
+      for (const auto& sor : e.relacio) {
+        std::vector<int32_t> resz;
+        for (int32_t o : v.oszlopok) resz.push_back(sor[o - 1]);
+        if (std::find(vetuletek.back().begin(), vetuletek.back().end(), resz) ==
+            vetuletek.back().end())
+          vetuletek.back().push_back(resz);
+      }
+      EXPECT_EQ(v.meret, static_cast<int64_t>(vetuletek.back().size()));
+      const tipSorok eleje(vetuletek.back().begin(),
+                           vetuletek.back().begin() +
+                               (v.meret > kMutatott ? kMinta : v.meret));
+      EXPECT_EQ(v.sorok, eleje);
+    }
     // The join, tuple by tuple over every combination of the columns' values.
     std::vector<std::set<int32_t>> ertekek(f.n());
     for (const auto& sor : e.relacio)
@@ -142,10 +162,11 @@ TEST(Explaining, ConcreteCounterexamplesHold) {
     std::vector<int32_t> tuple(f.n());
     std::function<void(int32_t)> bejar = [&](int32_t c) {
       if (c == f.n()) {
-        for (const tipVetulet& v : e.vetuletek) {
+        for (size_t r = 0; r < vetuletek.size(); ++r) {
           std::vector<int32_t> resz;
-          for (int32_t o : v.oszlopok) resz.push_back(tuple[o - 1]);
-          if (std::find(v.sorok.begin(), v.sorok.end(), resz) == v.sorok.end()) return;
+          for (int32_t o : e.vetuletek[r].oszlopok) resz.push_back(tuple[o - 1]);
+          if (std::find(vetuletek[r].begin(), vetuletek[r].end(), resz) == vetuletek[r].end())
+            return;
         }
         illesztes.push_back(tuple);
         return;
@@ -157,17 +178,14 @@ TEST(Explaining, ConcreteCounterexamplesHold) {
     };
     bejar(0);
     ++ellenpeldak;
-    EXPECT_EQ(e.illesztes, illesztes);
+    EXPECT_EQ(e.illesztes_meret, static_cast<int64_t>(illesztes.size()));
+    EXPECT_EQ(e.illesztes,
+              tipSorok(illesztes.begin(),
+                       illesztes.begin() + (e.illesztes_meret > kMutatott ? kMinta
+                                                                           : e.illesztes_meret)));
     const std::vector<int32_t> hianyzo(f.n(), 0);
     EXPECT_TRUE(std::binary_search(illesztes.begin(), illesztes.end(), hianyzo));
     EXPECT_EQ(std::find(e.relacio.begin(), e.relacio.end(), hianyzo), e.relacio.end());
-    for (size_t r = 0; r < e.vetuletek.size(); ++r)
-      for (const auto& sor : e.relacio) {
-        std::vector<int32_t> resz;
-        for (int32_t o : e.vetuletek[r].oszlopok) resz.push_back(sor[o - 1]);
-        EXPECT_NE(std::find(e.vetuletek[r].sorok.begin(), e.vetuletek[r].sorok.end(), resz),
-                  e.vetuletek[r].sorok.end());
-      }
     // The hint mends it.
     tipFeladat g2 = f;
     g2.semak.push_back({"", 0, e.tipp});
@@ -175,6 +193,87 @@ TEST(Explaining, ConcreteCounterexamplesHold) {
     EXPECT_NE(Magyaraz(g2, t2, {}, csendes).tanu, 0);
   }
   EXPECT_GT(ellenpeldak, 100);
+}
+
+// Whether the test finds a row entirely distinguished once a scheme of these
+// columns is added: the whole chase again, from the initial tableau.
+bool JavitElolrol(const tipFeladat& f, const std::vector<int32_t>& oszlopok) {
+  tipFeladat g = f;
+  g.semak.push_back({"", 0, oszlopok});
+  tipAllas t(g);
+  tipCsendes csendes;
+  return Magyaraz(g, t, {}, csendes).tanu != 0;
+}
+
+// The hint against the slow way of finding it: from all the columns, each
+// left out when the whole chase, run again, still finds a row entirely
+// distinguished. Small inputs of every kind, among them schemes that are
+// superkeys of a lossy decomposition, where the shortcut of closures does not
+// apply; and any scheme added goes on from the final tableau as the whole
+// chase would.
+TEST(Explaining, TheHintIsTheOneTheWholeChaseFinds) {
+  std::mt19937 g(11);
+  int ellenpeldak = 0, kulcsos = 0;
+  for (int i = 0; i < 3000; ++i) {
+    Meretek m;
+    m.semak = 2 + static_cast<int>(g() % 6);
+    m.nevek = 2 + static_cast<int>(g() % 7);
+    m.fuggosegek = static_cast<int>(g() % 9);
+    m.furcsa = i % 3 == 0;
+    const std::string bemenet = General(g, m);
+    SCOPED_TRACE(bemenet);
+    Olvas(bemenet);
+    const tipFeladat f = Feladat(bemenet);
+    tipAllas t(f);
+    tipCsendes csendes;
+    if (f.k() == 0 || Magyaraz(f, t, {}, csendes).tanu != 0) continue;
+    ++ellenpeldak;
+    std::vector<int32_t> mind;
+    for (int32_t c = 1; c <= f.n(); ++c) mind.push_back(c);
+    std::vector<int32_t> tipp = mind;
+    for (int32_t c = 1; c <= f.n(); ++c) {
+      std::vector<int32_t> nelkule;
+      for (int32_t d : tipp)
+        if (d != c) nelkule.push_back(d);
+      if (JavitElolrol(f, nelkule)) tipp.swap(nelkule);
+    }
+    EXPECT_EQ(Tipp(f, t), tipp);
+    EXPECT_TRUE(JavitElolrol(f, tipp));
+    for (int32_t c : tipp) {
+      std::vector<int32_t> nelkule;
+      for (int32_t d : tipp)
+        if (d != c) nelkule.push_back(d);
+      EXPECT_FALSE(JavitElolrol(f, nelkule)) << "column " << c << " is not needed";
+    }
+    for (int j = 0; j < 4; ++j) {
+      std::vector<int32_t> x;
+      for (int32_t c = 1; c <= f.n(); ++c)
+        if (g() % 3 != 0) x.push_back(c);
+      EXPECT_EQ(Javit(f, t, x), JavitElolrol(f, x));
+    }
+    // A scheme whose closure is every column, by the dependencies as the
+    // chase reads them.
+    for (const tipSema& s : f.semak) {
+      std::vector<bool> z(f.n() + 1, false);
+      z[0] = true;  // a name no scheme has tells no rows apart
+      for (int32_t c : s.oszlopok) z[c] = true;
+      for (bool valt = true; valt;) {
+        valt = false;
+        for (const tipFugg& d : f.fuggosegek) {
+          bool bal = true;
+          for (int32_t c : d.balo) bal = bal && z[c];
+          for (int32_t c : d.jobbo)
+            if (bal && c != 0 && !z[c]) z[c] = valt = true;
+        }
+      }
+      if (std::count(z.begin() + 1, z.end(), true) == f.n()) {
+        ++kulcsos;
+        break;
+      }
+    }
+  }
+  EXPECT_GT(ellenpeldak, 1000);
+  EXPECT_GT(kulcsos, 50);  // a lossy decomposition with a superkey among its schemes
 }
 
 TEST(Explaining, NumbersAsAStudentDoes) {

@@ -121,8 +121,14 @@ const char* Angol(tipSzo szo) {
              "a left side differ on its right side.";
     case S::kVetuletek: return "The projections of r on the schemes:";
     case S::kVetulet: return "On the scheme of row {1}, {2}:";
+    case S::kVetuletCsonka: return "On the scheme of row {1}, {2}: {3} tuples, of which the first {4}:";
     case S::kIllesztes: return "The join of the projections ({1}):";
-    case S::kTulNagy: return "The join of the projections has more than {1} tuples; it is not shown.";
+    case S::kIllesztesCsonka:
+      return "The join of the projections has {1} tuples; the first {2}, in ascending order ({3}):";
+    case S::kTulNagy:
+      return "The join of the projections has more than {1} tuples. It holds every tuple of r, as "
+             "the join of a relation's projections always does, and the tuple r lacks; a few of "
+             "them ({2}):";
     case S::kHianyzik:
       return "The join holds the tuple {1}, which r does not: the decomposition loses "
              "information.";

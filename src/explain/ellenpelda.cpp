@@ -2,51 +2,101 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
+
+#include "elmelet/elmelet.h"
 
 namespace {
 
-// The natural join of the tuples so far (-1 in a column no scheme joined yet
-// has) with a projection; false when it grows past the limit.
-bool Illeszt(tipSorok& eddig, const tipVetulet& v, std::vector<bool>& van) {
-  std::vector<int32_t> kozos;
-  for (int32_t c : v.oszlopok)
-    if (van[c - 1]) kozos.push_back(c);
-  std::map<std::vector<int32_t>, std::vector<const std::vector<int32_t>*>> szerint;
-  for (const auto& sor : v.sorok) {
-    std::vector<int32_t> kulcs;
-    for (size_t j = 0; j < v.oszlopok.size(); ++j)
-      if (van[v.oszlopok[j] - 1]) kulcs.push_back(sor[j]);
-    szerint[kulcs].push_back(&sor);
+// The rows of a relation that hold each distinct tuple of a projection
+// first, in the order of the rows. The rows are split into classes of equal
+// tuples column by column, each column a pass over the rows and no sort, so
+// that a projection costs its rows times its columns.
+class tipOsztalyozo {
+ public:
+  explicit tipOsztalyozo(const tipSorok& r) : r_(r), jegy_(r.size() + 1, 0), uj_(r.size() + 1) {}
+
+  std::vector<int32_t> Kepviselok(const std::vector<int32_t>& oszlopok) {
+    const size_t k = r_.size();
+    osztaly_.assign(k, 0);
+    size_t db = 1;
+    for (int32_t c : oszlopok) {
+      if (db == k) break;
+      // The rows ordered by class, then each class split by the column's
+      // value, a mark per value and class.
+      kezd_.assign(db + 1, 0);
+      for (int32_t o : osztaly_) ++kezd_[static_cast<size_t>(o) + 1];
+      for (size_t o = 1; o <= db; ++o) kezd_[o] += kezd_[o - 1];
+      sorrend_.resize(k);
+      for (size_t i = 0; i < k; ++i) sorrend_[kezd_[osztaly_[i]]++] = static_cast<int32_t>(i);
+      ujosztaly_.resize(k);
+      size_t ujdb = 0;
+      int32_t elozo = -1;
+      for (int32_t i : sorrend_) {
+        if (osztaly_[i] != elozo) {
+          elozo = osztaly_[i];
+          ++jel_;
+        }
+        const int32_t v = r_[i][c - 1];
+        if (jegy_[v] != jel_) {
+          jegy_[v] = jel_;
+          uj_[v] = static_cast<int32_t>(ujdb++);
+        }
+        ujosztaly_[i] = uj_[v];
+      }
+      osztaly_.swap(ujosztaly_);
+      db = ujdb;
+    }
+    std::vector<int32_t> kep;
+    std::vector<bool> latott(db, false);
+    for (size_t i = 0; i < k; ++i)
+      if (!latott[osztaly_[i]]) {
+        latott[osztaly_[i]] = true;
+        kep.push_back(static_cast<int32_t>(i));
+      }
+    return kep;
   }
+
+ private:
+  const tipSorok& r_;
+  std::vector<int64_t> jegy_;  // per value, the class that last met it, marked jel_
+  int64_t jel_ = 0;
+  std::vector<int32_t> uj_;    // per value, its new class within the one marked
+  std::vector<int32_t> osztaly_, ujosztaly_, sorrend_;
+  std::vector<size_t> kezd_;
+};
+
+std::vector<int32_t> Vetit(const std::vector<int32_t>& sor, const std::vector<int32_t>& oszlopok) {
+  std::vector<int32_t> t;
+  for (int32_t c : oszlopok) t.push_back(sor[c - 1]);
+  return t;
+}
+
+// The natural join of the tuples so far (-1 in a column no scheme joined yet
+// has) with the projection on `oszlopok` whose tuples are those of rows
+// `kep` of `r`; false when it grows past the limit.
+bool Illeszt(tipSorok& eddig, const tipSorok& r, const std::vector<int32_t>& oszlopok,
+             const std::vector<int32_t>& kep, std::vector<bool>& van) {
+  std::vector<int32_t> kozos;
+  for (int32_t c : oszlopok)
+    if (van[c - 1]) kozos.push_back(c);
+  std::map<std::vector<int32_t>, std::vector<int32_t>> szerint;
+  for (int32_t i : kep) szerint[Vetit(r[i], kozos)].push_back(i);
   tipSorok uj;
   for (const auto& t : eddig) {
-    std::vector<int32_t> kulcs;
-    for (int32_t c : kozos) kulcs.push_back(t[c - 1]);
-    const auto it = szerint.find(kulcs);
+    const auto it = szerint.find(Vetit(t, kozos));
     if (it == szerint.end()) continue;
-    for (const auto* sor : it->second) {
-      if (uj.size() >= kIllesztesHatar) return false;
+    for (int32_t i : it->second) {
+      if (static_cast<int64_t>(uj.size()) >= kIllesztesHatar) return false;
       uj.push_back(t);
-      for (size_t j = 0; j < v.oszlopok.size(); ++j) uj.back()[v.oszlopok[j] - 1] = (*sor)[j];
+      for (int32_t c : oszlopok) uj.back()[c - 1] = r[i][c - 1];
     }
   }
-  for (int32_t c : v.oszlopok) van[c - 1] = true;
+  for (int32_t c : oszlopok) van[c - 1] = true;
   eddig.swap(uj);
   return true;
 }
 
 class tipCsendes : public tipFigyelo {};
-
-// Whether adding a scheme of these columns makes the test find a row entirely
-// distinguished.
-bool Javit(const tipFeladat& f, const std::vector<int32_t>& oszlopok) {
-  tipFeladat g = f;
-  g.semak.push_back({"", 0, oszlopok});
-  tipAllas t(g);
-  tipCsendes csendes;
-  return Magyaraz(g, t, tipMod{false, true}, csendes).tanu != 0;
-}
 
 }  // namespace
 
@@ -56,35 +106,68 @@ tipEllenpelda Ellenpelda(const tipFeladat& f, const tipAllas& vegso) {
     e.relacio.emplace_back();
     for (int32_t c = 1; c <= vegso.n(); ++c) e.relacio.back().push_back(vegso(r, c));
   }
+  tipOsztalyozo osztalyozo(e.relacio);
+  std::vector<bool> van(vegso.n(), false);
+  tipSorok illesztes(1, std::vector<int32_t>(vegso.n(), -1));
+  bool tul = false;
   for (const tipSema& s : f.semak) {
-    tipVetulet v{s.oszlopok, {}};
-    std::set<std::vector<int32_t>> latott;
-    for (const auto& sor : e.relacio) {
-      std::vector<int32_t> t;
-      for (int32_t c : s.oszlopok) t.push_back(sor[c - 1]);
-      if (latott.insert(t).second) v.sorok.push_back(std::move(t));
-    }
+    const std::vector<int32_t> kep = osztalyozo.Kepviselok(s.oszlopok);
+    tipVetulet v{s.oszlopok, static_cast<int64_t>(kep.size()), {}};
+    const size_t mutat = v.meret > kMutatott ? kMinta : kep.size();
+    for (size_t i = 0; i < mutat; ++i) v.sorok.push_back(Vetit(e.relacio[kep[i]], s.oszlopok));
     e.vetuletek.push_back(std::move(v));
+    if (!tul && !Illeszt(illesztes, e.relacio, s.oszlopok, kep, van)) tul = true;
   }
-  if (!e.vetuletek.empty()) {
-    std::vector<bool> van(vegso.n(), false);
-    e.illesztes.assign(1, std::vector<int32_t>(vegso.n(), -1));
-    e.van_illesztes = true;
-    for (const tipVetulet& v : e.vetuletek)
-      if (!Illeszt(e.illesztes, v, van)) {
-        e.van_illesztes = false;
-        e.illesztes.clear();
-        break;
-      }
-    std::sort(e.illesztes.begin(), e.illesztes.end());
-    e.illesztes.erase(std::unique(e.illesztes.begin(), e.illesztes.end()), e.illesztes.end());
+  if (tul) {
+    // The relation is within the join of its projections, and so is the
+    // tuple it lacks.
+    e.illesztes_meret = -1;
+    e.illesztes.assign(1, std::vector<int32_t>(vegso.n(), 0));
+    for (size_t i = 0; i < e.relacio.size() && i + 1 < kMinta; ++i)
+      e.illesztes.push_back(e.relacio[i]);
+  } else {
+    e.illesztes_meret = static_cast<int64_t>(illesztes.size());
+    e.illesztes.swap(illesztes);
   }
-  for (int32_t c = 1; c <= vegso.n(); ++c) e.tipp.push_back(c);
-  for (int32_t c = 1; c <= vegso.n(); ++c) {
-    std::vector<int32_t> nelkule;
-    for (int32_t d : e.tipp)
-      if (d != c) nelkule.push_back(d);
-    if (Javit(f, nelkule)) e.tipp.swap(nelkule);
-  }
+  std::sort(e.illesztes.begin(), e.illesztes.end());
+  e.illesztes.erase(std::unique(e.illesztes.begin(), e.illesztes.end()), e.illesztes.end());
+  if (e.illesztes_meret > kMutatott) e.illesztes.resize(kMinta);
+  e.tipp = Tipp(f, vegso);
   return e;
+}
+
+bool Javit(const tipFeladat& f, const tipAllas& vegso, const std::vector<int32_t>& oszlopok) {
+  tipAllas t(vegso, oszlopok);
+  tipMod mod;
+  mod.tanuig = true;
+  mod.uj = t.k();
+  tipCsendes csendes;
+  return Magyaraz(f, t, mod, csendes).tanu != 0;
+}
+
+std::vector<int32_t> Tipp(const tipFeladat& f, const tipAllas& vegso) {
+  const int32_t n = f.n();
+  // The dependencies as the chase uses them: a name no scheme has tells no
+  // rows apart and changes nothing.
+  std::vector<tipFuggo> fuggosegek;
+  for (size_t l = 0; l < f.fuggosegek.size(); ++l) {
+    tipFuggo d{static_cast<int32_t>(l + 1), {}, {}};
+    for (int32_t c : f.fuggosegek[l].balo)
+      if (c != 0) d.bal.push_back(c);
+    for (int32_t c : f.fuggosegek[l].jobbo)
+      if (c != 0) d.jobb.push_back(c);
+    fuggosegek.push_back(std::move(d));
+  }
+  tipLezaro lezaro(n, fuggosegek);
+  tipHalmaz mind(n);
+  for (int32_t c = 1; c <= n; ++c) mind.tesz(c);
+  bool kulcs = false;
+  for (const tipSema& s : f.semak) kulcs = kulcs || mind.resze(lezaro.Lezar(tipHalmaz(n, s.oszlopok)));
+  tipHalmaz x = mind;
+  for (int32_t c = 1; c <= n; ++c) {
+    x.vesz(c);
+    if ((kulcs || mind.resze(lezaro.Lezar(x))) && Javit(f, vegso, x.lista())) continue;
+    x.tesz(c);
+  }
+  return x.lista();
 }

@@ -248,18 +248,25 @@ class tipElmondo : public tipElbeszelo {
     iro_.Bekezdes(S(tipSzo::kTeljesul));
     iro_.Bekezdes(S(tipSzo::kVetuletek));
     for (size_t r = 0; r < e.vetuletek.size(); ++r) {
-      iro_.Bekezdes(S(tipSzo::kVetulet, {Szam(r + 1), iro_.Nev(f_.semak[r].szoveg)}));
-      iro_.Tabla(Ertekek(e.vetuletek[r].sorok, e.vetuletek[r].oszlopok, false, false));
+      const tipVetulet& v = e.vetuletek[r];
+      const std::string sema = iro_.Nev(f_.semak[r].szoveg);
+      iro_.Bekezdes(v.csonka() ? S(tipSzo::kVetuletCsonka, {Szam(static_cast<int64_t>(r + 1)), sema,
+                                                            Szam(v.meret), Szam(kMinta)})
+                               : S(tipSzo::kVetulet, {Szam(static_cast<int64_t>(r + 1)), sema}));
+      iro_.Tabla(Ertekek(v.sorok, v.oszlopok, false, false));
     }
     std::string hianyzo;
     for (int32_t c = 1; c <= f_.n(); ++c) hianyzo += (c == 1 ? "(" : ", ") + std::string("0");
     hianyzo += ")";
-    if (e.van_illesztes) {
-      iro_.Bekezdes(S(tipSzo::kIllesztes, {iro_.Jeloles(false)}));
-      iro_.Tabla(Ertekek(e.illesztes, mind, false, true));
+    if (e.illesztes_meret < 0) {
+      iro_.Bekezdes(S(tipSzo::kTulNagy, {Szam(kIllesztesHatar), iro_.Jeloles(false)}));
+    } else if (e.csonka()) {
+      iro_.Bekezdes(S(tipSzo::kIllesztesCsonka,
+                      {Szam(e.illesztes_meret), Szam(kMinta), iro_.Jeloles(false)}));
     } else {
-      iro_.Bekezdes(S(tipSzo::kTulNagy, {Szam(static_cast<int64_t>(kIllesztesHatar))}));
+      iro_.Bekezdes(S(tipSzo::kIllesztes, {iro_.Jeloles(false)}));
     }
+    iro_.Tabla(Ertekek(e.illesztes, mind, false, true));
     iro_.Bekezdes(S(tipSzo::kHianyzik, {hianyzo}));
     std::string tipp;
     for (int32_t c : e.tipp) tipp += (tipp.empty() ? "" : ",") + f_.nevek[c - 1];

@@ -113,29 +113,45 @@ class tipJson : public tipElbeszelo {
                       ", \"right_columns\": " + Szamok(d.jobbo) + "}");
     }
     ki_ << "  \"dependencies\": " << Sorok(sorok) << ",\n";
-    ki_ << "  \"initial\": " << Tabla(kezdo) << ",\n  \"steps\": ";
+    ki_ << "  \"initial\": ";
+    Tabla(kezdo);
+    ki_ << ",\n  \"steps\": ";
     ki_ << (b_.rovid ? "null" : "[");
   }
 
+  // One object per equation: the rows that agree once, as runs of
+  // consecutive rows [first, last], then each symbol replaced with the rows
+  // where it was. A class grows to thousands of rows, mostly in one run.
   void Lepes(const tipLepes& l, const tipAllas&) override {
-    for (const auto& [regi, hol] : l.regiek) {
-      ki_ << (elso_ ? "\n    " : ",\n    ") << "{\"pass\": " << l.menet
-          << ", \"dependency\": " << l.fuggoseg << ", \"rows\": " << Szamok(l.sorok)
-          << ", \"column\": " << l.oszlop << ", \"old\": \"" << Jel(regi, l.oszlop)
-          << "\", \"new\": \"" << Jel(l.uj, l.oszlop) << "\", \"changed\": " << Szamok(hol) << "}";
-      elso_ = false;
+    ki_ << (elso_ ? "\n    " : ",\n    ") << "{\"pass\": " << l.menet
+        << ", \"dependency\": " << l.fuggoseg << ", \"rows\": [";
+    for (size_t i = 0, j; i < l.sorok.size(); i = j + 1) {
+      for (j = i; j + 1 < l.sorok.size() && l.sorok[j + 1] == l.sorok[j] + 1;) ++j;
+      ki_ << (i == 0 ? "[" : ", [") << l.sorok[i] << ", " << l.sorok[j] << "]";
     }
+    ki_ << "]";
+    ki_ << ", \"column\": " << l.oszlop << ", \"new\": \"" << Jel(l.uj, l.oszlop)
+        << "\", \"replaced\": [";
+    for (size_t i = 0; i < l.regiek.size(); ++i) {
+      ki_ << (i == 0 ? "{\"old\": \"" : ", {\"old\": \"") << Jel(l.regiek[i].first, l.oszlop)
+          << "\", \"changed\": ";
+      Szamokat(l.regiek[i].second);
+      ki_ << "}";
+    }
+    ki_ << "]}";
+    elso_ = false;
   }
 
   void Vege(const tipAllas& vegso) override {
     if (!b_.rovid) ki_ << (elso_ ? "]" : "\n  ]");
-    ki_ << ",\n  \"passes\": " << veg_.menetek << ",\n  \"final\": " << Tabla(vegso)
-        << ",\n  \"verdict\": \"" << (veg_.tanu != 0 ? "vesztesegmentes" : "nem vesztesegmentes")
+    ki_ << ",\n  \"passes\": " << veg_.menetek << ",\n  \"final\": ";
+    Tabla(vegso);
+    ki_ << ",\n  \"verdict\": \"" << (veg_.tanu != 0 ? "vesztesegmentes" : "nem vesztesegmentes")
         << "\",\n  \"lossless\": " << Igaz(veg_.tanu != 0) << ",\n  \"witness\": ";
     if (veg_.tanu != 0) {
       ki_ << "{\"row\": " << veg_.tanu << ", " << Mezo("scheme", f_.semak[veg_.tanu - 1].szoveg)
           << ", \"pass\": " << veg_.tanumenet << ", \"dependency\": " << veg_.tanufugg
-          << ", \"step\": " << veg_.tanulepes << "}";
+          << ", \"step\": " << veg_.tanuegyenlet << "}";
     } else {
       ki_ << "null";
     }
@@ -153,14 +169,41 @@ class tipJson : public tipElbeszelo {
  private:
   static const char* Igaz(bool b) { return b ? "true" : "false"; }
 
-  static std::string Tabla(const tipAllas& t) {
-    std::vector<std::string> sorok;
-    for (int32_t r = 1; r <= t.k(); ++r) {
-      std::string s = "[";
-      for (int32_t c = 1; c <= t.n(); ++c) s += (c == 1 ? "\"" : ", \"") + Jel(t(r, c), c) + "\"";
-      sorok.push_back(s + "]");
+  // A list of numbers written as it goes: a class can be thousands of rows.
+  void Szamokat(const std::vector<int32_t>& v) {
+    ki_ << '[';
+    for (size_t i = 0; i < v.size(); ++i) {
+      if (i != 0) ki_ << ", ";
+      ki_ << v[i];
     }
-    return Sorok(sorok);
+    ki_ << ']';
+  }
+
+  // A tableau or a relation, a row a line, written as it goes: it is the
+  // largest part of the object.
+  template <typename Fn>
+  void Sorokat(int32_t k, int32_t n, Fn cella) {
+    ki_ << '[';
+    for (int32_t r = 1; r <= k; ++r) {
+      ki_ << (r == 1 ? "\n    [" : ",\n    [");
+      for (int32_t c = 1; c <= n; ++c) {
+        if (c != 1) ki_ << ", ";
+        cella(r, c);
+      }
+      ki_ << ']';
+    }
+    ki_ << (k == 0 ? "]" : "\n  ]");
+  }
+
+  void Tabla(const tipAllas& t) {
+    Sorokat(t.k(), t.n(), [&](int32_t r, int32_t c) {
+      const int32_t v = t(r, c);
+      if (v == 0) {
+        ki_ << "\"a" << c << '"';
+      } else {
+        ki_ << "\"b" << v << '.' << c << '"';
+      }
+    });
   }
 
   static std::string Ertekek(const tipSorok& sorok) {
@@ -169,17 +212,23 @@ class tipJson : public tipElbeszelo {
 
   void Ellenpelda(const tipAllas& vegso) {
     const tipEllenpelda e = ::Ellenpelda(f_, vegso);
-    std::vector<std::string> relacio, vetuletek;
-    for (const auto& sor : e.relacio) relacio.push_back(Szamok(sor));
-    for (size_t r = 0; r < e.vetuletek.size(); ++r)
-      vetuletek.push_back("{\"row\": " + Szam(r + 1) + ", \"columns\": " +
-                          Szamok(e.vetuletek[r].oszlopok) +
-                          ", \"rows\": " + Ertekek(e.vetuletek[r].sorok) + "}");
+    std::vector<std::string> vetuletek;
+    for (size_t r = 0; r < e.vetuletek.size(); ++r) {
+      const tipVetulet& v = e.vetuletek[r];
+      vetuletek.push_back("{\"row\": " + Szam(static_cast<int64_t>(r + 1)) +
+                          ", \"columns\": " + Szamok(v.oszlopok) + ", \"size\": " + Szam(v.meret) +
+                          ", \"truncated\": " + Igaz(v.csonka()) + ", \"rows\": " +
+                          Ertekek(v.sorok) + "}");
+    }
     std::vector<std::string> illesztes;
     for (const auto& sor : e.illesztes) illesztes.push_back(Szamok(sor));
-    ki_ << "{\n  \"instance\": " << Tabla(vegso) << ",\n  \"relation\": " << Sorok(relacio)
-        << ",\n  \"projections\": " << Sorok(vetuletek)
-        << ",\n  \"join\": " << (e.van_illesztes ? Sorok(illesztes) : "null")
+    ki_ << "{\n  \"instance\": ";
+    Tabla(vegso);
+    ki_ << ",\n  \"relation\": ";
+    Sorokat(vegso.k(), vegso.n(), [&](int32_t r, int32_t c) { ki_ << e.relacio[r - 1][c - 1]; });
+    ki_ << ",\n  \"projections\": " << Sorok(vetuletek) << ",\n  \"join\": " << Sorok(illesztes)
+        << ",\n  \"join_size\": " << (e.illesztes_meret < 0 ? "null" : Szam(e.illesztes_meret))
+        << ",\n  \"join_truncated\": " << Igaz(e.csonka())
         << ",\n  \"missing\": " << Szamok(std::vector<int32_t>(f_.n(), 0))
         << ",\n  \"missing_symbols\": "
         << Tomb(std::vector<int32_t>(f_.n(), 0), [c = 0](int32_t) mutable {

@@ -122,9 +122,14 @@ const char* Magyar(tipSzo szo) {
              "amely egy bal oldalon megegyezne, a jobb oldalán pedig eltérne.";
     case S::kVetuletek: return "r vetületei a sémákra:";
     case S::kVetulet: return "A(z) {1}. sor sémájára, {2}:";
+    case S::kVetuletCsonka: return "A(z) {1}. sor sémájára, {2}: {3} sor, ezek közül az első {4}:";
     case S::kIllesztes: return "A vetületek összekapcsolása ({1}):";
+    case S::kIllesztesCsonka:
+      return "A vetületek összekapcsolásának {1} sora van; az első {2}, növekvő sorrendben ({3}):";
     case S::kTulNagy:
-      return "A vetületek összekapcsolásának több mint {1} sora van; nem jelenik meg.";
+      return "A vetületek összekapcsolásának több mint {1} sora van. Benne van r minden sora, "
+             "hiszen egy reláció vetületeinek összekapcsolása mindig tartalmazza a relációt, és "
+             "az a sor is, amely r-ből hiányzik; közülük néhány ({2}):";
     case S::kHianyzik:
       return "Az összekapcsolásban benne van a(z) {1} sor, r-ben nincs: a felbontás "
              "információt veszít.";

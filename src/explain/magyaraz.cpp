@@ -5,12 +5,7 @@
 #include "explain/konzol.h"
 
 tipAllas::tipAllas(const tipFeladat& f) : k_(f.k()), n_(f.n()) {
-  const size_t meret = static_cast<size_t>(n_) * static_cast<size_t>(k_ + 1);
-  cella_.assign(meret, 0);
-  fej_.assign(meret, 0);
-  farok_.assign(meret, 0);
-  kov_.assign(meret, 0);
-  db_.assign(meret, 0);
+  cella_.assign(static_cast<size_t>(n_) * static_cast<size_t>(k_ + 1), 0);
   nemnullas_.assign(k_ + 1, n_);
   for (int32_t r = 1; r <= k_; ++r) {
     for (int32_t c = 1; c <= n_; ++c) cella_[Hely(r, c)] = r;
@@ -19,6 +14,32 @@ tipAllas::tipAllas(const tipFeladat& f) : k_(f.k()), n_(f.n()) {
       --nemnullas_[r];
     }
   }
+  Lancol();
+}
+
+tipAllas::tipAllas(const tipAllas& t, const std::vector<int32_t>& oszlopok)
+    : k_(t.k_ + 1), n_(t.n_) {
+  cella_.assign(static_cast<size_t>(n_) * static_cast<size_t>(k_ + 1), 0);
+  nemnullas_ = t.nemnullas_;
+  nemnullas_.push_back(n_);
+  for (int32_t c = 1; c <= n_; ++c) {
+    std::copy_n(t.cella_.begin() + static_cast<std::ptrdiff_t>(t.Hely(1, c)), t.k_,
+                cella_.begin() + static_cast<std::ptrdiff_t>(Hely(1, c)));
+    cella_[Hely(k_, c)] = k_;
+  }
+  for (int32_t c : oszlopok) {
+    cella_[Hely(k_, c)] = 0;
+    --nemnullas_[k_];
+  }
+  Lancol();
+}
+
+void tipAllas::Lancol() {
+  const size_t meret = cella_.size();
+  fej_.assign(meret, 0);
+  farok_.assign(meret, 0);
+  kov_.assign(meret, 0);
+  db_.assign(meret, 0);
   for (int32_t c = 1; c <= n_; ++c)
     for (int32_t r = 1; r <= k_; ++r) {
       const size_t v = Hely(cella_[Hely(r, c)], c);
@@ -100,10 +121,11 @@ class tipChase {
         if (!elso[l] && piszkos_[l].empty()) continue;
         Halad(veg_.menetek, veg_.lepesek);
         std::vector<int32_t> sorok;
-        if (elso[l]) {
+        if (elso[l] && (mod_.uj == 0 || bal_[l].empty())) {
           for (int32_t r = 1; r <= t_.k(); ++r) sorok.push_back(r);
         } else {
           sorok.swap(piszkos_[l]);
+          if (elso[l]) sorok.push_back(mod_.uj);
           std::sort(sorok.begin(), sorok.end());
           sorok.erase(std::unique(sorok.begin(), sorok.end()), sorok.end());
         }
@@ -246,6 +268,7 @@ class tipChase {
   void Lep() {
     const int64_t elotte = veg_.lepesek;
     veg_.lepesek += static_cast<int64_t>(lepes_.regiek.size());
+    ++veg_.egyenletek;
     figyelo_.Lepes(lepes_, t_);
     if (veg_.tanu != 0 || lepes_.uj != 0) return;
     // The first replacement that leaves a row entirely distinguished; of the
@@ -257,6 +280,7 @@ class tipChase {
     }
     if (veg_.tanu == 0) return;
     veg_.tanumenet = lepes_.menet;
+    veg_.tanuegyenlet = veg_.egyenletek;
     veg_.tanufugg = lepes_.fuggoseg;
     figyelo_.Tanu(veg_.tanu, veg_.tanumenet, veg_.tanufugg, veg_.tanulepes);
     veg_.megallt = mod_.tanuig;

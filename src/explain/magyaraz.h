@@ -20,6 +20,9 @@
 class tipAllas {
  public:
   explicit tipAllas(const tipFeladat& f);
+  // `t` with one more row, distinguished in `oszlopok` and its own symbol
+  // elsewhere.
+  tipAllas(const tipAllas& t, const std::vector<int32_t>& oszlopok);
   int32_t k() const { return k_; }
   int32_t n() const { return n_; }
   int32_t operator()(int32_t r, int32_t c) const { return cella_[Hely(r, c)]; }
@@ -38,6 +41,7 @@ class tipAllas {
   size_t Hely(int32_t r, int32_t c) const {
     return static_cast<size_t>(c - 1) * static_cast<size_t>(k_ + 1) + static_cast<size_t>(r);
   }
+  void Lancol();  // links the rows of each symbol, from the cells
   int32_t k_, n_;
   std::vector<int32_t> cella_, fej_, farok_, kov_, db_;
   std::vector<int32_t> nemnullas_;  // per row, its cells not yet distinguished
@@ -73,16 +77,21 @@ class tipFigyelo {
 struct tipMod {
   bool paronkent = false;  // pair by pair, as the textbook's literal chase
   bool tanuig = false;     // stop at the first row entirely distinguished
+  // The tableau is at its fixed point but for this row, the last, just
+  // added: only the classes that hold it are looked at first.
+  int32_t uj = 0;
 };
 
 struct tipVeg {
   int32_t menetek = 0;     // passes made; unless stopped early, the last changed nothing
   int64_t lepesek = 0;     // symbols replaced
+  int64_t egyenletek = 0;  // equations made, each a class or pair in one column
   bool megallt = false;    // stopped at the witness before the fixed point
   int32_t tanu = 0;        // the first row entirely distinguished, or 0
   int32_t tanumenet = 0;   // the pass it became so in, 0 from the start
   int32_t tanufugg = 0;    // the dependency that made it so, 0 from the start
   int64_t tanulepes = 0;   // the symbols replaced up to then
+  int64_t tanuegyenlet = 0;  // the equations made up to then, the one that did it included
   std::vector<int32_t> valtoztatok;  // the dependencies that changed something, ascending
 };
 

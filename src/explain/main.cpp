@@ -24,6 +24,9 @@ int Rossz(const std::string& miert) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Everything goes through the streams, so they need not keep in step with
+  // C's stdio, which would cost a call into it for every piece written.
+  std::ios::sync_with_stdio(false);
   Indul();
   KonzolraIr(std::cout);
   KonzolraIr(std::cerr);

@@ -47,9 +47,18 @@ function ujTabla(fejlec, sorok) {
   return el("div", { osztaly: "gorgeto", tabindex: "0" }, tabla);
 }
 
-// The cells one step changes, each with its symbol before and after.
+// The cells one step changes, each with its symbol before and after: a step
+// is one equation, each symbol it replaced with the rows where it stood (in
+// the second JSON form, a step per symbol).
 function lepesCellai(l) {
-  return (l.changed || []).map((sor) => ({ sor, oszlop: l.column, regi: l.old, uj: l.new }));
+  const regiek = l.replaced || [{ old: l.old, changed: l.changed }];
+  return regiek.flatMap((r) => (r.changed || []).map((sor) => ({ sor, oszlop: l.column, regi: r.old, uj: l.new })));
+}
+
+// The rows that agree on the step's left side, from its runs [first, last]
+// (in the second JSON form, the rows themselves).
+function lepesSorai(l) {
+  return (l.rows || []).flatMap((r) => Array.isArray(r) ? Array.from({ length: r[1] - r[0] + 1 }, (_, i) => r[0] + i) : [r]);
 }
 
 function oszlopNevek(m) {

@@ -222,9 +222,10 @@ function lepesRajzol() {
     const l = lepesek[i - 1];
     const cellak = lepesCellai(l);
     for (const c of cellak) valt.add(`${c.sor},${c.oszlop}`);
-    kiemelt = new Set(l.rows || []);
-    $("step-text").textContent = T().lepesSzoveg(l, fuggosegSor(m, l.dependency), T().egyezik(l.rows || []),
-      oszlopNevek(m)[l.column - 1], cellak.map((c) => c.sor));
+    const sorok = lepesSorai(l);
+    kiemelt = new Set(sorok);
+    $("step-text").textContent = T().lepesSzoveg(l, fuggosegSor(m, l.dependency), T().egyezik(sorok),
+      oszlopNevek(m)[l.column - 1], cellak.map((c) => c.sor).sort((a, b) => a - b), [...new Set(cellak.map((c) => c.regi))]);
   }
   tablaRajzol($("tableau"), oszlopNevek(m), allapot.tabla, valt, kiemelt);
 }

@@ -52,9 +52,9 @@ const SZOVEGEK = {
     elso: "first step", vissza: "back", elore: "forward", utolso: "last step",
     kezdo: "The initial tableau: row r holds the distinguished symbol a<column> where its scheme has the column's attribute, and b<row>.<column> elsewhere.",
     egyezik: (sorok) => `rows ${felsorol(sorok, "and")} agree on its left side`,
-    lepesSzoveg: (l, fugg, egyezes, oszlop, sorok) =>
+    lepesSzoveg: (l, fugg, egyezes, oszlop, sorok, regiek) =>
       `Pass ${l.pass}, dependency ${l.dependency} (${fugg}): ${egyezes}; in column ${l.column} (${oszlop}), ` +
-      `${l.old} becomes ${l.new} in ${sorok.length === 1 ? "row" : "rows"} ${felsorol(sorok, "and")}.`,
+      `${felsorol(regiek, "and")} ${regiek.length === 1 ? "becomes" : "become"} ${l.new} in ${sorok.length === 1 ? "row" : "rows"} ${felsorol(sorok, "and")}.`,
     vegsoCim: "Final tableau",
     nincsLepes: "No dependency changes anything: the initial tableau is the final one.",
     ellenCim: "Counterexample",
@@ -140,9 +140,9 @@ const SZOVEGEK = {
     elso: "első lépés", vissza: "vissza", elore: "előre", utolso: "utolsó lépés",
     kezdo: "A kezdő tábla: az r. sorban a<oszlop> megkülönböztetett jel áll, ahol a sor sémája tartalmazza az oszlop attribútumát, máshol b<sor>.<oszlop>.",
     egyezik: (sorok) => `a(z) ${felsorol(sorok.map((s) => s + "."), "és")} sor megegyezik a bal oldalán`,
-    lepesSzoveg: (l, fugg, egyezes, oszlop, sorok) =>
+    lepesSzoveg: (l, fugg, egyezes, oszlop, sorok, regiek) =>
       `${l.pass}. menet, ${l.dependency}. függőség (${fugg}): ${egyezes}; a(z) ${l.column}. oszlopban (${oszlop}) ` +
-      `${l.old} helyére ${l.new} kerül a(z) ${felsorol(sorok.map((s) => s + "."), "és")} sorban.`,
+      `${felsorol(regiek, "és")} helyére ${l.new} kerül a(z) ${felsorol(sorok.map((s) => s + "."), "és")} sorban.`,
     vegsoCim: "Végső tábla",
     nincsLepes: "Egyik függőség sem változtat semmit: a kezdő tábla a végső.",
     ellenCim: "Ellenpélda",

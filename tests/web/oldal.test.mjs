@@ -151,7 +151,8 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
         const step = want.steps[i - 1];
         const marked = await page.$$eval("#tableau td.valt", (tds) => tds.map((td) =>
           [Number(td.parentElement.querySelector("th").textContent), td.cellIndex, td.textContent]));
-        assert.deepEqual(marked, step.changed.map((r) => [r, step.column, step.new]));
+        assert.deepEqual(marked, step.replaced.flatMap((r) => r.changed).sort((a, b) => a - b)
+          .map((r) => [r, step.column, step.new]));
         assert.match(await page.textContent("#step-text"), new RegExp(`dependency ${step.dependency} `));
       }
       assert.deepEqual(await cells(page, "#tableau"), want.final);
