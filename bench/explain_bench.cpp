@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,30 @@ std::string Kulon(int k) {
   return ki + "\n";
 }
 
+// The relation of w attributes as one scheme, with 2w/3 dependencies of one
+// to three attributes on the left and one or two on the right, drawn at
+// random: what --design works on.
+std::string Relacio(int w) {
+  std::mt19937 g(static_cast<unsigned>(w));
+  const auto nevek = [&](int legfeljebb) {
+    std::string s;
+    for (int i = 1 + static_cast<int>(g() % static_cast<unsigned>(legfeljebb)); i > 0; --i)
+      s += (s.empty() ? "" : ",") + Nev("a", 1 + static_cast<int>(g() % static_cast<unsigned>(w)));
+    return s;
+  };
+  std::string ki;
+  for (int i = 1; i <= w; ++i) ki += (i == 1 ? "" : ",") + Nev("a", i);
+  std::vector<std::string> f;
+  for (int i = 0; i < 2 * w / 3; ++i) f.push_back(nevek(3) + "->" + nevek(2));
+  return ki + "\n\n" + Fuggosegek(f);
+}
+
 struct tipBemenet {
   const char* nev;
-  std::vector<int> meretek;  // schemes
+  std::vector<int> meretek;  // schemes, or attributes for a design
   std::function<std::string(int)> bemenet;
   bool rovid = false;  // only --brief, by classes: what is left is the counterexample
+  bool terv = false;   // --brief --design: the designs are most of the work
 };
 
 const std::vector<tipBemenet>& Bemenetek() {
@@ -65,6 +85,7 @@ const std::vector<tipBemenet>& Bemenetek() {
       // Lossy: a projection of up to k tuples for each of k schemes.
       {"explain --brief: random x 100 x 30", {5000}, [](int k) { return Veletlen(k, 100, 30, 2); },
        true},
+      {"explain --brief --design: width", {20, 40, 60, 120}, Relacio, true, true},
   };
   return b;
 }
@@ -138,6 +159,7 @@ void MagyarazTabla() {
           std::vector<std::string> opciok{"--format", forma, "--lang", "en"};
           if (paronkent) opciok.push_back("--pairwise");
           if (b.rovid) opciok.push_back("--brief");
+          if (b.terv) opciok.push_back("--design");
           const tipMeres m = Futtat(ut, opciok);
           std::printf("%-34s %7d %-6s %-8s %7.2f MB %7.3f s %7.3f s %5.0f MB %8.1f  %s\n", b.nev,
                       k, forma, b.rovid ? "brief" : paronkent ? "pairwise" : "classes", m.bajt / 1e6, m.mp, m.cpu,

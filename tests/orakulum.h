@@ -148,7 +148,8 @@ inline bool Vesztesegmentes(int n, const std::vector<Maszk>& semak, const std::v
   std::vector<std::vector<int>> t;
   for (size_t r = 0; r < semak.size(); ++r) {
     t.emplace_back();
-    for (int c = 0; c < n; ++c) t.back().push_back((semak[r] >> c) & 1 ? 0 : static_cast<int>(r) + 1);
+    for (int c = 0; c < n; ++c)
+      t.back().push_back((semak[r] >> c) & 1 ? 0 : static_cast<int>(r) + 1);
   }
   for (bool valt = true; valt;) {
     valt = false;

@@ -134,9 +134,9 @@ TEST(Design, AgreesWithTheDefinitionsOverEverySubset) {
 }
 
 // A B C D E, with A,D->E; B->E; E->A; B,C->D; B,D->C. The first split, by
-// A,D->E, leaves {A,D,E}, split by E->A, and {A,B,C,D}, where B->A holds through E: no dependency of the
-// cover lies within it and breaks BCNF, and for no pair a, b does a follow
-// from the rest without b. Only the search over left sides finds B->A.
+// A,D->E, leaves {A,D,E}, split by E->A, and {A,B,C,D}, where B->A holds through E: no dependency
+// of the cover lies within it and breaks BCNF, and for no pair a, b does a follow from the rest
+// without b. Only the search over left sides finds B->A.
 TEST(Design, FindsAViolationThatOnlyTheSearchShows) {
   Feladat p{5, {0x1F}, {{0x9, 0x10}, {0x2, 0x10}, {0x10, 0x1}, {0x6, 0x8}, {0xA, 0x4}}};
   const tipMinosegBe be = Be(p);

@@ -161,7 +161,7 @@ struct tipEgyes {
 // One step of the cover, with the closure that justifies it.
 struct tipFedoLepes {
   enum tipFajta {
-    kTrivialis,  // X -> a with a in X: dropped as the right sides are split
+    kTrivialis,   // X -> a with a in X: dropped as the right sides are split
     kFelesleges,  // `oszlop` is extraneous in X -> a: (X - oszlop)+ holds a
     kRedundans,   // X -> a follows from the others: X+ under them holds a
   } fajta;
@@ -223,7 +223,7 @@ struct tipBontas {
   std::vector<char> eldontott;
   std::vector<int32_t> helye;  // for each, the split that made it, or -1
   std::vector<int32_t> oldala;
-  bool teljes = true;          // every scheme decided
+  bool teljes = true;              // every scheme decided
   std::vector<int32_t> elveszett;  // the dependencies (their index) it does not preserve
 };
 

@@ -38,8 +38,8 @@ class tipMondo {
       std::vector<std::string> l;
       for (int32_t i : be_.kihagyott)
         l.push_back(S(tipSzo::kKihagyottFugg, {Szam(i), iro_.Nev(f_.sorok[i - 1])}));
-      iro_.Bekezdes(S(l.size() == 1 ? tipSzo::kKihagyott1 : tipSzo::kKihagyottT,
-                      {Felsorol(iro_, l)}));
+      iro_.Bekezdes(
+          S(l.size() == 1 ? tipSzo::kKihagyott1 : tipSzo::kKihagyottT, {Felsorol(iro_, l)}));
     }
     const std::string metszet = iro_.Kozte(iro_.Metszet());
     const std::string zr = "(Z" + metszet + "R)" + iro_.LezartJel() + metszet + "R";
@@ -55,8 +55,8 @@ class tipMondo {
       iro_.Bekezdes(s);
       std::vector<std::string> pontok;
       for (const tipNoves& n : d.lepesek)
-        pontok.push_back(S(tipSzo::kNoves, {Szam(n.sor), semak_[n.sor - 1], metszet,
-                                            H(n.metszet), zr, H(Egyutt(n.metszet, n.uj)), H(n.uj)}));
+        pontok.push_back(S(tipSzo::kNoves, {Szam(n.sor), semak_[n.sor - 1], metszet, H(n.metszet),
+                                            zr, H(Egyutt(n.metszet, n.uj)), H(n.uj)}));
       if (!pontok.empty()) iro_.Pontok(pontok);
       iro_.Bekezdes(d.megmarad ? S(tipSzo::kMegmarad, {H(f.jobb)})
                                : S(tipSzo::kElveszett, {H(d.z), H(Hianyzik(f.jobb, d.z))}));
@@ -90,8 +90,9 @@ class tipMondo {
     iro_.Bekezdes(S(tipSzo::kLezartak));
     std::vector<std::string> pontok;
     for (const tipSemaMinoseg& s : q.semak)
-      pontok.push_back(S(s.lezart.size() == nevek_.size() ? tipSzo::kLezartSzuper : tipSzo::kLezartPont,
-                         {Szam(s.sor), semak_[s.sor - 1], H(s.lezart)}));
+      pontok.push_back(
+          S(s.lezart.size() == nevek_.size() ? tipSzo::kLezartSzuper : tipSzo::kLezartPont,
+            {Szam(s.sor), semak_[s.sor - 1], H(s.lezart)}));
     iro_.Pontok(pontok);
   }
 
@@ -169,7 +170,8 @@ std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek) {
   return s;
 }
 
-std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek, const tipOszlopok& oszlopok) {
+std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek,
+                    const tipOszlopok& oszlopok) {
   std::vector<std::string> elemek;
   for (int32_t c : oszlopok) elemek.push_back(iro.Nev(nevek[static_cast<size_t>(c - 1)]));
   return iro.Halmaz(elemek);

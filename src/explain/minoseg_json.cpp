@@ -112,15 +112,18 @@ std::string Bizonyitek(const tipJavaslat& j) {
     formak += std::string(i == 0 ? "\"" : ", \"") + FormaNev(j.minoseg.semak[i].forma) + "\"";
   formak += "]";
   if (!j.olvashato) return "\"lossless\": null, \"forms\": null, \"input\": null";
-  return std::string("\"lossless\": ") + Igaz(j.vesztesegmentes) + ", \"forms\": " + formak +
-         ", " + JsonMezo("input", j.bemenet);
+  return std::string("\"lossless\": ") + Igaz(j.vesztesegmentes) + ", \"forms\": " + formak + ", " +
+         JsonMezo("input", j.bemenet);
 }
 
 const char* Fajta(tipFedoLepes::tipFajta f) {
   switch (f) {
-    case tipFedoLepes::kTrivialis: return "trivial";
-    case tipFedoLepes::kFelesleges: return "extraneous";
-    case tipFedoLepes::kRedundans: return "redundant";
+    case tipFedoLepes::kTrivialis:
+      return "trivial";
+    case tipFedoLepes::kFelesleges:
+      return "extraneous";
+    case tipFedoLepes::kRedundans:
+      return "redundant";
   }
   return "";
 }
@@ -130,19 +133,20 @@ const char* Fajta(tipFedoLepes::tipFajta f) {
 std::string TervJson(const tipTerv& t) {
   const tipFedes& c = t.fedes;
   std::string s = "{\n    \"cover\": " + Tomb(c.fuggosegek.size(), "      ", [&](size_t i) {
-    return "{\"left\": " + Lista(c.fuggosegek[i].bal) + ", \"right\": [" +
-           std::to_string(c.fuggosegek[i].jobb) + "], \"dependency\": " +
-           std::to_string(c.forras[i]) + "}";
-  });
+                    return "{\"left\": " + Lista(c.fuggosegek[i].bal) + ", \"right\": [" +
+                           std::to_string(c.fuggosegek[i].jobb) +
+                           "], \"dependency\": " + std::to_string(c.forras[i]) + "}";
+                  });
   s += ",\n    \"cover_complete\": " + std::string(Igaz(c.teljes));
   s += ",\n    \"cover_steps\": " + Tomb(c.lepesek.size(), "      ", [&](size_t i) {
-    const tipFedoLepes& l = c.lepesek[i];
-    return std::string("{\"kind\": \"") + Fajta(l.fajta) +
-           "\", \"dependency\": " + std::to_string(l.forras) + ", \"left\": " + Lista(l.fuggo.bal) +
-           ", \"right\": [" + std::to_string(l.fuggo.jobb) + "], \"attribute\": " +
-           (l.fajta == tipFedoLepes::kFelesleges ? std::to_string(l.oszlop) : "null") +
-           ", \"closure\": " + Lista(l.lezart) + "}";
-  });
+         const tipFedoLepes& l = c.lepesek[i];
+         return std::string("{\"kind\": \"") + Fajta(l.fajta) +
+                "\", \"dependency\": " + std::to_string(l.forras) +
+                ", \"left\": " + Lista(l.fuggo.bal) + ", \"right\": [" +
+                std::to_string(l.fuggo.jobb) + "], \"attribute\": " +
+                (l.fajta == tipFedoLepes::kFelesleges ? std::to_string(l.oszlop) : "null") +
+                ", \"closure\": " + Lista(l.lezart) + "}";
+       });
   const tipSzintezis& sz = t.szintezis;
   std::vector<tipOszlopok> kimaradt;
   for (const auto& benne : sz.benne) {
@@ -156,12 +160,14 @@ std::string TervJson(const tipTerv& t) {
        ", \"decided\": " + Igaz(t.harmadik.eldontott) + ", " + Bizonyitek(t.harmadik) + "}";
   const tipBontas& b = t.bontas;
   s += ",\n    \"bcnf\": {\"schemes\": " + Listak(b.semak) + ",\n      \"splits\": " +
-       Tomb(b.hasitasok.size(), "        ", [&](size_t i) {
-         const tipHasitas& h = b.hasitasok[i];
-         return "{\"scheme\": " + Lista(h.sema) + ", \"violation\": {\"left\": " + Lista(h.bal) +
-                ", \"right\": " + Lista(h.jobb) + "}, \"into\": [" + Lista(h.elso) + ", " +
-                Lista(h.masodik) + "]}";
-       }) +
+       Tomb(b.hasitasok.size(), "        ",
+            [&](size_t i) {
+              const tipHasitas& h = b.hasitasok[i];
+              return "{\"scheme\": " + Lista(h.sema) +
+                     ", \"violation\": {\"left\": " + Lista(h.bal) +
+                     ", \"right\": " + Lista(h.jobb) + "}, \"into\": [" + Lista(h.elso) + ", " +
+                     Lista(h.masodik) + "]}";
+            }) +
        ",\n      \"lost\": " + Lista(b.elveszett) +
        ", \"decided\": " + Igaz(b.teljes && t.bcnf.eldontott) + ", " + Bizonyitek(t.bcnf) + "}";
   return s + "\n  }";

@@ -144,31 +144,35 @@ class tipTervMondo {
   std::string Fuggosegek(const std::vector<int32_t>& l) {
     std::vector<std::string> elemek;
     for (int32_t i : l)
-      elemek.push_back(S(tipSzo::kSorszam, {Szam(i)}) + " (" + iro_.Nev(f_.sorok[static_cast<size_t>(i - 1)]) + ")");
+      elemek.push_back(S(tipSzo::kSorszam, {Szam(i)}) + " (" +
+                       iro_.Nev(f_.sorok[static_cast<size_t>(i - 1)]) + ")");
     return Felsorol(iro_, elemek);
   }
   const tipOszlopok& Jelolt(int32_t i) {
     const tipSzintezis& s = t_.szintezis;
-    return static_cast<size_t>(i) < s.csoportok.size() ? s.csoportok[static_cast<size_t>(i)] : s.kulcs;
+    return static_cast<size_t>(i) < s.csoportok.size() ? s.csoportok[static_cast<size_t>(i)]
+                                                       : s.kulcs;
   }
 
   // The part `oldal` of split `szulo` (the relation for -1), and what
   // became of it, depth first.
-  void Ag(int32_t szulo, int32_t oldal, int32_t mely, std::vector<std::pair<int32_t, std::string>>& fa) {
+  void Ag(int32_t szulo, int32_t oldal, int32_t mely,
+          std::vector<std::pair<int32_t, std::string>>& fa) {
     const tipBontas& b = t_.bontas;
     for (size_t i = 0; i < b.hasitasok.size(); ++i) {
       const tipHasitas& h = b.hasitasok[i];
       if (h.szulo != szulo || h.oldal != oldal) continue;
-      fa.emplace_back(mely, S(tipSzo::kBcnfHasit, {H(h.sema), Fd(h.bal, h.jobb), H(h.bal),
-                                                    H(h.elso), H(h.masodik)}));
+      fa.emplace_back(mely, S(tipSzo::kBcnfHasit,
+                              {H(h.sema), Fd(h.bal, h.jobb), H(h.bal), H(h.elso), H(h.masodik)}));
       Ag(static_cast<int32_t>(i), 0, mely + 1, fa);
       Ag(static_cast<int32_t>(i), 1, mely + 1, fa);
       return;
     }
     for (size_t i = 0; i < b.semak.size(); ++i) {
       if (b.helye[i] != szulo || b.oldala[i] != oldal) continue;
-      fa.emplace_back(mely, b.eldontott[i] ? S(tipSzo::kBcnfJo, {H(b.semak[i])})
-                                           : S(tipSzo::kBcnfNyitott, {H(b.semak[i]), Szam(terv_keret)}));
+      fa.emplace_back(mely, b.eldontott[i]
+                                ? S(tipSzo::kBcnfJo, {H(b.semak[i])})
+                                : S(tipSzo::kBcnfNyitott, {H(b.semak[i]), Szam(terv_keret)}));
       return;
     }
   }
