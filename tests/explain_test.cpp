@@ -385,4 +385,41 @@ TEST_P(Explaining, TheTwoSchemeTestAgreesWithTheChase) {
 
 LOSSLESS_MINDEN_FAJTA(Explaining);
 
+size_t Hany(const std::string& s, const std::string& mit) {
+  size_t db = 0;
+  for (size_t i = s.find(mit); i != std::string::npos; i = s.find(mit, i + 1)) ++db;
+  return db;
+}
+
+// The page's fragment: its lists nest and close, and a name is text, never
+// markup. A name holding '>' on a left side keeps the proposals from being
+// files.
+TEST(Design, ThePageFragmentIsTextInBalancedLists) {
+  struct {
+    std::string bemenet;
+    bool fajl;
+  } esetek[] = {
+      {"A,B,C,D,E\n\nA,D->E\nB->E\nE->A\nB,C->D\nB,D->C", true},
+      {"<b>,x&y,C\n\n<b>->x&y\nx&y->C", true},
+      // The attribute p>q determines the attribute q->r: the line p>q->q->r
+      // reads as p>q and q->q->r.
+      {"p>q,q->r\n\np>q->r", false},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.bemenet);
+    Olvas(e.bemenet);
+    std::ostringstream ki;
+    const std::vector<std::string> fajlok = TervOldal(e.bemenet, ki);
+    const std::string h = ki.str();
+    EXPECT_EQ(Hany(h, "<ul>"), Hany(h, "</ul>"));
+    EXPECT_EQ(Hany(h, "<li>"), Hany(h, "</li>"));
+    EXPECT_EQ(Hany(h, "<b>"), 0u);
+    EXPECT_EQ(Hany(h, "x&y"), 0u);
+    ASSERT_EQ(fajlok.size(), 2u);
+    EXPECT_EQ(!fajlok[0].empty(), e.fajl);
+    EXPECT_EQ(!fajlok[1].empty(), e.fajl);
+  }
+}
+
+
 }  // namespace

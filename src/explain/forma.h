@@ -141,6 +141,14 @@ void TervElmond(tipIro& iro, const tipMinosegFeladat& f, const tipTerv& t);
 // The same, as the JSON object's `design` field.
 std::string TervJson(const tipTerv& t);
 
+// The design sections alone, as an HTML fragment for the page; and the two
+// proposals as input files, each empty where it cannot be written.
+std::vector<std::string> TervOldal(const std::string& tartalom, std::ostream& ki);
+
+// Bytes as a terminal can show them: a byte that is no UTF-8 as <XX>, a
+// control byte as its picture.
+std::string Lathato(const std::string& bajtok);
+
 // "kulcs": the bytes as a JSON string, with "kulcs_hex" beside it when they
 // are not UTF-8.
 std::string JsonMezo(const std::string& kulcs, const std::string& bajtok);

@@ -25,16 +25,6 @@ std::string Hex(uint32_t bajt) {
 bool Vezerlo(uint32_t kod) { return kod < 0x20 || kod == 0x7F; }
 std::string Kep(uint32_t kod) { return Utf8(kod == 0x7F ? 0x2421 : 0x2400 + kod); }
 
-// Bytes as a terminal can show them: a byte that is no UTF-8 as <XX>, a
-// control byte as its picture.
-std::string Lathato(const std::string& bajtok) {
-  std::string s;
-  Karakterenkent(bajtok, [&](uint32_t kod, const std::string& b) {
-    s += b.empty() ? Hex(kod) : Vezerlo(kod) ? Kep(kod) : b;
-  });
-  return s;
-}
-
 class tipSzoveg : public tipIro {
  public:
   explicit tipSzoveg(std::ostream& ki) : ki_(ki) {}
@@ -169,6 +159,14 @@ class tipMarkdown : public tipIro {
 };
 
 }  // namespace
+
+std::string Lathato(const std::string& bajtok) {
+  std::string s;
+  Karakterenkent(bajtok, [&](uint32_t kod, const std::string& b) {
+    s += b.empty() ? Hex(kod) : Vezerlo(kod) ? Kep(kod) : b;
+  });
+  return s;
+}
 
 std::unique_ptr<tipIro> SzovegIro(std::ostream& ki) { return std::make_unique<tipSzoveg>(ki); }
 std::unique_ptr<tipIro> MarkdownIro(std::ostream& ki) { return std::make_unique<tipMarkdown>(ki); }
