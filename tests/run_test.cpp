@@ -58,9 +58,8 @@ class Eset : public testing::TestWithParam<std::string> {};
 
 TEST_P(Eset, MatchesItsFixture) {
   const std::string eset = std::string(CASES_DIR) + "/" + GetParam();
-  char minta[] = "/tmp/lossless-case-XXXXXX";
-  ASSERT_NE(mkdtemp(minta), nullptr);
-  const std::string mappa = minta, be = mappa + "/input", ki = mappa + "/result";
+  const Mappa m(false);
+  const std::string mappa = m.ut, be = mappa + "/input", ki = mappa + "/result";
 
   std::string tartalom, elotte, szoveg;
   const bool bemenetvan = Olvas(eset + "/input", tartalom);
@@ -111,6 +110,9 @@ TEST_P(Eset, MatchesItsFixture) {
   if (Olvas(eset + "/user", szoveg)) {
     if (geteuid() != 0) GTEST_SKIP() << "runs as another user, which needs root";
     b.felhasznalo = static_cast<uid_t>(std::stoul(szoveg));
+    std::string miert;
+    b.program = Masolat(b.felhasznalo, miert);
+    if (b.program.empty()) GTEST_SKIP() << miert;
     chmod(mappa.c_str(), 0755);
   }
   std::string konzol, statusz, eredmeny, kapott;
@@ -150,7 +152,6 @@ TEST_P(Eset, MatchesItsFixture) {
   if (std::filesystem::exists(be)) vart.push_back("input");
   if (std::filesystem::exists(ki)) vart.push_back("result");
   EXPECT_EQ(Maradt(mappa), vart);
-  std::filesystem::remove_all(mappa);
 }
 
 #ifndef LOSSLESS_WINDOWS
