@@ -80,6 +80,8 @@ inline Futas Indit(const std::vector<std::string>& argumentumok, const std::stri
     }
     if (b.felhasznalo != 0 && (setgid(b.felhasznalo) != 0 || setuid(b.felhasznalo) != 0))
       _exit(126);
+    // The tools' words in English, whatever the tester's own language.
+    setenv("LC_ALL", "C", 1);
 #ifdef LOSSLESS_WINDOWS
     setenv("LOSSLESS_WINDOWS", LOSSLESS_WINDOWS, 1);
 #endif

@@ -12,9 +12,12 @@
 //                  pipe that never delivers a key, so a run that waits for one
 //                  hangs and fails by the test's timeout)
 //   limits         resource limits for the run, one per line: "fsize BYTES"
-//                  (with SIGXFSZ ignored) or "as BYTES"
+//                  (with SIGXFSZ ignored; standard error, captured in a file,
+//                  is then compared up to that size) or "as BYTES"
 //   console        expected standard output (absent: standard output is a
 //                  pipe already closed by its reader)
+//   stderr         expected standard error, the input's warnings in English
+//                  (absent: nothing)
 //   user           run as this user (a uid), for what root is not refused:
 //                  a folder closed to new files, someone else's file
 //                  (skipped when the tests do not run as root)
@@ -91,6 +94,7 @@ TEST_P(Eset, MatchesItsFixture) {
   Beallitas b;
   b.bemenetvan = Olvas(eset + "/stdin", b.bemenet);
   std::string korlatok;
+  size_t fajlmeret = std::string::npos;
   if (Olvas(eset + "/limits", korlatok)) {
     std::istringstream sorok(korlatok);
     for (std::string mi; sorok >> mi;) {
@@ -104,6 +108,7 @@ TEST_P(Eset, MatchesItsFixture) {
       } else {
         ASSERT_EQ(mi, "fsize");
         b.korlatok.emplace_back(RLIMIT_FSIZE, mennyi);
+        fajlmeret = static_cast<size_t>(mennyi);
       }
     }
   }
@@ -115,8 +120,11 @@ TEST_P(Eset, MatchesItsFixture) {
     if (b.program.empty()) GTEST_SKIP() << miert;
     chmod(mappa.c_str(), 0755);
   }
-  std::string konzol, statusz, eredmeny, kapott;
+  std::string konzol, hibak, statusz, eredmeny, kapott;
   b.zartkonzol = !Olvas(eset + "/console", konzol);
+  Olvas(eset + "/stderr", hibak);
+  // Standard error is captured in a file, which the size limit cuts short.
+  hibak = hibak.substr(0, fajlmeret);
   const bool mod = Olvas(eset + "/folder", szoveg);
   if (mod) chmod(mappa.c_str(), std::stoul(szoveg, nullptr, 8));
 
@@ -126,14 +134,16 @@ TEST_P(Eset, MatchesItsFixture) {
   ASSERT_TRUE(Olvas(eset + "/status", statusz));
   EXPECT_EQ(f.statusz, std::stoi(statusz));
 #ifdef LOSSLESS_WINDOWS
-  std::string crlf;
-  for (char c : konzol) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  konzol = crlf;
+  for (std::string* szoveg : {&konzol, &hibak}) {
+    std::string crlf;
+    for (char c : *szoveg) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    *szoveg = crlf;
+  }
 #endif
   if (!b.zartkonzol) {
     EXPECT_EQ(f.konzol, konzol);
   }
-  EXPECT_EQ(f.hibak, "");
+  EXPECT_EQ(f.hibak, hibak);
   bool van = Olvas(ki, kapott);
   if (Olvas(eset + "/result", eredmeny)) {
     EXPECT_TRUE(van) << "no result file";

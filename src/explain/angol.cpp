@@ -60,6 +60,15 @@ const char* Angol(tipSzo szo) {
     case S::kFCr:
       return "line {1}: a carriage return without a line feed after it ends no line; it belongs "
              "to the line.";
+    case S::kFUresElvalaszto:
+      return "line {1}: {2} holds only blanks: it is no empty line, so it does not end the "
+             "schemes but is a scheme itself.";
+    case S::kFNyilJel:
+      return "line {1}: the name {2} holds \"-\" or \">\": a dependency's left side ends at "
+             "the line's first \"-\" and its right side begins after the first \">\", so the "
+             "name cannot stand on a left side, nor, holding \">\", on a right side.";
+    case S::kFKettosNyil:
+      return "line {1}: {2} holds \"=>\", which is no arrow; only \"->\" is.";
     case S::kOszlopok: return "Columns (attributes)";
     case S::kSorok: return "Rows (schemes)";
     case S::kFuggosegek: return "Dependencies";

@@ -105,6 +105,9 @@ class tipLatex : public tipIro {
     }
     ki_ << "\\end{center}\n";
   }
+  std::string Idez(const std::string& bajtok) override {
+    return bajtok.empty() ? Nev(bajtok) : "`" + Nev(bajtok) + "'";
+  }
   std::string Nev(const std::string& bajtok) override {
     if (bajtok.empty()) return Vedett(Szo(tipSzo::kUresNev));
     std::string s = "\\texttt{";

@@ -61,6 +61,15 @@ const char* Magyar(tipSzo szo) {
              "a jobb oldala az első \">\" utáni rész (ha nincs ilyen, az egész sor).";
     case S::kFCr:
       return "{1}. sor: a soremelés nélküli kocsivissza nem zár le sort; a sor része.";
+    case S::kFUresElvalaszto:
+      return "{1}. sor: a(z) {2} sorban csak szóköz vagy tabulátor van: nem üres sor, ezért "
+             "nem zárja le a sémákat, hanem maga is séma.";
+    case S::kFNyilJel:
+      return "{1}. sor: a(z) {2} névben \"-\" vagy \">\" van: a függőség bal oldala a sor "
+             "első \"-\" jelénél véget ér, a jobb oldala az első \">\" után kezdődik, így a "
+             "név nem állhat bal oldalon, és ha \">\" van benne, jobb oldalon sem.";
+    case S::kFKettosNyil:
+      return "{1}. sor: a(z) {2} sorban \"=>\" áll, ami nem nyíl; csak a \"->\" az.";
     case S::kOszlopok: return "Oszlopok (attribútumok)";
     case S::kSorok: return "Sorok (sémák)";
     case S::kFuggosegek: return "Függőségek";
