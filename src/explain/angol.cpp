@@ -7,6 +7,7 @@ const char* Angol(tipSzo szo) {
     case S::kHasznalat:
       return "Usage: lossless-explain INPUT [--format text|markdown|latex|json] [--lang en|hu]\n"
              "                        [--pairwise] [--brief] [--until witness]\n"
+             "       lossless-explain --help | --version\n"
              "Shows the lossless-join test of INPUT step by step: the tableau, the symbols\n"
              "the dependencies replace, the verdict, and the row that proves a lossless\n"
              "decomposition or a counterexample for a lossy one.\n"
@@ -23,6 +24,8 @@ const char* Angol(tipSzo szo) {
     case S::kIsmeretlenMeddig: return "--until takes witness, not {1}";
     case S::kNemOlvashato: return "cannot read {1}: {2}";
     case S::kNincsMemoria: return "not enough memory";
+    case S::kHianyzoErtek: return "{1} needs a value after it";
+    case S::kNemIrhato: return "cannot write the output: {1}";
     case S::kHaladas: return "lossless-explain: pass {1}, {2} symbols replaced";
     case S::kTexMegjegyzes:
       return "Compile with pdflatex for Latin and Cyrillic names; names in other scripts "

@@ -7,6 +7,7 @@ const char* Magyar(tipSzo szo) {
     case S::kHasznalat:
       return "Használat: lossless-explain BEMENET [--format text|markdown|latex|json] [--lang en|hu]\n"
              "                             [--pairwise] [--brief] [--until witness]\n"
+             "           lossless-explain --help | --version\n"
              "Lépésről lépésre megmutatja a BEMENET veszteségmentes felbontásának\n"
              "tablótesztjét: a táblát, a függőségek által lecserélt jeleket, a döntést, és\n"
              "a veszteségmentességet bizonyító sort vagy egy ellenpéldát.\n"
@@ -23,6 +24,8 @@ const char* Magyar(tipSzo szo) {
     case S::kIsmeretlenMeddig: return "a --until értéke witness lehet, nem {1}";
     case S::kNemOlvashato: return "nem olvasható: {1}: {2}";
     case S::kNincsMemoria: return "nincs elég memória";
+    case S::kHianyzoErtek: return "a(z) {1} után hiányzik az érték";
+    case S::kNemIrhato: return "a kimenet nem írható: {1}";
     case S::kHaladas: return "lossless-explain: {1}. menet, {2} jel lecserélve";
     case S::kTexMegjegyzes:
       return "Latin és cirill betűs nevekkel pdflatex-hel, más írású nevekkel lualatex-hel "

@@ -19,6 +19,8 @@ enum class tipSzo {
   kIsmeretlenMeddig,
   kNemOlvashato,
   kNincsMemoria,
+  kHianyzoErtek,
+  kNemIrhato,
   kHaladas,
   kTexMegjegyzes,
   kCim,
