@@ -71,7 +71,8 @@ test-windows: windows
 
 dist-windows: windows web
 	rm -rf $(WIN)/dist && mkdir -p $(WIN)/dist/lossless-$(VERSION)
-	cp $(WIN)/lossless.exe $(WIN)/lossless-explain.exe README.md $(WIN)/dist/lossless-$(VERSION)/
+	cp $(WIN)/lossless.exe $(WIN)/lossless-explain.exe README.md LICENSE $(WIN)/dist/lossless-$(VERSION)/
+	mkdir -p $(WIN)/dist/lossless-$(VERSION)/doc && cp doc/*.md $(WIN)/dist/lossless-$(VERSION)/doc/
 	cp $(WEB)/site/index.html $(WIN)/dist/lossless-$(VERSION)/lossless.html
 	cp -r examples $(WIN)/dist/lossless-$(VERSION)/
 	cd $(WIN)/dist && cmake -E tar cf ../lossless-$(VERSION)-windows-x64.zip --format=zip lossless-$(VERSION)
