@@ -15,8 +15,9 @@ run:
 	./$(BUILD)/lossless examples/road.txt $(BUILD)/road.result </dev/null
 	@cat $(BUILD)/road.result; echo
 
+# ctest names the tests it skipped but not why: tests/skips adds the reasons.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure
+	ctest --test-dir $(BUILD) --output-on-failure; s=$$?; tests/skips $(BUILD); exit $$s
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
@@ -24,7 +25,7 @@ test-sanitize:
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$(SANITIZE)"
 	cmake --build $(BUILD)-sanitize -j 2
-	ctest --test-dir $(BUILD)-sanitize --output-on-failure
+	ctest --test-dir $(BUILD)-sanitize --output-on-failure; s=$$?; tests/skips $(BUILD)-sanitize; exit $$s
 
 # libFuzzer for FUZZ_SECONDS, seeded with the examples and the end-to-end inputs.
 FUZZ_SECONDS ?= 60
@@ -70,7 +71,8 @@ test-windows: windows
 
 dist-windows: windows web
 	rm -rf $(WIN)/dist && mkdir -p $(WIN)/dist/lossless-$(VERSION)
-	cp $(WIN)/lossless.exe $(WIN)/lossless-explain.exe README.md $(WIN)/dist/lossless-$(VERSION)/
+	cp $(WIN)/lossless.exe $(WIN)/lossless-explain.exe README.md LICENSE $(WIN)/dist/lossless-$(VERSION)/
+	mkdir -p $(WIN)/dist/lossless-$(VERSION)/doc && cp doc/*.md $(WIN)/dist/lossless-$(VERSION)/doc/
 	cp $(WEB)/site/index.html $(WIN)/dist/lossless-$(VERSION)/lossless.html
 	cp -r examples $(WIN)/dist/lossless-$(VERSION)/
 	cd $(WIN)/dist && cmake -E tar cf ../lossless-$(VERSION)-windows-x64.zip --format=zip lossless-$(VERSION)

@@ -34,14 +34,17 @@ struct Futas {
   std::string ki, hiba;
 };
 
-Futas Indit(const std::string& argumentumok) {
+// Runs lossless-explain with its standard output to `kimenet`, or captured
+// when that is empty.
+Futas Indit(const std::string& argumentumok, const std::string& kimenet = "") {
   const fs::path mappa =
       fs::temp_directory_path() / ("lossless-explain-" + std::to_string(getpid()));
   fs::create_directories(mappa);
-  const int s =
-      std::system((std::string("'") + EXPLAIN_BIN + "' " + argumentumok + " >'" +
-                   (mappa / "ki").string() + "' 2>'" + (mappa / "hiba").string() + "' </dev/null")
-                      .c_str());
+  const int s = std::system(
+      (std::string("'") + EXPLAIN_BIN + "' " + argumentumok + " >'" +
+       (kimenet.empty() ? (mappa / "ki").string() : kimenet) + "' 2>'" +
+       (mappa / "hiba").string() + "' </dev/null")
+          .c_str());
   Futas f{WIFEXITED(s) ? WEXITSTATUS(s) : -1, Olvas(mappa / "ki"), Olvas(mappa / "hiba")};
   fs::remove_all(mappa);
   return f;
@@ -142,6 +145,9 @@ TEST(Hasznalat, BadUsageAndUnreadableInput) {
       {pelda + " --format html", 1, true},
       {pelda + " " + pelda, 1, true},
       {"/nonexistent/input", 2, false},
+      {pelda + " --format", 1, true},
+      {"--lang", 1, true},
+      {pelda + " --until", 1, true},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.argumentumok);
@@ -154,6 +160,37 @@ TEST(Hasznalat, BadUsageAndUnreadableInput) {
   const Futas f = Indit("--help");
   EXPECT_EQ(f.statusz, 0);
   EXPECT_EQ(f.ki.rfind("Usage: lossless-explain", 0), 0u);
+}
+
+// An option given last without its value is named as such, not as unknown.
+TEST(Hasznalat, AMissingValueIsNamed) {
+  const std::string pelda = std::string("'") + EXPLAIN_CASES_DIR + "/road/input'";
+  for (const char* opcio : {"--format", "--lang", "--until"}) {
+    const Futas f = Indit(pelda + " " + opcio);
+    EXPECT_EQ(f.hiba.rfind(std::string("lossless-explain: ") + opcio + " needs a value after it\n", 0),
+              0u)
+        << f.hiba;
+  }
+}
+
+TEST(Hasznalat, VersionAsLosslessHasIt) {
+  const Futas f = Indit("--version");
+  EXPECT_EQ(f.statusz, 0);
+  EXPECT_EQ(f.ki, "lossless-explain " LOSSLESS_VERSION "\n");
+  EXPECT_EQ(f.hiba, "");
+}
+
+// Output that cannot be written ends in status 3 and says why, whatever was
+// being written.
+TEST(Hasznalat, AFailedWriteIsSaid) {
+  const std::string pelda = std::string("'") + EXPLAIN_CASES_DIR + "/road/input'";
+  for (const std::string& argumentumok : {pelda, pelda + " --format json", std::string("--help"),
+                                          std::string("--version")}) {
+    const Futas f = Indit(argumentumok, "/dev/full");
+    EXPECT_EQ(f.statusz, 3) << argumentumok;
+    EXPECT_EQ(f.hiba, "lossless-explain: cannot write the output: No space left on device\n")
+        << argumentumok;
+  }
 }
 
 }  // namespace

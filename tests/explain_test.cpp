@@ -295,27 +295,44 @@ TEST(Explaining, NumbersAsAStudentDoes) {
 }
 
 TEST(Explaining, WarnsOfWhatMayNotBeMeant) {
-  const std::string bemenet = "A,B\nA, B\r\rx\nA,B\nC,\n\nX->C\nB -> C\nB>C\nA-B";
-  Olvas(bemenet);
-  const tipFeladat f = Feladat(bemenet);
-  std::vector<std::tuple<tipFajta, int32_t, std::string>> kapott;
-  for (const auto& w : f.figyelmeztetesek) kapott.emplace_back(w.fajta, w.sor, w.nev);
   using F = tipFajta;
-  EXPECT_EQ(kapott, (decltype(kapott){
-                        {F::kCr, 2, ""},
-                        {F::kSzokoz, 2, " B\r\rx"},
-                        {F::kIsmetelt, 3, "A,B"},
-                        {F::kUres, 4, ""},
-                        {F::kIsmeretlen, 6, "X"},
-                        {F::kSzokoz, 7, "B "},
-                        {F::kIsmeretlen, 7, "B "},
-                        {F::kSzokoz, 7, " C"},
-                        {F::kIsmeretlen, 7, " C"},
-                        {F::kNyilnelkul, 8, "B>C"},
-                        {F::kIsmeretlen, 8, "B>C"},
-                        {F::kNyilnelkul, 9, "A-B"},
-                        {F::kIsmeretlen, 9, "A-B"},
-                    }));
+  using tipVart = std::vector<std::tuple<tipFajta, int32_t, std::string>>;
+  const std::vector<std::pair<std::string, tipVart>> esetek = {
+      {"A,B\nA, B\r\rx\nA,B\nC,\n\nX->C\nB -> C\nB>C\nA-B",
+       {
+           {F::kCr, 2, ""},
+           {F::kSzokoz, 2, " B\r\rx"},
+           {F::kIsmetelt, 3, "A,B"},
+           {F::kUres, 4, ""},
+           {F::kIsmeretlen, 6, "X"},
+           {F::kSzokoz, 7, "B "},
+           {F::kIsmeretlen, 7, "B "},
+           {F::kSzokoz, 7, " C"},
+           {F::kIsmeretlen, 7, " C"},
+           {F::kNyilnelkul, 8, "B>C"},
+           {F::kIsmeretlen, 8, "B>C"},
+           {F::kNyilnelkul, 9, "A-B"},
+           {F::kIsmeretlen, 9, "A-B"},
+       }},
+      // A blank line that ends nothing, names no dependency can reach, and
+      // an arrow from another notation.
+      {"Emp-No,B>C\n \t\nA,C\n\nB=>C",
+       {
+           {F::kNyilJel, 1, "Emp-No"},
+           {F::kNyilJel, 1, "B>C"},
+           {F::kUresElvalaszto, 2, " \t"},
+           {F::kKettosNyil, 5, "B=>C"},
+           {F::kNyilnelkul, 5, "B=>C"},
+           {F::kIsmeretlen, 5, "B=>C"},
+       }},
+  };
+  for (const auto& [bemenet, vart] : esetek) {
+    Olvas(bemenet);
+    const tipFeladat f = Feladat(bemenet);
+    tipVart kapott;
+    for (const auto& w : f.figyelmeztetesek) kapott.emplace_back(w.fajta, w.sor, w.nev);
+    EXPECT_EQ(kapott, vart) << bemenet;
+  }
 }
 
 TEST(Explaining, ClassesOrPairs) {

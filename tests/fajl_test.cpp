@@ -76,18 +76,20 @@ struct tipNagy {
   }
 };
 
-// Runs the tool in the background and sends `jel` after `varakozas`.
-int Megszakitva(const std::vector<std::string>& argumentumok, int jel, std::chrono::microseconds varakozas, uid_t felhasznalo = 0) {
+// Runs `program` in the background and sends `jel` after `varakozas`.
+int Megszakitva(const std::string& program, const std::vector<std::string>& argumentumok, int jel,
+                std::chrono::microseconds varakozas, uid_t felhasznalo) {
   const pid_t pid = fork();
   if (pid == 0) {
     const int semmi = open("/dev/null", O_RDWR);
     dup2(semmi, 0);
     dup2(semmi, 1);
+    dup2(semmi, 2);
     if (felhasznalo != 0 && (setgid(felhasznalo) != 0 || setuid(felhasznalo) != 0)) _exit(126);
-    std::vector<char*> argv{const_cast<char*>(LOSSLESS_BIN)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : argumentumok) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(LOSSLESS_BIN, argv.data());
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   std::this_thread::sleep_for(varakozas);
@@ -99,19 +101,20 @@ int Megszakitva(const std::vector<std::string>& argumentumok, int jel, std::chro
 
 // Runs the tool on `argumentumok` once without a signal, for how long a run
 // takes, then `db` times with `jel` sent at moments spread evenly over its
-// last 60%, where the result is written, calling `nezd` after each.
+// last 60%, where the result is written, calling `nezd` after each. Another
+// user than root runs `program`, a copy it can reach.
 template <typename F>
 void Szorva(const std::vector<std::string>& argumentumok, int jel, int db, uid_t felhasznalo,
-            const std::function<void()>& elokeszit, F nezd) {
+            const std::string& program, const std::function<void()>& elokeszit, F nezd) {
   elokeszit();
   const auto kezd = std::chrono::steady_clock::now();
-  Megszakitva(argumentumok, 0, std::chrono::microseconds(0), felhasznalo);
+  Megszakitva(program, argumentumok, 0, std::chrono::microseconds(0), felhasznalo);
   const auto hossz = std::chrono::duration_cast<std::chrono::microseconds>(
       std::chrono::steady_clock::now() - kezd);
   for (int i = 0; i < db; ++i) {
     elokeszit();
-    Megszakitva(argumentumok, jel, hossz * 2 / 5 + hossz * 3 * (2 * i + 1) / (10 * db),
-                felhasznalo);
+    Megszakitva(program, argumentumok, jel,
+                hossz * 2 / 5 + hossz * 3 * (2 * i + 1) / (10 * db), felhasznalo);
     nezd(i);
   }
 }
@@ -123,7 +126,7 @@ TEST(Megszakitas, AKilledRunLeavesTheOldFileOrTheWholeResult) {
   const tipNagy nagy(60 << 20);
   Mappa m;
   Ir(m.ut + "/input", nagy.bemenet);
-  Szorva({m.ut + "/input", m.ut + "/result"}, SIGKILL, 16, 0,
+  Szorva({m.ut + "/input", m.ut + "/result"}, SIGKILL, 16, 0, LOSSLESS_BIN,
          [&] { Ir(m.ut + "/result", "old"); },
          [&](int i) {
            std::string kapott;
@@ -138,12 +141,15 @@ TEST(Megszakitas, AKilledRunLeavesTheOldFileOrTheWholeResult) {
 // signal that asks the tool to end waits until the file is whole.
 TEST(Megszakitas, AnInPlaceWriteIsNeverLeftHalfDone) {
   if (geteuid() != 0) GTEST_SKIP() << "a folder closed to the tool needs another user, so root";
+  std::string miert;
+  const std::string program = Masolat(65534, miert);
+  if (program.empty()) GTEST_SKIP() << miert;
   const tipNagy nagy(60 << 20);
   Mappa m;
   Ir(m.ut + "/input", nagy.bemenet);
   chmod(m.ut.c_str(), 0555);
   for (int jel : {SIGTERM, SIGINT}) {
-    Szorva({m.ut + "/input", m.ut + "/result"}, jel, 8, 65534,
+    Szorva({m.ut + "/input", m.ut + "/result"}, jel, 8, 65534, program,
            [&] {
              Ir(m.ut + "/result", "old");
              chmod((m.ut + "/result").c_str(), 0666);

@@ -80,6 +80,8 @@ inline Futas Indit(const std::vector<std::string>& argumentumok, const std::stri
     }
     if (b.felhasznalo != 0 && (setgid(b.felhasznalo) != 0 || setuid(b.felhasznalo) != 0))
       _exit(126);
+    // The tools' words in English, whatever the tester's own language.
+    setenv("LC_ALL", "C", 1);
 #ifdef LOSSLESS_WINDOWS
     setenv("LOSSLESS_WINDOWS", LOSSLESS_WINDOWS, 1);
 #endif
@@ -120,15 +122,61 @@ inline std::vector<std::string> Maradt(const std::string& mappa) {
 inline const char kUt[] = "A,B\nB,C\n\nB->C";
 inline const char kUtEredmeny[] = "A,B\r\nB,C\r\n\r\nB->C\r\n\r\nvesztesegmentes";
 
-// A scratch folder holding the road as `input`, removed afterwards.
+// A scratch folder, holding the road as `input` unless asked otherwise,
+// removed however the test ends: a skip or a failed assertion returns early.
 struct Mappa {
   std::string ut;
-  Mappa() {
+  explicit Mappa(bool ut_bemenet = true) {
     char minta[] = "/tmp/lossless-case-XXXXXX";
     ut = mkdtemp(minta);
-    Ir(ut + "/input", kUt);
+    if (ut_bemenet) Ir(ut + "/input", kUt);
   }
-  ~Mappa() { std::filesystem::remove_all(ut); }
+  Mappa(const Mappa&) = delete;
+  Mappa& operator=(const Mappa&) = delete;
+  ~Mappa() {
+    chmod(ut.c_str(), 0700);
+    std::filesystem::remove_all(ut);
+  }
 };
+
+// A copy of the tool that `felhasznalo` can run: the build folder may lie in a
+// folder closed to everyone but its owner, as a home folder often is. Empty,
+// with the reason in `miert`, when that user cannot run even the copy. The
+// copy goes when the test program ends.
+inline std::string Masolat(uid_t felhasznalo, std::string& miert) {
+  static struct tipMasolat {
+    std::string mappa;
+    ~tipMasolat() {
+      if (!mappa.empty()) std::filesystem::remove_all(mappa);
+    }
+  } masolat;
+  if (masolat.mappa.empty()) {
+    char minta[] = "/tmp/lossless-program-XXXXXX";
+    if (mkdtemp(minta) == nullptr) {
+      miert = "cannot make a folder in /tmp for a copy of the program";
+      return "";
+    }
+    masolat.mappa = minta;
+    chmod(minta, 0755);
+    std::error_code hiba;
+    std::filesystem::copy_file(LOSSLESS_BIN, masolat.mappa + "/lossless", hiba);
+    chmod((masolat.mappa + "/lossless").c_str(), 0755);
+  }
+  const std::string program = masolat.mappa + "/lossless";
+  Beallitas b;
+  b.felhasznalo = felhasznalo;
+  b.program = program;
+  b.bemenetvan = true;
+  const Futas f = Indit({"--version"}, masolat.mappa, b);
+  if (f.statusz != 0) {
+    miert = "user " + std::to_string(felhasznalo) + " cannot run a copy of the program in " +
+            masolat.mappa + " (status " + std::to_string(f.statusz) +
+            "; is /tmp mounted noexec?)";
+    return "";
+  }
+  std::filesystem::remove(masolat.mappa + "/.stdout");
+  std::filesystem::remove(masolat.mappa + "/.stderr");
+  return program;
+}
 
 #endif  // LOSSLESS_TESTS_INDITAS_H_

@@ -12,9 +12,12 @@
 //                  pipe that never delivers a key, so a run that waits for one
 //                  hangs and fails by the test's timeout)
 //   limits         resource limits for the run, one per line: "fsize BYTES"
-//                  (with SIGXFSZ ignored) or "as BYTES"
+//                  (with SIGXFSZ ignored; standard error, captured in a file,
+//                  is then compared up to that size) or "as BYTES"
 //   console        expected standard output (absent: standard output is a
 //                  pipe already closed by its reader)
+//   stderr         expected standard error, the input's warnings in English
+//                  (absent: nothing)
 //   user           run as this user (a uid), for what root is not refused:
 //                  a folder closed to new files, someone else's file
 //                  (skipped when the tests do not run as root)
@@ -58,9 +61,8 @@ class Eset : public testing::TestWithParam<std::string> {};
 
 TEST_P(Eset, MatchesItsFixture) {
   const std::string eset = std::string(CASES_DIR) + "/" + GetParam();
-  char minta[] = "/tmp/lossless-case-XXXXXX";
-  ASSERT_NE(mkdtemp(minta), nullptr);
-  const std::string mappa = minta, be = mappa + "/input", ki = mappa + "/result";
+  const Mappa m(false);
+  const std::string mappa = m.ut, be = mappa + "/input", ki = mappa + "/result";
 
   std::string tartalom, elotte, szoveg;
   const bool bemenetvan = Olvas(eset + "/input", tartalom);
@@ -92,6 +94,7 @@ TEST_P(Eset, MatchesItsFixture) {
   Beallitas b;
   b.bemenetvan = Olvas(eset + "/stdin", b.bemenet);
   std::string korlatok;
+  size_t fajlmeret = std::string::npos;
   if (Olvas(eset + "/limits", korlatok)) {
     std::istringstream sorok(korlatok);
     for (std::string mi; sorok >> mi;) {
@@ -105,16 +108,23 @@ TEST_P(Eset, MatchesItsFixture) {
       } else {
         ASSERT_EQ(mi, "fsize");
         b.korlatok.emplace_back(RLIMIT_FSIZE, mennyi);
+        fajlmeret = static_cast<size_t>(mennyi);
       }
     }
   }
   if (Olvas(eset + "/user", szoveg)) {
     if (geteuid() != 0) GTEST_SKIP() << "runs as another user, which needs root";
     b.felhasznalo = static_cast<uid_t>(std::stoul(szoveg));
+    std::string miert;
+    b.program = Masolat(b.felhasznalo, miert);
+    if (b.program.empty()) GTEST_SKIP() << miert;
     chmod(mappa.c_str(), 0755);
   }
-  std::string konzol, statusz, eredmeny, kapott;
+  std::string konzol, hibak, statusz, eredmeny, kapott;
   b.zartkonzol = !Olvas(eset + "/console", konzol);
+  Olvas(eset + "/stderr", hibak);
+  // Standard error is captured in a file, which the size limit cuts short.
+  hibak = hibak.substr(0, fajlmeret);
   const bool mod = Olvas(eset + "/folder", szoveg);
   if (mod) chmod(mappa.c_str(), std::stoul(szoveg, nullptr, 8));
 
@@ -124,14 +134,16 @@ TEST_P(Eset, MatchesItsFixture) {
   ASSERT_TRUE(Olvas(eset + "/status", statusz));
   EXPECT_EQ(f.statusz, std::stoi(statusz));
 #ifdef LOSSLESS_WINDOWS
-  std::string crlf;
-  for (char c : konzol) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  konzol = crlf;
+  for (std::string* szoveg : {&konzol, &hibak}) {
+    std::string crlf;
+    for (char c : *szoveg) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    *szoveg = crlf;
+  }
 #endif
   if (!b.zartkonzol) {
     EXPECT_EQ(f.konzol, konzol);
   }
-  EXPECT_EQ(f.hibak, "");
+  EXPECT_EQ(f.hibak, hibak);
   bool van = Olvas(ki, kapott);
   if (Olvas(eset + "/result", eredmeny)) {
     EXPECT_TRUE(van) << "no result file";
@@ -150,7 +162,6 @@ TEST_P(Eset, MatchesItsFixture) {
   if (std::filesystem::exists(be)) vart.push_back("input");
   if (std::filesystem::exists(ki)) vart.push_back("result");
   EXPECT_EQ(Maradt(mappa), vart);
-  std::filesystem::remove_all(mappa);
 }
 
 #ifndef LOSSLESS_WINDOWS

@@ -2,7 +2,8 @@
 #include "driver/platform.h"
 #include "engine/lossless.h"
 
-void Futas(const char* bemenet, const char* eredmeny) {
+void Futas(const char* bemenet, const char* eredmeny,
+           void (*figyel)(const std::vector<tipFigyelmeztetes>&)) {
   // One snapshot of the input serves every pass and the copy, so the result
   // always pairs the lines that were decided with their verdict, and pipes
   // and files that change meanwhile are read once.
@@ -11,6 +12,7 @@ void Futas(const char* bemenet, const char* eredmeny) {
   tipPuffer puffer(tartalom);
   std::istream be(&puffer);
   Beolvas(be);
+  if (figyel != nullptr) figyel(Figyelmeztetesek(tartalom));
   Felepit();
   Chase();
   if (!Csere(eredmeny, Eredmeny(tartalom, Verdikt()), bemenet))

@@ -4,6 +4,8 @@
 
 #include "driver/driver.h"
 #include "driver/platform.h"
+#include "explain/figyelmeztet.h"
+#include "explain/konzol.h"
 
 #ifdef _WIN32
 // The MinGW start-up expands wildcard patterns in the arguments, as a Unix
@@ -20,6 +22,12 @@ const char kHasznalat[] =
     "\"nem vesztesegmentes\".\n"
     "  --help     ez a leiras\n"
     "  --version  a program valtozata\n";
+
+// The input's warnings on standard error, as lossless-explain words them:
+// the console and the result file stay as they always were.
+void Figyel(const std::vector<tipFigyelmeztetes>& figyelmeztetesek) {
+  Figyelmeztet(std::cerr, "lossless", figyelmeztetesek);
+}
 
 }  // namespace
 
@@ -40,8 +48,10 @@ int main(int argc, char** argv) {
   // A wildcard that matched more than one file would otherwise make one input
   // the result of another.
   if (argc > 3) Vegzet("Tul sok parameter!", 1);
+  nyelv = AlapNyelv();
+  KonzolraIr(std::cerr);
   try {
-    Futas(argv[1], argv[2]);
+    Futas(argv[1], argv[2], Figyel);
   } catch (const std::bad_alloc&) {
     Vegzet("Nincs eleg memoria!", 4);
   }

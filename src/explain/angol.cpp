@@ -7,6 +7,7 @@ const char* Angol(tipSzo szo) {
     case S::kHasznalat:
       return "Usage: lossless-explain INPUT [--format text|markdown|latex|json] [--lang en|hu]\n"
              "                        [--pairwise] [--brief] [--until witness] [--design]\n"
+             "       lossless-explain --help | --version\n"
              "Shows the lossless-join test of INPUT step by step: the tableau, the symbols\n"
              "the dependencies replace, the verdict, and the row that proves a lossless\n"
              "decomposition or a counterexample for a lossy one.\n"
@@ -26,6 +27,8 @@ const char* Angol(tipSzo szo) {
     case S::kIsmeretlenMeddig: return "--until takes witness, not {1}";
     case S::kNemOlvashato: return "cannot read {1}: {2}";
     case S::kNincsMemoria: return "not enough memory";
+    case S::kHianyzoErtek: return "{1} needs a value after it";
+    case S::kNemIrhato: return "cannot write the output: {1}";
     case S::kHaladas: return "lossless-explain: pass {1}, {2} symbols replaced";
     case S::kTexMegjegyzes:
       return "Compile with pdflatex for Latin and Cyrillic names; names in other scripts "
@@ -63,6 +66,15 @@ const char* Angol(tipSzo szo) {
     case S::kFCr:
       return "line {1}: a carriage return without a line feed after it ends no line; it belongs "
              "to the line.";
+    case S::kFUresElvalaszto:
+      return "line {1}: {2} holds only blanks: it is no empty line, so it does not end the "
+             "schemes but is a scheme itself.";
+    case S::kFNyilJel:
+      return "line {1}: the name {2} holds \"-\" or \">\": a dependency's left side ends at "
+             "the line's first \"-\" and its right side begins after the first \">\", so the "
+             "name cannot stand on a left side, nor, holding \">\", on a right side.";
+    case S::kFKettosNyil:
+      return "line {1}: {2} holds \"=>\", which is no arrow; only \"->\" is.";
     case S::kOszlopok: return "Columns (attributes)";
     case S::kSorok: return "Rows (schemes)";
     case S::kFuggosegek: return "Dependencies";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "explain/ellenpelda.h"
+#include "explain/figyelmeztet.h"
 #include "explain/forma.h"
 #include "explain/szotar.h"
 
@@ -159,15 +160,8 @@ class tipElmondo : public tipElbeszelo {
     if (f_.figyelmeztetesek.empty()) return;
     iro_.Cim(S(tipSzo::kFigyelmeztetesek));
     std::vector<std::string> pontok;
-    for (const tipFigyelmeztetes& w : f_.figyelmeztetesek) {
-      const tipSzo szo = w.fajta == tipFajta::kIsmeretlen  ? tipSzo::kFIsmeretlen
-                         : w.fajta == tipFajta::kSzokoz    ? tipSzo::kFSzokoz
-                         : w.fajta == tipFajta::kUres      ? tipSzo::kFUres
-                         : w.fajta == tipFajta::kIsmetelt  ? tipSzo::kFIsmetelt
-                         : w.fajta == tipFajta::kNyilnelkul ? tipSzo::kFNyilnelkul
-                                                            : tipSzo::kFCr;
-      pontok.push_back(S(szo, {Szam(w.sor), iro_.Nev(w.nev)}));
-    }
+    for (const tipFigyelmeztetes& w : f_.figyelmeztetesek)
+      pontok.push_back(S(FigyelmeztetesSzo(w.fajta), {Szam(w.sor), iro_.Idez(w.nev)}));
     iro_.Pontok(pontok);
   }
 

@@ -12,11 +12,6 @@ namespace {
 
 bool Szamjegy(char c) { return c >= '0' && c <= '9'; }
 
-bool Szokozos(const std::string& nev) {
-  const auto ures = [](char c) { return c == ' ' || c == '\t'; };
-  return !nev.empty() && (ures(nev.front()) || ures(nev.back()));
-}
-
 struct tipSor {
   std::string szoveg;
   int32_t sor;
@@ -33,35 +28,6 @@ std::vector<tipSor> Sorok(const std::string& bemenet) {
   while (SorOlvas(be, sor)) sorok.push_back({sor, static_cast<int32_t>(sorok.size() + 1)});
   return sorok;
 }
-
-class tipGyujto {
- public:
-  explicit tipGyujto(std::vector<tipFigyelmeztetes>& ki) : ki_(ki) {}
-  void Sor(const tipSor& s) {
-    sor_ = s.sor;
-    if (s.szoveg.find('\r') != std::string::npos) Mond(tipFajta::kCr, "");
-  }
-  // A name of the line, on a scheme (`ismert`) or a dependency side.
-  void Nev(const std::string& nev, bool ismert) {
-    if (nev.empty()) {
-      Mond(tipFajta::kUres, nev);
-      return;
-    }
-    if (Szokozos(nev)) Mond(tipFajta::kSzokoz, nev);
-    if (!ismert) Mond(tipFajta::kIsmeretlen, nev);
-  }
-  void Mond(tipFajta fajta, const std::string& nev) {
-    for (size_t i = sajat_; i < ki_.size(); ++i)
-      if (ki_[i].sor == sor_ && ki_[i].fajta == fajta && ki_[i].nev == nev) return;
-    if (ki_.empty() || ki_.back().sor != sor_) sajat_ = ki_.size();
-    ki_.push_back({fajta, sor_, nev});
-  }
-
- private:
-  std::vector<tipFigyelmeztetes>& ki_;
-  int32_t sor_ = 0;
-  size_t sajat_ = 0;  // where the current line's warnings start
-};
 
 }  // namespace
 
@@ -100,18 +66,12 @@ tipFeladat Feladat(const std::string& bemenet) {
   };
 
   const std::vector<tipSor> sorok = Sorok(bemenet);
-  tipGyujto gyujto(f.figyelmeztetesek);
-  std::unordered_map<std::string, int32_t> latott;
   size_t i = 0;
   for (; i < sorok.size() && !sorok[i].szoveg.empty(); ++i) {
     const tipSor& s = sorok[i];
-    gyujto.Sor(s);
-    if (!latott.emplace(s.szoveg, s.sor).second) gyujto.Mond(tipFajta::kIsmetelt, s.szoveg);
     tipSema sema{s.szoveg, s.sor, {}};
-    Nevenkent(s.szoveg, true, [&](std::string_view nev) {
-      gyujto.Nev(std::string(nev), true);
-      sema.oszlopok.push_back(Oszlop(std::string(nev)));
-    });
+    Nevenkent(s.szoveg, true,
+              [&](std::string_view nev) { sema.oszlopok.push_back(Oszlop(std::string(nev))); });
     std::sort(sema.oszlopok.begin(), sema.oszlopok.end());
     sema.oszlopok.erase(std::unique(sema.oszlopok.begin(), sema.oszlopok.end()),
                         sema.oszlopok.end());
@@ -122,18 +82,15 @@ tipFeladat Feladat(const std::string& bemenet) {
     const tipSor& s = sorok[i];
     if (s.szoveg.empty()) continue;
     if (++l > run.m) break;
-    gyujto.Sor(s);
-    if (s.szoveg.find("->") == std::string::npos) gyujto.Mond(tipFajta::kNyilnelkul, s.szoveg);
     tipFugg fugg{s.szoveg, s.sor, run.F[l].left, run.F[l].right, {}, {}};
     for (auto [oldal, oszlopok] : {std::make_pair(&fugg.bal, &fugg.balo),
                                    std::make_pair(&fugg.jobb, &fugg.jobbo)})
       // A structured binding cannot be captured before C++20 (clang refuses it).
       Nevenkent(*oldal, false, [&, oszlopok = oszlopok](std::string_view nev) {
-        const int32_t c = Oszlop(std::string(nev));
-        gyujto.Nev(std::string(nev), c != 0);
-        oszlopok->push_back(c);
+        oszlopok->push_back(Oszlop(std::string(nev)));
       });
     f.fuggosegek.push_back(std::move(fugg));
   }
+  f.figyelmeztetesek = Figyelmeztetesek(bemenet);
   return f;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/driver.h"
+
 struct tipSema {
   std::string szoveg;             // the line as written
   int32_t sor;                    // its input line, from 1
@@ -23,21 +25,6 @@ struct tipFugg {
   // has (it never tells rows apart on the left and changes nothing on the
   // right).
   std::vector<int32_t> balo, jobbo;
-};
-
-enum class tipFajta {
-  kIsmeretlen,  // a name on a dependency side that no scheme has
-  kSzokoz,      // a name with blanks at either end
-  kUres,        // the empty name
-  kIsmetelt,    // a scheme line given again
-  kNyilnelkul,  // a dependency line without "->"
-  kCr,          // a carriage return alone, which ends no line
-};
-
-struct tipFigyelmeztetes {
-  tipFajta fajta;
-  int32_t sor;      // the input line
-  std::string nev;  // the name, the line, or nothing for a line end
 };
 
 struct tipFeladat {

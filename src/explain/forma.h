@@ -40,6 +40,11 @@ class tipIro {
   virtual void Fajl(const std::vector<std::string>& sorok) = 0;
   virtual void Tabla(const tipTablazat& t) = 0;
   virtual std::string Nev(const std::string& bajtok) = 0;  // a name or line, as text
+  // A name or line quoted, so that a blank at either end shows; the empty
+  // name is said in words instead.
+  virtual std::string Idez(const std::string& bajtok) {
+    return bajtok.empty() ? Nev(bajtok) : "`" + Nev(bajtok) + "`";
+  }
   virtual std::string Szoveg(const std::string& szavak) { return szavak; }  // plain words
   virtual std::string Szimb(int32_t ertek, int32_t oszlop) = 0;
   // How a marked cell looks, said in words: a changed cell, or the tuple the

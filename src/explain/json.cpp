@@ -71,6 +71,9 @@ const char* Fajta(tipFajta f) {
     case tipFajta::kIsmetelt: return "repeated_scheme";
     case tipFajta::kNyilnelkul: return "no_arrow";
     case tipFajta::kCr: return "lone_carriage_return";
+    case tipFajta::kUresElvalaszto: return "blank_separator";
+    case tipFajta::kNyilJel: return "name_with_arrow_char";
+    case tipFajta::kKettosNyil: return "double_arrow";
   }
   return "";
 }

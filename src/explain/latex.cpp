@@ -77,7 +77,9 @@ class tipLatex : public tipIro {
   void Zar() override { ki_ << "\\end{document}\n"; }
   void Cim(const std::string& szoveg) override { ki_ << "\n\\subsection*{" << szoveg << "}\n"; }
   void Bekezdes(const std::string& szoveg) override { ki_ << "\n" << szoveg << "\n"; }
+  // A list without items does not compile.
   void Pontok(const std::vector<std::string>& pontok) override {
+    if (pontok.empty()) return;
     ki_ << "\\begin{itemize}\n";
     for (const std::string& p : pontok) ki_ << "\\item " << p << '\n';
     ki_ << "\\end{itemize}\n";
@@ -118,6 +120,9 @@ class tipLatex : public tipIro {
       ki_ << "\\end{tabular}\n";
     }
     ki_ << "\\end{center}\n";
+  }
+  std::string Idez(const std::string& bajtok) override {
+    return bajtok.empty() ? Nev(bajtok) : "`" + Nev(bajtok) + "'";
   }
   std::string Nev(const std::string& bajtok) override {
     if (bajtok.empty()) return Vedett(Szo(tipSzo::kUresNev));

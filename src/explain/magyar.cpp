@@ -7,6 +7,7 @@ const char* Magyar(tipSzo szo) {
     case S::kHasznalat:
       return "Használat: lossless-explain BEMENET [--format text|markdown|latex|json] [--lang en|hu]\n"
              "                             [--pairwise] [--brief] [--until witness] [--design]\n"
+             "           lossless-explain --help | --version\n"
              "Lépésről lépésre megmutatja a BEMENET veszteségmentes felbontásának\n"
              "tablótesztjét: a táblát, a függőségek által lecserélt jeleket, a döntést, és\n"
              "a veszteségmentességet bizonyító sort vagy egy ellenpéldát.\n"
@@ -26,6 +27,8 @@ const char* Magyar(tipSzo szo) {
     case S::kIsmeretlenMeddig: return "a --until értéke witness lehet, nem {1}";
     case S::kNemOlvashato: return "nem olvasható: {1}: {2}";
     case S::kNincsMemoria: return "nincs elég memória";
+    case S::kHianyzoErtek: return "a(z) {1} után hiányzik az érték";
+    case S::kNemIrhato: return "a kimenet nem írható: {1}";
     case S::kHaladas: return "lossless-explain: {1}. menet, {2} jel lecserélve";
     case S::kTexMegjegyzes:
       return "Latin és cirill betűs nevekkel pdflatex-hel, más írású nevekkel lualatex-hel "
@@ -64,6 +67,15 @@ const char* Magyar(tipSzo szo) {
              "a jobb oldala az első \">\" utáni rész (ha nincs ilyen, az egész sor).";
     case S::kFCr:
       return "{1}. sor: a soremelés nélküli kocsivissza nem zár le sort; a sor része.";
+    case S::kFUresElvalaszto:
+      return "{1}. sor: a(z) {2} sorban csak szóköz vagy tabulátor van: nem üres sor, ezért "
+             "nem zárja le a sémákat, hanem maga is séma.";
+    case S::kFNyilJel:
+      return "{1}. sor: a(z) {2} névben \"-\" vagy \">\" van: a függőség bal oldala a sor "
+             "első \"-\" jelénél véget ér, a jobb oldala az első \">\" után kezdődik, így a "
+             "név nem állhat bal oldalon, és ha \">\" van benne, jobb oldalon sem.";
+    case S::kFKettosNyil:
+      return "{1}. sor: a(z) {2} sorban \"=>\" áll, ami nem nyíl; csak a \"->\" az.";
     case S::kOszlopok: return "Oszlopok (attribútumok)";
     case S::kSorok: return "Sorok (sémák)";
     case S::kFuggosegek: return "Függőségek";

@@ -21,6 +21,17 @@ int Rossz(const std::string& miert) {
   return 1;
 }
 
+// Everything written out, or the reason it was not, with status 3: a full
+// disk or a closed pipe must not pass for an explanation.
+int Kiirva() {
+  errno = 0;
+  std::cout.flush();
+  if (std::cout) return 0;
+  const std::string miert = errno != 0 ? std::strerror(errno) : "";
+  std::cerr << "lossless-explain: " << Szo(tipSzo::kNemIrhato, {miert}) << "\n";
+  return 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,10 +55,12 @@ int main(int argc, char** argv) {
   if (nyelvnev == "en") nyelv = tipNyelv::kAngol;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    bool hianyzik = false;
     const auto ertek = [&](const char* nev, std::string& hova) {
       const std::string elo = std::string(nev) + "=";
-      if (a == nev && i + 1 < argc) {
-        hova = argv[++i];
+      if (a == nev) {
+        hianyzik = i + 1 >= argc;
+        if (!hianyzik) hova = argv[++i];
         return true;
       }
       if (a.rfind(elo, 0) != 0) return false;
@@ -56,9 +69,12 @@ int main(int argc, char** argv) {
     };
     if (a == "--help" || a == "-h") {
       std::cout << Szo(tipSzo::kHasznalat);
-      std::cout.flush();
-      return std::cout ? 0 : 3;
+      return Kiirva();
+    } else if (a == "--version") {
+      std::cout << "lossless-explain " LOSSLESS_VERSION "\n";
+      return Kiirva();
     } else if (ertek("--format", forma) || ertek("--lang", nyelvnev) || ertek("--until", meddig)) {
+      if (hianyzik) return Rossz(Szo(tipSzo::kHianyzoErtek, {a}));
     } else if (a == "--pairwise") {
       b.mod.paronkent = true;
     } else if (a == "--brief") {
@@ -95,6 +111,5 @@ int main(int argc, char** argv) {
     std::cerr << "lossless-explain: " << Szo(tipSzo::kNincsMemoria) << "\n";
     return 4;
   }
-  std::cout.flush();
-  return std::cout ? 0 : 3;
+  return Kiirva();
 }

@@ -87,6 +87,7 @@ class tipMondo {
     iro_.Cim(S(tipSzo::kKulcsai));
     iro_.Bekezdes(S(tipSzo::kRelacioKulcsai, {Szam(static_cast<int64_t>(nevek_.size())),
                                               Kulcsok(q.kulcsok, q.kulcsok_teljes)}));
+    if (q.semak.empty()) return;
     iro_.Bekezdes(S(tipSzo::kLezartak));
     std::vector<std::string> pontok;
     for (const tipSemaMinoseg& s : q.semak)

@@ -1,6 +1,5 @@
 // Text for a terminal and Markdown.
 #include <algorithm>
-#include <cstdio>
 
 #include "explain/forma.h"
 #include "explain/szotar.h"
@@ -13,17 +12,6 @@ size_t Szelesseg(const std::string& s) {
   return static_cast<size_t>(std::count_if(
       s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
-
-std::string Hex(uint32_t bajt) {
-  char s[8];
-  std::snprintf(s, sizeof s, "<%02X>", static_cast<unsigned>(bajt));
-  return s;
-}
-
-// A control byte shows as its picture (U+2400 onwards), so that a carriage
-// return in a name can be seen.
-bool Vezerlo(uint32_t kod) { return kod < 0x20 || kod == 0x7F; }
-std::string Kep(uint32_t kod) { return Utf8(kod == 0x7F ? 0x2421 : 0x2400 + kod); }
 
 class tipSzoveg : public tipIro {
  public:
@@ -123,7 +111,7 @@ class tipMarkdown : public tipIro {
       const bool szel = i == 0 || i + b.size() == nev.size();
       i += b.empty() ? 1 : b.size();
       if (b.empty()) {
-        s += "\\<" + Hex(kod).substr(1, 2) + "\\>";
+        s += "\\<" + HexJel(kod).substr(1, 2) + "\\>";
       } else if (kod == '|') {
         s += "&#124;";
       } else if (kod == ' ' && szel) {
@@ -138,6 +126,11 @@ class tipMarkdown : public tipIro {
       }
     });
     return s;
+  }
+  // Escaped backticks show as backticks without opening a code span, where
+  // the name's escapes would show.
+  std::string Idez(const std::string& bajtok) override {
+    return bajtok.empty() ? Nev(bajtok) : "\\`" + Nev(bajtok) + "\\`";
   }
   std::string Szimb(int32_t ertek, int32_t oszlop) override { return Jel(ertek, oszlop); }
   std::string Jeloles(bool valtozott) override {

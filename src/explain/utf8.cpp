@@ -1,5 +1,7 @@
 #include "explain/utf8.h"
 
+#include <cstdio>
+
 size_t Kodpont(const std::string& s, size_t i, uint32_t& kod) {
   const auto b = [&](size_t j) { return static_cast<unsigned char>(s[j]); };
   const unsigned char c = b(i);
@@ -49,5 +51,21 @@ std::string Utf8(uint32_t kod) {
     s += static_cast<char>(0x80 | (kod >> 6 & 0x3F));
     s += static_cast<char>(0x80 | (kod & 0x3F));
   }
+  return s;
+}
+
+std::string HexJel(uint32_t bajt) {
+  char s[8];
+  std::snprintf(s, sizeof s, "<%02X>", static_cast<unsigned>(bajt));
+  return s;
+}
+
+std::string Kep(uint32_t kod) { return Utf8(kod == 0x7F ? 0x2421 : 0x2400 + kod); }
+
+std::string Lathato(const std::string& bajtok) {
+  std::string s;
+  Karakterenkent(bajtok, [&](uint32_t kod, const std::string& b) {
+    s += b.empty() ? HexJel(kod) : Vezerlo(kod) ? Kep(kod) : b;
+  });
   return s;
 }

@@ -33,4 +33,16 @@ bool Ervenyes(const std::string& s);
 // The code point as UTF-8.
 std::string Utf8(uint32_t kod);
 
+// A byte that is not part of well-formed UTF-8, as text shows it: <0D>.
+std::string HexJel(uint32_t bajt);
+
+// A control character shows as its picture (U+2400 onwards), so that a
+// carriage return in a name can be seen.
+inline bool Vezerlo(uint32_t kod) { return kod < 0x20 || kod == 0x7F; }
+std::string Kep(uint32_t kod);
+
+// The bytes as text shows them on a terminal: control characters as their
+// pictures, bytes outside UTF-8 as HexJel.
+std::string Lathato(const std::string& bajtok);
+
 #endif  // LOSSLESS_EXPLAIN_UTF8_H_
