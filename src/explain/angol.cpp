@@ -292,7 +292,7 @@ const char* Angol(tipSzo szo) {
     case S::kFajlkent:
       return "As an input file, its schemes, an empty line and the cover, which lossless and "
              "lossless-explain read:";
-    case S::kNemIrhato:
+    case S::kTervNemIrhato:
       return "This proposal cannot be written as an input file that reads back as it is: a "
              "name holds '-' or '>', which cannot stand on a dependency's left side, or a "
              "scheme is the empty name alone. It is not proven here.";

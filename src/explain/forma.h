@@ -150,10 +150,6 @@ std::string TervJson(const tipTerv& t);
 // proposals as input files, each empty where it cannot be written.
 std::vector<std::string> TervOldal(const std::string& tartalom, std::ostream& ki);
 
-// Bytes as a terminal can show them: a byte that is no UTF-8 as <XX>, a
-// control byte as its picture.
-std::string Lathato(const std::string& bajtok);
-
 // "kulcs": the bytes as a JSON string, with "kulcs_hex" beside it when they
 // are not UTF-8.
 std::string JsonMezo(const std::string& kulcs, const std::string& bajtok);

@@ -5,6 +5,7 @@
 
 #include "explain/forma.h"
 #include "explain/szotar.h"
+#include "explain/utf8.h"
 
 namespace {
 

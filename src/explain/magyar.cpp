@@ -300,7 +300,7 @@ const char* Magyar(tipSzo szo) {
     case S::kFajlkent:
       return "Bemeneti fájlként (a sémák, egy üres sor, majd a fedés), amelyet a lossless és "
              "a lossless-explain is beolvas:";
-    case S::kNemIrhato:
+    case S::kTervNemIrhato:
       return "Ez a javaslat nem írható olyan bemeneti fájlba, amely változatlanul olvasható "
              "vissza: valamelyik név '-' vagy '>' jelet tartalmaz, amely függőség bal oldalán "
              "nem állhat, vagy egy séma csak az üres névből áll. Itt nincs bizonyítva.";

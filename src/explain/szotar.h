@@ -174,7 +174,7 @@ enum class tipSzo {
   kBizForma,
   kBizFormaNyitott,
   kFajlkent,
-  kNemIrhato,
+  kTervNemIrhato,
 };
 
 // The language every text comes in; English unless set.

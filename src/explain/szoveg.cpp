@@ -153,13 +153,5 @@ class tipMarkdown : public tipIro {
 
 }  // namespace
 
-std::string Lathato(const std::string& bajtok) {
-  std::string s;
-  Karakterenkent(bajtok, [&](uint32_t kod, const std::string& b) {
-    s += b.empty() ? Hex(kod) : Vezerlo(kod) ? Kep(kod) : b;
-  });
-  return s;
-}
-
 std::unique_ptr<tipIro> SzovegIro(std::ostream& ki) { return std::make_unique<tipSzoveg>(ki); }
 std::unique_ptr<tipIro> MarkdownIro(std::ostream& ki) { return std::make_unique<tipMarkdown>(ki); }

@@ -179,7 +179,7 @@ class tipTervMondo {
 
   void Bizonyitas(const tipJavaslat& j) {
     if (!j.olvashato) {
-      iro_.Bekezdes(S(tipSzo::kNemIrhato));
+      iro_.Bekezdes(S(tipSzo::kTervNemIrhato));
       return;
     }
     iro_.Bekezdes(S(tipSzo::kBizonyitas));
