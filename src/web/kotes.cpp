@@ -7,6 +7,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "driver/driver.h"
 #include "engine/lossless.h"
@@ -16,20 +17,23 @@
 namespace {
 
 std::string kimenet;
+// The design's proposals as input files, from the last "design" run.
+std::vector<std::string> javaslatok(2);
 
 }  // namespace
 
 extern "C" {
 
-// `mit` names the output: "result" (the result file lossless writes), or a
-// format of lossless-explain: "text", "markdown", "latex", "json"; `nyelvkod`
-// its language, "en" or "hu". Returns 0, 1 for an unknown output, or 4 when
-// memory ran out.
+// `mit` names the output: "result" (the result file lossless writes), a
+// format of lossless-explain: "text", "markdown", "latex", "json", or
+// "design", the design sections as HTML with the proposals kept for
+// Javaslat; `nyelvkod` its language, "en" or "hu". Returns 0, 1 for an
+// unknown output, or 4 when memory ran out.
 EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mit,
                                 const char* nyelvkod) {
   const std::string forma = mit;
   if (forma != "result" && forma != "text" && forma != "markdown" && forma != "latex" &&
-      forma != "json")
+      forma != "json" && forma != "design")
     return 1;
   nyelv = std::string(nyelvkod) == "hu" ? tipNyelv::kMagyar : tipNyelv::kAngol;
   try {
@@ -39,6 +43,10 @@ EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mi
       Felepit();
       Chase();
       kimenet = Eredmeny(tartalom, Verdikt());
+    } else if (forma == "design") {
+      std::ostringstream ki;
+      javaslatok = TervOldal(tartalom, ki);
+      kimenet = ki.str();
     } else {
       std::ostringstream ki;
       Magyarazat(tartalom, forma, tipBeallitas(), ki);
@@ -50,6 +58,11 @@ EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mi
   }
   return 0;
 }
+
+// Proposal i of the last design, 0 the 3NF synthesis and 1 the BCNF
+// decomposition, as an input file, into the output; empty where it cannot
+// be written.
+EMSCRIPTEN_KEEPALIVE void Javaslat(int i) { kimenet = javaslatok.at(i == 1 ? 1 : 0); }
 
 EMSCRIPTEN_KEEPALIVE const char* Kimenet() { return kimenet.data(); }
 
