@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "elmelet/elmelet.h"
 
@@ -175,11 +176,15 @@ std::vector<int32_t> Tipp(const tipFeladat& f, const tipAllas& vegso) {
   for (int32_t c = 1; c <= n; ++c) mind.tesz(c);
   bool kulcs = false;
   for (const tipSema& s : f.semak) kulcs = kulcs || mind.resze(lezaro.Lezar(tipHalmaz(n, s.oszlopok)));
-  const tipAllas alap(vegso, {});
+  // Made at the first chase: where no scheme is a superkey, there may be none.
+  std::optional<tipAllas> alap;
   tipHalmaz x = mind;
   for (int32_t c = 1; c <= n; ++c) {
     x.vesz(c);
-    if ((kulcs || mind.resze(lezaro.Lezar(x))) && JavitAlapbol(f, alap, x.lista())) continue;
+    if (kulcs || mind.resze(lezaro.Lezar(x))) {
+      if (!alap) alap.emplace(vegso, std::vector<int32_t>{});
+      if (JavitAlapbol(f, *alap, x.lista())) continue;
+    }
     x.tesz(c);
   }
   return x.lista();
