@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "elmelet/elmelet.h"
 
@@ -136,13 +137,25 @@ tipEllenpelda Ellenpelda(const tipFeladat& f, const tipAllas& vegso) {
   return e;
 }
 
-bool Javit(const tipFeladat& f, const tipAllas& vegso, const std::vector<int32_t>& oszlopok) {
-  tipAllas t(vegso, oszlopok);
+namespace {
+
+// Javit from `alap`, the final tableau with the new row all its own symbols:
+// copying it and handing the new row the distinguished symbols of its
+// columns costs less than linking a tableau's rows again.
+bool JavitAlapbol(const tipFeladat& f, const tipAllas& alap, const std::vector<int32_t>& oszlopok) {
+  tipAllas t = alap;
+  for (int32_t c : oszlopok) t.Csere(c, t.k(), 0);
   tipMod mod;
   mod.tanuig = true;
   mod.uj = t.k();
   tipCsendes csendes;
   return Magyaraz(f, t, mod, csendes).tanu != 0;
+}
+
+}  // namespace
+
+bool Javit(const tipFeladat& f, const tipAllas& vegso, const std::vector<int32_t>& oszlopok) {
+  return JavitAlapbol(f, tipAllas(vegso, {}), oszlopok);
 }
 
 std::vector<int32_t> Tipp(const tipFeladat& f, const tipAllas& vegso) {
@@ -163,10 +176,15 @@ std::vector<int32_t> Tipp(const tipFeladat& f, const tipAllas& vegso) {
   for (int32_t c = 1; c <= n; ++c) mind.tesz(c);
   bool kulcs = false;
   for (const tipSema& s : f.semak) kulcs = kulcs || mind.resze(lezaro.Lezar(tipHalmaz(n, s.oszlopok)));
+  // Made at the first chase: where no scheme is a superkey, there may be none.
+  std::optional<tipAllas> alap;
   tipHalmaz x = mind;
   for (int32_t c = 1; c <= n; ++c) {
     x.vesz(c);
-    if ((kulcs || mind.resze(lezaro.Lezar(x))) && Javit(f, vegso, x.lista())) continue;
+    if (kulcs || mind.resze(lezaro.Lezar(x))) {
+      if (!alap) alap.emplace(vegso, std::vector<int32_t>{});
+      if (JavitAlapbol(f, *alap, x.lista())) continue;
+    }
     x.tesz(c);
   }
   return x.lista();

@@ -203,32 +203,39 @@ class tipElmondo : public tipElbeszelo {
     return t;
   }
 
+  // The tableau as it stands, the cells in `valt` marked. The table reads
+  // `a` and `valt` as it is written, so both must outlive it.
   tipTablazat Tablazat(const tipAllas& a, const std::vector<std::pair<int32_t, int32_t>>& valt) {
     tipTablazat t = Ures();
-    for (int32_t r = 1; r <= a.k(); ++r) {
-      t.sorok.push_back({{Szam(r), false}});
+    t.db = static_cast<size_t>(a.k());
+    t.sor = [this, &a, &valt](size_t i, std::vector<tipCella>& cellak) {
+      const int32_t r = static_cast<int32_t>(i) + 1;
+      cellak.resize(static_cast<size_t>(a.n()) + 1);
+      cellak[0] = {Szam(r), false};
       for (int32_t c = 1; c <= a.n(); ++c)
-        t.sorok.back().push_back(
-            {iro_.Szimb(a(r, c), c), std::binary_search(valt.begin(), valt.end(), std::make_pair(r, c))});
-    }
+        cellak[c] = {iro_.Szimb(a(r, c), c),
+                     std::binary_search(valt.begin(), valt.end(), std::make_pair(r, c))};
+    };
     return t;
   }
 
   // Tuples of values under their columns' names; `cimkes` numbers them, and
-  // `jelol` marks the all-distinguished one.
+  // `jelol` marks the all-distinguished one. The table reads `sorok` as it
+  // is written.
   tipTablazat Ertekek(const tipSorok& sorok, const std::vector<int32_t>& oszlopok, bool cimkes,
                       bool jelol) {
     tipTablazat t;
     t.cimkes = cimkes;
     if (cimkes) t.fejlec.push_back(S(tipSzo::kSorFej));
     for (int32_t c : oszlopok) t.fejlec.push_back(nevek_[c - 1]);
-    for (size_t r = 0; r < sorok.size(); ++r) {
-      t.sorok.emplace_back();
-      if (cimkes) t.sorok.back().push_back({Szam(r + 1), false});
+    t.db = sorok.size();
+    t.sor = [&sorok, cimkes, jelol](size_t i, std::vector<tipCella>& cellak) {
+      cellak.clear();
+      if (cimkes) cellak.push_back({Szam(static_cast<int64_t>(i) + 1), false});
       bool hianyzo = jelol;
-      for (int32_t v : sorok[r]) hianyzo = hianyzo && v == 0;
-      for (int32_t v : sorok[r]) t.sorok.back().push_back({Szam(v), hianyzo});
-    }
+      for (int32_t v : sorok[i]) hianyzo = hianyzo && v == 0;
+      for (int32_t v : sorok[i]) cellak.push_back({Szam(v), hianyzo});
+    };
     return t;
   }
 

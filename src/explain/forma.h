@@ -4,6 +4,7 @@
 #ifndef LOSSLESS_EXPLAIN_FORMA_H_
 #define LOSSLESS_EXPLAIN_FORMA_H_
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -22,7 +23,10 @@ struct tipCella {
 struct tipTablazat {
   bool cimkes = true;  // the first column numbers the rows
   std::vector<std::string> fejlec;
-  std::vector<std::vector<tipCella>> sorok;
+  size_t db = 0;       // rows
+  // Fills `cellak` with the cells of row i, 0 <= i < db. A tableau can have
+  // millions of cells, so they are made as they are written, a row at a time.
+  std::function<void(size_t i, std::vector<tipCella>& cellak)> sor;
 };
 
 // How one format writes the parts of the explanation.

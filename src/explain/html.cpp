@@ -61,9 +61,11 @@ class tipHtml : public tipIro {
     ki_ << "<table>\n<tr>";
     for (const std::string& f : t.fejlec) ki_ << "<th>" << f << "</th>";
     ki_ << "</tr>\n";
-    for (const auto& sor : t.sorok) {
+    std::vector<tipCella> cellak;
+    for (size_t i = 0; i < t.db; ++i) {
+      t.sor(i, cellak);
       ki_ << "<tr>";
-      for (const tipCella& c : sor)
+      for (const tipCella& c : cellak)
         ki_ << (c.jelolt ? "<td class=\"jelolt\">" : "<td>") << c.szoveg << "</td>";
       ki_ << "</tr>\n";
     }

@@ -103,6 +103,9 @@ class tipLatex : public tipIro {
     const size_t blokkok = std::max<size_t>(1, (oszlopok + kBlokk - 1) / kBlokk);
     const size_t blokk = std::max<size_t>(1, (oszlopok + blokkok - 1) / blokkok);
     const char* meret = oszlopok > 10 ? "\\scriptsize" : oszlopok > 6 ? "\\small" : "";
+    // Each block of columns goes over every row, so the rows are made once.
+    std::vector<std::vector<tipCella>> sorok(t.db);
+    for (size_t i = 0; i < t.db; ++i) t.sor(i, sorok[i]);
     ki_ << "\n\\begin{center}" << meret << "\n";
     for (size_t eleje = cimke; eleje < t.fejlec.size(); eleje += blokk) {
       const size_t vege = std::min(t.fejlec.size(), eleje + blokk);
@@ -116,7 +119,7 @@ class tipLatex : public tipIro {
       };
       sor(t.fejlec, [](const std::string& s) { return s; });
       ki_ << "\\hline\n";
-      for (const auto& cellak : t.sorok) sor(cellak, Cella);
+      for (const auto& cellak : sorok) sor(cellak, Cella);
       ki_ << "\\end{tabular}\n";
     }
     ki_ << "\\end{center}\n";

@@ -5,7 +5,7 @@
 #include "explain/konzol.h"
 
 tipAllas::tipAllas(const tipFeladat& f) : k_(f.k()), n_(f.n()) {
-  cella_.assign(static_cast<size_t>(n_) * static_cast<size_t>(k_ + 1), 0);
+  Foglal();
   nemnullas_.assign(k_ + 1, n_);
   for (int32_t r = 1; r <= k_; ++r) {
     for (int32_t c = 1; c <= n_; ++c) cella_[Hely(r, c)] = r;
@@ -19,7 +19,7 @@ tipAllas::tipAllas(const tipFeladat& f) : k_(f.k()), n_(f.n()) {
 
 tipAllas::tipAllas(const tipAllas& t, const std::vector<int32_t>& oszlopok)
     : k_(t.k_ + 1), n_(t.n_) {
-  cella_.assign(static_cast<size_t>(n_) * static_cast<size_t>(k_ + 1), 0);
+  Foglal();
   nemnullas_ = t.nemnullas_;
   nemnullas_.push_back(n_);
   for (int32_t c = 1; c <= n_; ++c) {
@@ -34,12 +34,18 @@ tipAllas::tipAllas(const tipAllas& t, const std::vector<int32_t>& oszlopok)
   Lancol();
 }
 
-void tipAllas::Lancol() {
-  const size_t meret = cella_.size();
+// All the room first: a tableau too large for memory fails before its cells
+// are filled in.
+void tipAllas::Foglal() {
+  const size_t meret = static_cast<size_t>(n_) * static_cast<size_t>(k_ + 1);
+  cella_.assign(meret, 0);
   fej_.assign(meret, 0);
   farok_.assign(meret, 0);
   kov_.assign(meret, 0);
   db_.assign(meret, 0);
+}
+
+void tipAllas::Lancol() {
   for (int32_t c = 1; c <= n_; ++c)
     for (int32_t r = 1; r <= k_; ++r) {
       const size_t v = Hely(cella_[Hely(r, c)], c);

@@ -41,6 +41,7 @@ class tipAllas {
   size_t Hely(int32_t r, int32_t c) const {
     return static_cast<size_t>(c - 1) * static_cast<size_t>(k_ + 1) + static_cast<size_t>(r);
   }
+  void Foglal();  // makes room for the cells and their links
   void Lancol();  // links the rows of each symbol, from the cells
   int32_t k_, n_;
   std::vector<int32_t> cella_, fej_, farok_, kov_, db_;

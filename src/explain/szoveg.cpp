@@ -31,21 +31,35 @@ class tipSzoveg : public tipIro {
   void Fajl(const std::vector<std::string>& sorok) override {
     for (const std::string& s : sorok) ki_ << (s.empty() ? "" : "    " + Lathato(s)) << '\n';
   }
+  // Each column as wide as its widest cell: the rows are made twice, once
+  // to measure them and once to write them.
   void Tabla(const tipTablazat& t) override {
-    std::vector<std::vector<std::string>> cellak{t.fejlec};
-    for (const auto& sor : t.sorok) {
-      cellak.emplace_back();
-      for (const tipCella& c : sor) cellak.back().push_back(c.szoveg + (c.jelolt ? "*" : ""));
-    }
     std::vector<size_t> szeles(t.fejlec.size(), 0);
-    for (const auto& sor : cellak)
-      for (size_t c = 0; c < sor.size(); ++c) szeles[c] = std::max(szeles[c], Szelesseg(sor[c]));
-    for (const auto& sor : cellak) {
-      std::string s = "  ";
-      for (size_t c = 0; c < sor.size(); ++c)
-        s += sor[c] + std::string(szeles[c] - Szelesseg(sor[c]) + 2, ' ');
+    for (size_t c = 0; c < t.fejlec.size(); ++c) szeles[c] = Szelesseg(t.fejlec[c]);
+    std::vector<tipCella> cellak;
+    for (size_t i = 0; i < t.db; ++i) {
+      t.sor(i, cellak);
+      for (size_t c = 0; c < cellak.size(); ++c)
+        szeles[c] = std::max(szeles[c], Szelesseg(cellak[c].szoveg) + (cellak[c].jelolt ? 1 : 0));
+    }
+    std::string s;
+    const auto ir = [&](size_t c, const std::string& szoveg, bool jelolt) {
+      s += szoveg;
+      if (jelolt) s += '*';
+      s.append(szeles[c] - Szelesseg(szoveg) - (jelolt ? 1 : 0) + 2, ' ');
+    };
+    const auto zar = [&] {
       s.erase(s.find_last_not_of(' ') + 1);
       ki_ << s << '\n';
+    };
+    s = "  ";
+    for (size_t c = 0; c < t.fejlec.size(); ++c) ir(c, t.fejlec[c], false);
+    zar();
+    for (size_t i = 0; i < t.db; ++i) {
+      t.sor(i, cellak);
+      s = "  ";
+      for (size_t c = 0; c < cellak.size(); ++c) ir(c, cellak[c].szoveg, cellak[c].jelolt);
+      zar();
     }
   }
   std::string Nev(const std::string& bajtok) override {
@@ -96,9 +110,11 @@ class tipMarkdown : public tipIro {
     ki_ << "\n|";
     for (size_t c = 0; c < t.fejlec.size(); ++c) ki_ << (c == 0 && t.cimkes ? " ---: |" : " --- |");
     ki_ << '\n';
-    for (const auto& sor : t.sorok) {
+    std::vector<tipCella> cellak;
+    for (size_t i = 0; i < t.db; ++i) {
+      t.sor(i, cellak);
       ki_ << '|';
-      for (const tipCella& c : sor) ki_ << ' ' << (c.jelolt ? "**" + c.szoveg + "**" : c.szoveg) << " |";
+      for (const tipCella& c : cellak) ki_ << ' ' << (c.jelolt ? "**" + c.szoveg + "**" : c.szoveg) << " |";
       ki_ << '\n';
     }
     ki_ << '\n';
