@@ -11,17 +11,49 @@ function cSzoveg(motor, s) {
   return hol;
 }
 
+// The module's code is compiled once per worker and shared by every fresh
+// instance: compiling it is most of what an instance costs. It is the data
+// URI inside the one classic script the build makes.
+let forditott = null;
+function ujMotor() {
+  if (!forditott) {
+    const kod = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/.exec(LosslessMotor.toString())[1];
+    forditott = WebAssembly.compile(Uint8Array.from(atob(kod), (c) => c.charCodeAt(0)));
+  }
+  return LosslessMotor({
+    instantiateWasm(info, kesz) {
+      forditott.then((modul) => WebAssembly.instantiate(modul, info).then((p) => kesz(p, modul)))
+        .catch((hiba) => self.postMessage({ hiba: String(hiba && hiba.message ? hiba.message : hiba) }));
+      return {};
+    },
+  });
+}
+
+const kimenet = (motor) => motor.HEAPU8.slice(motor._Kimenet(), motor._Kimenet() + motor._Kimenethossz());
+
 async function futtat(bajtok, forma, nyelv) {
-  const motor = await LosslessMotor();
+  const motor = await ujMotor();
   const be = motor._malloc(Math.max(bajtok.length, 1));
   motor.HEAPU8.set(bajtok, be);
   const statusz = motor._Futtat(be, bajtok.length, cSzoveg(motor, forma), cSzoveg(motor, nyelv));
-  const hol = motor._Kimenet();
-  return { statusz, bajtok: motor.HEAPU8.slice(hol, hol + motor._Kimenethossz()) };
+  return { statusz, bajtok: kimenet(motor) };
+}
+
+// The tool's sentences that the page fills in, in the language.
+async function mondatok(nyelv) {
+  const motor = await ujMotor();
+  motor._Mondatok(cSzoveg(motor, nyelv));
+  return JSON.parse(new TextDecoder().decode(kimenet(motor)));
 }
 
 self.onmessage = async (e) => {
   const bajtok = new Uint8Array(e.data.bajtok);
+  try {
+    self.postMessage({ mondatok: await mondatok(e.data.nyelv) });
+  } catch (hiba) {
+    self.postMessage({ hiba: String(hiba && hiba.message ? hiba.message : hiba) });
+    return;
+  }
   // Every format tells the same chase: where one ran out of memory, so
   // would the others.
   let elfogyott = false;

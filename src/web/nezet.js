@@ -41,11 +41,17 @@ function tablaRajzol(tabla, fejlec, sorok, valt, kiemelt, sorszamok) {
   tabla.append(torzs);
 }
 
-function ujTabla(fejlec, sorok) {
+// A table in its own scroller; `jelolt` holds the numbers (from 1) of the
+// rows to mark as the tuple the relation lacks.
+function ujTabla(fejlec, sorok, jelolt) {
   const tabla = el("table");
   tablaRajzol(tabla, fejlec, sorok);
-  return el("div", { osztaly: "gorgeto", tabindex: "0" }, tabla);
+  if (jelolt) for (const r of jelolt) tabla.tBodies[0].rows[r - 1].className = "hianyzo";
+  return gorgeto(tabla);
 }
+
+// A table too wide for the page scrolls sideways, by keyboard too.
+const gorgeto = (tabla) => el("div", { osztaly: "gorgeto", tabindex: "0" }, tabla);
 
 // The cells one step changes, each with its symbol before and after.
 function lepesCellai(l) {
@@ -89,21 +95,30 @@ function figyelmeztetesekRajzol(hova, m) {
     el("li", {}, t.figyelmeztetes(w.line, t.fajtak[w.kind] || w.kind, w.name)))));
 }
 
+// In the tool's own sentences (M, from the worker): the counterexample
+// reads as lossless-explain's text output reads it.
 function ellenpeldaRajzol(hova, m) {
   const resz = hova.closest("section");
   urit(hova);
   const e = m.counterexample;
   resz.hidden = !e;
   if (!e) return;
-  const t = T();
   const nevek = oszlopNevek(m);
-  hova.append(el("p", {}, t.ellenSzoveg));
-  hova.append(el("h3", {}, t.peldany), ujTabla(nevek, e.relation || e.instance || []));
+  hova.append(el("p", {}, kitolt(M.relacio)), ujTabla(nevek, e.relation || []), el("p", {}, kitolt(M.teljesul)),
+    el("p", {}, kitolt(M.vetuletek)));
   for (const v of e.projections || [])
-    hova.append(el("h3", {}, t.vetulet(v.row, semaNev(m, v.row))), ujTabla(v.columns.map((c) => nevek[c - 1]), v.rows));
-  if (e.join) hova.append(el("h3", {}, t.kapcsolat), ujTabla(nevek, e.join));
-  if (e.missing) hova.append(el("h3", {}, t.hianyzo), ujTabla(nevek, [e.missing]));
-  if (e.hint) hova.append(el("p", { id: "hint" }, t.javitas(oszlopokSzovege(m, e.hint.columns))));
+    hova.append(el("h3", {}, kitolt(M.vetulet, v.row, semaNev(m, v.row))), ujTabla(v.columns.map((c) => nevek[c - 1]), v.rows));
+  const hianyzo = e.missing || [];
+  if (e.join) {
+    const csupaNulla = (sor) => sor.every((x) => x === 0);
+    hova.append(el("h3", {}, kitolt(M.illesztes, M.hianyJel)),
+      ujTabla(nevek, e.join.map((sor) => csupaNulla(sor) ? sor.map((x) => `${x}*`) : sor),
+        new Set(e.join.flatMap((sor, r) => csupaNulla(sor) ? [r + 1] : []))));
+  } else {
+    hova.append(el("p", {}, M.tulNagy));
+  }
+  hova.append(el("p", {}, kitolt(M.hianyzik, `(${hianyzo.join(", ")})`)));
+  if (e.hint) hova.append(el("p", { id: "hint" }, kitolt(M.tipp, oszlopokSzovege(m, e.hint.columns))));
 }
 
 function oszlopokSzovege(m, oszlopok) {
@@ -115,46 +130,93 @@ function fuggosegNeve(m, i) {
   return `${i} (${fuggosegSor(m, i)})`;
 }
 
-// Dependency preservation, normal forms and keys, where the tool gives them.
+// A set of columns as the text output writes it: {A, B}.
+function halmaz(m, oszlopok) {
+  const nevek = oszlopNevek(m);
+  return `{${(oszlopok || []).map((c) => nevek[c - 1]).join(", ")}}`;
+}
+
+const novekvo = (oszlopok) => [...new Set(oszlopok || [])].sort((a, b) => a - b);
+
+// Dependency preservation in the tool's own sentences (M), as the text
+// output tells it: Z defined, then each dependency's Z growing row by row.
+function megorzesResz(m) {
+  const p = m.preservation;
+  if (!p) return null;
+  const t = T();
+  const resz = el("section", { id: "preservation" }, el("h2", {}, t.megorzes));
+  if (Array.isArray(m.left_out) && m.left_out.length > 0)
+    resz.append(el("p", {}, t.kihagyott(m.left_out.map((i) => fuggosegNeve(m, i)).join(", "))));
+  resz.append(el("p", {}, kitolt(M.megorzesMagyaraz, "->", "(Z ∩ R)+ ∩ R")));
+  const lepesek = p.steps || [];
+  for (const d of p.dependencies || []) {
+    const f = (m.dependencies || []).find((x) => x.index === d.dependency) || {};
+    const bal = novekvo(f.left_columns);
+    const jobb = novekvo(f.right_columns);
+    const eleje = kitolt(M.megorzesFugg, d.dependency, fuggosegSor(m, d.dependency), halmaz(m, bal));
+    const sajat = lepesek.filter((n) => n.dependency === d.dependency);
+    if (sajat.length === 0 && d.preserved) {
+      resz.append(el("p", {}, `${eleje} ${kitolt(M.marMegvan, halmaz(m, jobb))}`));
+      continue;
+    }
+    resz.append(el("p", {}, eleje));
+    if (sajat.length > 0) resz.append(el("ul", {}, ...sajat.map((n) => el("li", {}, kitolt(M.noves, n.row,
+      semaNev(m, n.row), " ∩ ", halmaz(m, n.from), "(Z ∩ R)+ ∩ R", halmaz(m, novekvo([...n.from, ...n.added])),
+      halmaz(m, n.added))))));
+    const z = new Set(d.closure || []);
+    resz.append(el("p", {}, d.preserved ? kitolt(M.megmarad, halmaz(m, jobb))
+      : kitolt(M.elveszett, halmaz(m, d.closure), halmaz(m, jobb.filter((c) => !z.has(c))))));
+  }
+  const elveszett = p.lost || [];
+  resz.append(el("p", {}, (p.dependencies || []).length === 0 ? kitolt(M.nincsMegorzendo)
+    : elveszett.length === 0 ? kitolt(M.mindMegmarad)
+      : kitolt(elveszett.length === 1 ? M.elveszett1 : M.elveszettT,
+        felsorol(elveszett.map((i) => kitolt(M.sorszam, i)), M.es.trim()))));
+  return resz;
+}
+
+// The sections after the counterexample, in order; each makes its element
+// from the explanation, or null where the tool gives nothing for it.
+const MINOSEG_RESZEK = [megorzesResz, normalformakResz, kulcsokResz, ketSemaResz];
+
 function minosegRajzol(hova, m) {
   urit(hova);
+  for (const resz of MINOSEG_RESZEK) {
+    const e = resz(m);
+    if (e) hova.append(e);
+  }
+}
+
+function normalformakResz(m) {
+  if (!Array.isArray(m.normal_forms)) return null;
   const t = T();
-  if (Array.isArray(m.left_out) && m.left_out.length > 0)
-    hova.append(el("p", {}, t.kihagyott(m.left_out.map((i) => fuggosegNeve(m, i)).join(", "))));
-  const p = m.preservation;
-  if (p) {
-    const resz = el("section", { id: "preservation" }, el("h2", {}, t.megorzes),
-      el("p", {}, p.preserved ? t.megorzott : t.elveszett((p.lost || []).map((i) => fuggosegNeve(m, i)).join(", "))));
-    if (Array.isArray(p.dependencies)) resz.append(el("ul", {}, ...p.dependencies.map((d) =>
-      el("li", {}, t.megorzesFugg(fuggosegNeve(m, d.dependency), d.preserved, oszlopokSzovege(m, d.closure))))));
-    if (Array.isArray(p.steps) && p.steps.length > 0) resz.append(el("details", {}, el("summary", {}, `Z (${p.steps.length})`),
-      el("ol", {}, ...p.steps.map((n) => el("li", {},
-        t.noves(fuggosegNeve(m, n.dependency), n.row, oszlopokSzovege(m, n.from), oszlopokSzovege(m, n.added)))))));
-    hova.append(resz);
+  const tabla = el("table", {}, el("thead", {}, el("tr", {}, ...[t.sor, t.kulcsa, t.forma, t.sertes, t.eldontve]
+    .map((cim) => el("th", { scope: "col" }, cim)))));
+  const torzs = el("tbody");
+  for (const nf of m.normal_forms) {
+    const v = nf.violation;
+    const fd = v ? `${oszlopokSzovege(m, v.left_columns)}->${oszlopokSzovege(m, v.right_columns)}` : "";
+    torzs.append(el("tr", {}, el("th", { scope: "row" }, `${nf.row} (${semaNev(m, nf.row)})`),
+      el("td", {}, (nf.keys || []).map((k) => halmaz(m, k)).join(" ")),
+      el("td", {}, nf.form || ""),
+      el("td", {}, v ? (v.violates && t.miertek[v.reason] ? t.sertesSzoveg(fd, v.violates, t.miertek[v.reason]) : fd) : ""),
+      el("td", {}, nf.decided === false ? t.nemSzo : t.igenSzo)));
   }
-  if (Array.isArray(m.normal_forms)) {
-    const tabla = el("table", {}, el("thead", {}, el("tr", {}, ...[t.sor, t.kulcsa, t.forma, t.sertes, t.eldontve]
-      .map((cim) => el("th", { scope: "col" }, cim)))));
-    const torzs = el("tbody");
-    for (const nf of m.normal_forms) {
-      const v = nf.violation;
-      const fd = v ? `${oszlopokSzovege(m, v.left_columns)}->${oszlopokSzovege(m, v.right_columns)}` : "";
-      torzs.append(el("tr", {}, el("th", { scope: "row" }, `${nf.row} (${semaNev(m, nf.row)})`),
-        el("td", {}, (nf.keys || []).map((k) => `{${oszlopokSzovege(m, k)}}`).join(" ")),
-        el("td", {}, nf.form || ""),
-        el("td", {}, v ? (v.violates && t.miertek[v.reason] ? t.sertesSzoveg(fd, v.violates, t.miertek[v.reason]) : fd) : ""),
-        el("td", {}, nf.decided === false ? t.nemSzo : t.igenSzo)));
-    }
-    tabla.append(torzs);
-    hova.append(el("section", { id: "normal-forms" }, el("h2", {}, t.normalformak),
-      el("div", { osztaly: "gorgeto", tabindex: "0" }, tabla)));
-  }
-  if (Array.isArray(m.keys)) {
-    hova.append(el("section", { id: "keys" }, el("h2", {}, t.kulcsok),
-      el("ul", {}, ...m.keys.map((k) => el("li", {}, `{${oszlopokSzovege(m, k)}}`))),
-      el("p", {}, m.keys_complete === false ? t.kulcsokReszleges : t.kulcsokTeljes)));
-  }
+  tabla.append(torzs);
+  return el("section", { id: "normal-forms" }, el("h2", {}, t.normalformak), gorgeto(tabla));
+}
+
+function kulcsokResz(m) {
+  if (!Array.isArray(m.keys)) return null;
+  const t = T();
+  return el("section", { id: "keys" }, el("h2", {}, t.kulcsok),
+    el("ul", {}, ...m.keys.map((k) => el("li", {}, halmaz(m, k)))),
+    el("p", {}, m.keys_complete === false ? t.kulcsokReszleges : t.kulcsokTeljes));
+}
+
+function ketSemaResz(m) {
   const k = m.two_schemes;
-  if (k) hova.append(el("p", { id: "two-schemes" }, t.ketSema({ i: oszlopokSzovege(m, k.intersection),
-    z: oszlopokSzovege(m, k.closure), a: k.first_minus_second_determined, b: k.second_minus_first_determined, ok: k.lossless })));
+  if (!k) return null;
+  return el("p", { id: "two-schemes" }, T().ketSema({ i: halmaz(m, k.intersection), z: halmaz(m, k.closure),
+    a: k.first_minus_second_determined, b: k.second_minus_first_determined, ok: k.lossless }));
 }

@@ -12,13 +12,15 @@ const $ = (id) => document.getElementById(id);
 let nyelv = (navigator.language || "en").toLowerCase().startsWith("hu") ? "hu" : "en";
 const T = () => SZOVEGEK[nyelv];
 
-let munkas = null;     // the worker of the run under way
+let munkas = null;     // the worker, kept between runs while none is stopped
+let fut = false;       // a run is under way in it
 let kimenetek = {};    // the run's outputs by format, as bytes
 let magyarazat = null; // the explanation's JSON, parsed
 let allapot = null;    // the stepper: the tableau shown and its step
 let betoltott = null;  // an opened file: its bytes and its text, kept while the text is unchanged
 let nev = "input";     // the downloads' names start with it
 let megtartott = 0;    // the step to show when the explanation comes
+let M = {};            // the tool's own sentences in the language, from the worker
 
 const motorUrl = URL.createObjectURL(new Blob([$("motor").textContent], { type: "text/javascript" }));
 
@@ -83,9 +85,14 @@ function allapotKiir(szoveg, futas) {
   document.body.dataset.run = futas;
 }
 
+// Stops the run under way; a worker mid-run cannot be told to stop, so it
+// is ended, and the next run starts another.
 function leall() {
-  if (munkas) munkas.terminate();
-  munkas = null;
+  if (fut && munkas) {
+    munkas.terminate();
+    munkas = null;
+  }
+  fut = false;
   $("stop").disabled = true;
 }
 
@@ -100,12 +107,16 @@ function magyaraz(lepes) {
   $("eredmeny").hidden = true;
   $("stop").disabled = false;
   allapotKiir(T().fut, "running");
-  const w = new Worker(motorUrl);
-  munkas = w;
+  if (!munkas) munkas = new Worker(motorUrl);
+  const w = munkas;
+  fut = true;
   w.onmessage = (e) => {
     if (w !== munkas) return;
     const d = e.data;
-    if (d.kesz) {
+    if (d.mondatok) {
+      M = d.mondatok;
+    } else if (d.kesz) {
+      fut = false;
       leall();
       const nevek = hianyzik.map((f) => $(`download-${f}`).textContent).join(", ");
       if (hianyzik.length === 0) allapotKiir(T().kesz, "done");

@@ -58,18 +58,8 @@ const SZOVEGEK = {
     vegsoCim: "Final tableau",
     nincsLepes: "No dependency changes anything: the initial tableau is the final one.",
     ellenCim: "Counterexample",
-    ellenSzoveg: "Read the final tableau as a relation instance: it satisfies every dependency, and the join of its projections on the schemes holds a tuple that the instance lacks.",
-    peldany: "The relation instance",
-    vetulet: (i, s) => `Its projection on row ${i}'s scheme, ${s}`,
-    kapcsolat: "The join of the projections",
-    hianyzo: "The tuple the join holds and the instance lacks",
-    javitas: (k) => `A scheme of {${k}}, a key of the whole relation, added to the decomposition makes it lossless.`,
     vagott: (mb) => `The explanation is ${mb} MB, more than this page can show: the verdict above is whole, and the downloads hold the whole explanation.`,
     megorzes: "Dependency preservation",
-    megorzott: "Every dependency is preserved.",
-    elveszett: (l) => `Lost: ${l}.`,
-    megorzesFugg: (f, ok, z) => `${f}: ${ok ? "preserved" : "lost"}; Z grows to {${z}}.`,
-    noves: (f, sor, z, uj) => `${f}: row ${sor}'s scheme, Z ∩ R = {${z}}, adds {${uj}}.`,
     kihagyott: (l) => `Left out of these sections, since they name an attribute that no scheme has: ${l}.`,
     normalformak: "Normal forms",
     kulcsa: "keys",
@@ -83,7 +73,7 @@ const SZOVEGEK = {
       not_superkey_prime: "its left side is not a superkey",
       not_superkey: "its left side is not a superkey",
     },
-    ketSema: (k) => `The classic test for two schemes: R1 ∩ R2 = {${k.i}}, whose closure is {${k.z}}; ` +
+    ketSema: (k) => `The classic test for two schemes: R1 ∩ R2 = ${k.i}, whose closure is ${k.z}; ` +
       `it ${k.a ? "determines" : "does not determine"} R1 − R2 and ${k.b ? "determines" : "does not determine"} R2 − R1: ` +
       `${k.ok ? "lossless" : "not lossless"}.`,
     kulcsok: "Keys of the whole relation",
@@ -146,18 +136,8 @@ const SZOVEGEK = {
     vegsoCim: "Végső tábla",
     nincsLepes: "Egyik függőség sem változtat semmit: a kezdő tábla a végső.",
     ellenCim: "Ellenpélda",
-    ellenSzoveg: "A végső táblát relációpéldánynak olvasva minden függőséget teljesít, a sémákra vett vetületeinek összekapcsolása viszont olyan sort is tartalmaz, amely a példányban nincs meg.",
-    peldany: "A relációpéldány",
-    vetulet: (i, s) => `Vetülete a(z) ${i}. sor sémájára, ${s}`,
-    kapcsolat: "A vetületek összekapcsolása",
-    hianyzo: "Az összekapcsolásban szereplő, a példányból hiányzó sor",
-    javitas: (k) => `Ha a felbontáshoz hozzáveszünk egy {${k}} sémát, a teljes reláció egy kulcsát, veszteségmentes lesz.`,
     vagott: (mb) => `A magyarázat ${mb} MB, több, mint amennyit ez az oldal meg tud jeleníteni: a fenti döntés teljes, a letöltések a teljes magyarázatot tartalmazzák.`,
     megorzes: "Függőségőrzés",
-    megorzott: "Minden függőség megőrződik.",
-    elveszett: (l) => `Elveszett: ${l}.`,
-    megorzesFugg: (f, ok, z) => `${f}: ${ok ? "megőrződik" : "elveszett"}; Z végül {${z}}.`,
-    noves: (f, sor, z, uj) => `${f}: a(z) ${sor}. sor sémája, Z ∩ R = {${z}}, hozzáad: {${uj}}.`,
     kihagyott: (l) => `Ezekből a részekből kimaradnak, mert olyan attribútumot neveznek meg, amely egyik sémában sincs: ${l}.`,
     normalformak: "Normálformák",
     kulcsa: "kulcsok",
@@ -171,7 +151,7 @@ const SZOVEGEK = {
       not_superkey_prime: "a bal oldala nem szuperkulcs",
       not_superkey: "a bal oldala nem szuperkulcs",
     },
-    ketSema: (k) => `A klasszikus teszt két sémára: R1 ∩ R2 = {${k.i}}, lezártja {${k.z}}; ` +
+    ketSema: (k) => `A klasszikus teszt két sémára: R1 ∩ R2 = ${k.i}, lezártja ${k.z}; ` +
       `R1 − R2-t ${k.a ? "meghatározza" : "nem határozza meg"}, R2 − R1-et ${k.b ? "meghatározza" : "nem határozza meg"}: ` +
       `${k.ok ? "veszteségmentes" : "nem veszteségmentes"}.`,
     kulcsok: "A teljes reláció kulcsai",
@@ -181,6 +161,10 @@ const SZOVEGEK = {
     labjegyzet: "Minden ezen az oldalon, ezen a gépen fut: semmi sem megy el innen.",
   },
 };
+
+// One of the tool's sentences (M, from the worker) with {1}, {2}, ... filled in.
+const kitolt = (minta, ...ertekek) => (minta || "").replace(/\{(\d)\}/g,
+  (jel, i) => (ertekek[i - 1] !== undefined ? String(ertekek[i - 1]) : jel));
 
 // "1, 2 and 3": a list of numbers in a sentence.
 function felsorol(tagok, es) {

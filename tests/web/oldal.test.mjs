@@ -127,14 +127,15 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
       assert.deepEqual(await cells(page, "#final"), want.final);
       assert.equal(await page.isVisible("#counterexample"), true);
-      const tables = await page.$$("#counterexample table");
-      const missing = await tables[tables.length - 1].$$eval("td", (tds) => tds.map((td) => td.textContent));
-      assert.deepEqual(missing, want.counterexample.missing.map(String));
+      // The join marks the tuple it holds and the instance lacks, as the text output stars it.
+      const missing = await page.$$eval("#counterexample tr.hianyzo td", (tds) => tds.map((td) => td.textContent));
+      assert.deepEqual(missing, want.counterexample.missing.map((v) => `${v}*`));
+      assert.match(await page.textContent("#counterexample"), /\(\* marks the tuple r lacks\)/);
       const forms = await page.$$eval("#normal-forms tbody tr", (rows) => rows.map((r) => r.cells[2].textContent));
       assert.deepEqual(forms, want.normal_forms.map((f) => f.form));
       assert.match(await page.textContent("#normal-forms"), /C->E: not 2NF/);
       const keys = await page.$$eval("#keys li", (lis) => lis.map((li) => li.textContent));
-      assert.deepEqual(keys, want.keys.map((k) => `{${k.map((c) => want.attributes[c - 1].name).join(",")}}`));
+      assert.deepEqual(keys, want.keys.map((k) => `{${k.map((c) => want.attributes[c - 1].name).join(", ")}}`));
       await page.click("#step-last");
       await page.screenshot({ path: path.join(SHOTS, `lossy-${shot}.png`), fullPage: true });
       await close(page);
@@ -283,6 +284,55 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
     });
   });
 }
+
+// A small random input: schemes over a few one-letter attributes and some
+// dependencies among them, from a seeded generator so that a failure repeats.
+function randomInput(seed) {
+  let x = seed * 2654435761 >>> 0 || 1;
+  const next = (n) => {
+    x ^= x << 13; x >>>= 0; x ^= x >>> 17; x ^= x << 5; x >>>= 0;
+    return x % n;
+  };
+  const names = "ABCDEF".slice(0, 3 + next(4)).split("");
+  const subset = (min) => {
+    const s = names.filter(() => next(2) === 1);
+    while (s.length < min) s.push(names[next(names.length)]);
+    return [...new Set(s)].sort();
+  };
+  const schemes = Array.from({ length: 2 + next(3) }, () => subset(1).join(","));
+  const deps = Array.from({ length: next(5) }, () => `${subset(1).join(",")}->${names[next(names.length)]}`);
+  return `${schemes.join("\n")}\n\n${deps.join("\n")}`;
+}
+
+test("the page's verdicts, keys and repair hints agree with lossless-explain on generated inputs", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
+  let lossy = 0;
+  for (let seed = 1; seed <= 300; ++seed) {
+    const text = randomInput(seed);
+    const lang = seed % 3 === 0 ? "hu" : "en";
+    if ((await page.inputValue("#lang")) !== lang) await run(page, () => page.selectOption("#lang", lang));
+    await run(page, () => page.evaluate((t) => {
+      document.getElementById("input").value = t;
+      document.getElementById("explain").click();
+    }, text));
+    const want = JSON.parse(native(Buffer.from(text), "json", lang).toString("utf8"));
+    const name = (c) => want.attributes[c - 1].name;
+    const where = `${lang} ${JSON.stringify(text)}`;
+    assert.equal(await page.textContent("#verdict strong"), want.verdict, where);
+    assert.deepEqual(await page.$$eval("#keys li", (lis) => lis.map((li) => li.textContent)),
+      want.keys.map((k) => `{${k.map(name).join(", ")}}`), where);
+    if (want.counterexample) {
+      ++lossy;
+      const hint = native(Buffer.from(text), "text", lang).toString("utf8").split("\n")
+        .find((line) => line.startsWith(lang === "hu" ? "Veszteségmentessé" : "To make it lossless"));
+      assert.equal(await page.textContent("#hint"), hint, where);
+    } else {
+      assert.equal(await page.$("#hint"), null, where);
+    }
+  }
+  assert.ok(lossy > 50, `only ${lossy} lossy inputs`);
+  await close(page);
+});
 
 test("a run past the browser's memory says so, keeps the verdict, and the page goes on", async () => {
   const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
