@@ -26,7 +26,7 @@ function urit(e) {
 function tablaRajzol(tabla, fejlec, sorok, valt, kiemelt, sorszamok) {
   urit(tabla);
   const fej = el("tr", {}, el("th", { scope: "col" }, T().sor));
-  fejlec.forEach((nev, i) => fej.append(el("th", { scope: "col", title: `${i + 1}` }, nev)));
+  fejlec.forEach((nev, i) => fej.append(el("th", { scope: "col", title: `${i + 1}: ${nev}` }, nev)));
   tabla.append(el("thead", {}, fej));
   const torzs = el("tbody");
   sorok.forEach((sor, r) => {
@@ -48,6 +48,19 @@ function ujTabla(fejlec, sorok, jelolt) {
   tablaRajzol(tabla, fejlec, sorok);
   if (jelolt) for (const r of jelolt) tabla.tBodies[0].rows[r - 1].className = "hianyzo";
   return gorgeto(tabla);
+}
+
+// Each scroller wider than the page says so above it: on a phone a table cut
+// at the edge looks whole.
+function szelesekJelol() {
+  for (const g of document.querySelectorAll(".gorgeto")) {
+    const tobb = g.offsetParent !== null && g.scrollWidth > g.clientWidth + 1;
+    const elotte = g.previousElementSibling;
+    const van = elotte && elotte.classList.contains("gorgess");
+    if (tobb && !van) g.before(el("p", { osztaly: "gorgess" }, T().gorgess));
+    else if (!tobb && van) elotte.remove();
+    else if (van) elotte.textContent = T().gorgess;
+  }
 }
 
 // A table too wide for the page scrolls sideways, by keyboard too.
@@ -86,13 +99,15 @@ function adatokRajzol(hova, m) {
 }
 
 // Each warning: its line, what it is, and the name.
+// The page adds one of its own: an input without dependencies, which is
+// most often a forgotten empty line or none given at all.
 function figyelmeztetesekRajzol(hova, m) {
   urit(hova);
-  const f = m.warnings || [];
-  if (f.length === 0) return;
   const t = T();
-  hova.append(el("h3", {}, t.figyelmeztetesek), el("ul", {}, ...f.map((w) =>
-    el("li", {}, t.figyelmeztetes(w.line, t.fajtak[w.kind] || w.kind, w.name)))));
+  const f = (m.warnings || []).map((w) => t.figyelmeztetes(w.line, t.fajtak[w.kind] || w.kind, w.name));
+  if ((m.dependencies || []).length === 0 && (m.schemes || []).length > 0) f.push(t.nincsFugges);
+  if (f.length === 0) return;
+  hova.append(el("h3", {}, t.figyelmeztetesek), el("ul", {}, ...f.map((w) => el("li", {}, w))));
 }
 
 // In the tool's own sentences (M, from the worker): the counterexample

@@ -3,8 +3,10 @@
 
 // Past this size the explanation is not shown, only offered whole for download.
 const KORLAT = 32 * 1024 * 1024;
-// A link is for sharing an exercise: a longer input is left out of it.
-const LINKKORLAT = 16 * 1024;
+// The input box holds a file up to this many bytes: a larger one is shown in
+// part, and read only, until the user asks to edit it in full, since a box of
+// megabytes takes seconds for each key press.
+const MUTATOTT = 64 * 1024;
 const FORMAK = ["result", "json", "markdown", "latex", "text"];
 const KITERJESZTES = { result: ".result.txt", markdown: ".md", latex: ".tex", json: ".json", text: ".explain.txt" };
 
@@ -32,6 +34,39 @@ function bemenetBajtok() {
   return new TextEncoder().encode(szoveg);
 }
 
+// Puts an input in the box: a file's bytes, or a text (`bajtok` null). Of a
+// large file the box shows the lines of its first MUTATOTT bytes.
+function bemenetBe(bajtok, fajlnev, szoveg) {
+  const doboz = $("input");
+  $("example").value = "";
+  nev = fajlnev;
+  const resze = bajtok && bajtok.length > MUTATOTT;
+  doboz.readOnly = resze;
+  $("input-note").hidden = !resze;
+  if (!bajtok) {
+    doboz.value = szoveg;
+    betoltott = null;
+    return;
+  }
+  let vege = bajtok.length;
+  if (resze) {
+    vege = bajtok.lastIndexOf(10, MUTATOTT) + 1 || MUTATOTT;
+    $("input-note-text").textContent = T().reszben((bajtok.length / 1048576).toFixed(1), (vege / 1024).toFixed(0));
+  }
+  doboz.value = new TextDecoder("utf-8", { ignoreBOM: true }).decode(bajtok.subarray(0, vege));
+  // The text area reads its line ends as LF: compare with what it holds.
+  betoltott = { bajtok, szoveg: doboz.value };
+}
+
+// The whole of a large file into the box, for editing, when the user asks.
+function egeszBe() {
+  const doboz = $("input");
+  doboz.value = new TextDecoder("utf-8", { ignoreBOM: true }).decode(betoltott.bajtok);
+  doboz.readOnly = false;
+  betoltott.szoveg = doboz.value;
+  $("input-note").hidden = true;
+}
+
 function szovegekKiir() {
   document.documentElement.lang = nyelv;
   $("lang").value = nyelv;
@@ -40,42 +75,18 @@ function szovegekKiir() {
     "pelda-cimke": "pelda", "megnyit-szoveg": "megnyit", explain: "explain", stop: "stop",
     "eredmeny-cim": "eredmenyCim", "letoltes-cimke": "letoltes", "download-result": "eredmenyfajl",
     "download-text": "szoveg", "lepteto-cim": "lepteto", "lepes-cimke": "lepes", "vegso-cim": "vegsoCim",
-    "ellen-cim": "ellenCim", labjegyzet: "labjegyzet" };
+    "ellen-cim": "ellenCim", labjegyzet: "labjegyzet", "edit-full": "egeszet" };
   for (const [id, kulcs] of Object.entries(ki)) $(id).textContent = t[kulcs];
   document.title = `lossless: ${t.cim}`;
   for (const [id, kulcs] of [["step-first", "elso"], ["step-back", "vissza"], ["step-forward", "elore"], ["step-last", "utolso"]])
     $(id).setAttribute("aria-label", t[kulcs]);
   $("example").options[0].textContent = t.sajat;
-  if (magyarazat) eredmenyRajzol();
-}
-
-// The link names the input and the language, so that an exercise can be shared.
-function linkFrissit() {
-  const szoveg = $("input").value;
-  const resz = [];
-  if (szoveg.length <= LINKKORLAT) resz.push("input=" + encodeURIComponent(szoveg));
-  resz.push("lang=" + nyelv);
-  history.replaceState(null, "", "#" + resz.join("&"));
-}
-
-function linkOlvas() {
-  const resz = new URLSearchParams(location.hash.slice(1));
-  const l = resz.get("lang");
-  if (l === "hu" || l === "en") nyelv = l;
-  if (!resz.has("input")) return false;
-  // URLSearchParams reads '+' as a blank; encodeURIComponent never writes one.
-  const nyers = location.hash.slice(1).split("&").find((r) => r.startsWith("input="));
-  let szoveg;
-  try {
-    szoveg = decodeURIComponent(nyers.slice(6));
-  } catch {
-    szoveg = resz.get("input");
+  for (const o of [...$("example").options].slice(1)) {
+    const fajl = o.value.replace(/\.txt$/, "");
+    o.textContent = t.peldak[fajl] || fajl;
   }
-  $("input").value = szoveg;
-  $("example").value = "";
-  betoltott = null;
-  nev = "input";
-  return true;
+  for (const f of FORMAK) $(`download-${f}`).setAttribute("aria-label", t.letoltesNevek[f]);
+  if (magyarazat) eredmenyRajzol();
 }
 
 // The run's state is also in the body's data-run, for scripts and styles:
@@ -115,6 +126,8 @@ function magyaraz(lepes) {
     const d = e.data;
     if (d.mondatok) {
       M = d.mondatok;
+    } else if (d.halad) {
+      allapotKiir(T().halad(d.halad[0], d.halad[1]), "running");
     } else if (d.kesz) {
       fut = false;
       leall();
@@ -187,7 +200,7 @@ function eredmenyRajzol() {
   verdiktRajzol(m.verdict);
   reszek(true);
   const tanu = $("tanu");
-  tanu.textContent = m.witness ? T().tanu(m.witness, semaNev(m, m.witness.row), fuggosegNeve(m, m.witness.dependency)) : "";
+  tanu.textContent = m.witness ? T().tanu(m.witness, semaNev(m, m.witness.row), m.witness.dependency, fuggosegSor(m, m.witness.dependency)) : "";
   $("summary").textContent = m.summary ? T().osszegzes(m.summary) : "";
   tanu.hidden = !m.witness;
   figyelmeztetesekRajzol($("warnings"), m);
@@ -198,6 +211,7 @@ function eredmenyRajzol() {
   if (!allapot) allapot = { tabla: (m.initial || []).map((s) => s.slice()), lepes: 0 };
   lepesRajzol();
   $("eredmeny").hidden = false;
+  szelesekJelol();
 }
 
 // The stepper moves the shown tableau a step at a time, forward by the
@@ -223,8 +237,11 @@ function lepesRajzol() {
   $("step-number").max = String(lepesek.length);
   $("step-number").value = String(i);
   $("step-count").textContent = T().lepesbol(lepesek.length);
-  $("step-first").disabled = $("step-back").disabled = i === 0;
-  $("step-forward").disabled = $("step-last").disabled = i === lepesek.length;
+  // Marked, not disabled: a disabled button would drop the focus to the page
+  // when the stepper reaches an end; a click there changes nothing anyway.
+  for (const [id, veg] of [["step-first", i === 0], ["step-back", i === 0],
+    ["step-forward", i === lepesek.length], ["step-last", i === lepesek.length]])
+    $(id).setAttribute("aria-disabled", String(veg));
   const valt = new Set();
   let kiemelt = null;
   if (i === 0) {
@@ -238,6 +255,7 @@ function lepesRajzol() {
       oszlopNevek(m)[l.column - 1], cellak.map((c) => c.sor));
   }
   tablaRajzol($("tableau"), oszlopNevek(m), allapot.tabla, valt, kiemelt);
+  szelesekJelol();
 }
 
 function letolt(forma) {
@@ -254,29 +272,22 @@ function letolt(forma) {
 function peldaValaszt() {
   const fajl = $("example").value;
   if (!fajl) return;
-  $("input").value = PELDAK[fajl];
-  betoltott = null;
-  nev = fajl.replace(/\.txt$/, "");
+  bemenetBe(null, fajl.replace(/\.txt$/, ""), PELDAK[fajl]);
+  $("example").value = fajl;
   linkFrissit();
 }
 
 async function fajlBetolt(fajl) {
-  const bajtok = new Uint8Array(await fajl.arrayBuffer());
-  const szoveg = new TextDecoder("utf-8", { ignoreBOM: true }).decode(bajtok);
-  $("input").value = szoveg;
-  // The text area reads its line ends as LF: compare with what it holds.
-  betoltott = { bajtok, szoveg: $("input").value };
-  $("example").value = "";
-  nev = fajl.name.replace(/\.[^.]*$/, "") || "input";
+  bemenetBe(new Uint8Array(await fajl.arrayBuffer()), fajl.name.replace(/\.[^.]*$/, "") || "input");
   linkFrissit();
   magyaraz();
 }
 
-function indul() {
+async function indul() {
   const valaszto = $("example");
   valaszto.append(el("option", { value: "" }, ""));
   for (const fajl of Object.keys(PELDAK)) valaszto.append(el("option", { value: fajl }, fajl.replace(/\.txt$/, "")));
-  const linkbol = linkOlvas();
+  const linkbol = await linkOlvas();
   if (!linkbol) {
     valaszto.value = "road.txt";
     peldaValaszt();
@@ -325,10 +336,12 @@ function indul() {
     e.preventDefault();
     lepesre(cel);
   });
-  window.addEventListener("hashchange", () => {
-    if (linkOlvas()) magyaraz();
+  window.addEventListener("hashchange", async () => {
+    if (await linkOlvas()) magyaraz();
     szovegekKiir();
   });
+  $("edit-full").addEventListener("click", egeszBe);
+  window.addEventListener("resize", szelesekJelol);
   magyaraz();
 }
 

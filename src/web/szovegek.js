@@ -15,6 +15,7 @@ const SZOVEGEK = {
     explain: "Explain",
     stop: "Stop",
     fut: "Running…",
+    halad: (menet, lepesek) => `Running… pass ${menet}, ${lepesek.toLocaleString("en")} symbols replaced so far.`,
     leallitva: "Stopped. The page is ready for the next run.",
     kesz: "Done.",
     memoria: (mi) => `Not enough memory in the browser for: ${mi}. The page goes on working.`,
@@ -24,14 +25,19 @@ const SZOVEGEK = {
     eredmenyCim: "Verdict",
     igen: "lossless",
     nem: "not lossless",
-    tanu: (w, s, f) => `Row ${w.row}, of the scheme ${s}, became entirely distinguished` +
-      (w.pass > 0 ? ` in pass ${w.pass}, at step ${w.step}, by dependency ${f}.` : " from the start."),
+    tanu: (w, s, i, f) => `Row ${w.row}, of the scheme ${s}, became entirely distinguished` +
+      (w.pass > 0 ? ` in pass ${w.pass}, at step ${w.step}, by dependency ${i} (${f}).` : " from the start."),
     osszegzes: (o) => `${db(o.rows, "row")}, ${db(o.columns, "column")}, ` +
       `${db(o.dependencies, "dependency", "dependencies")}; ` +
       `${db(o.passes, "pass", "passes")}, ${db(o.steps, "step")}.`,
     letoltes: "Download:",
     eredmenyfajl: "result file",
     szoveg: "text",
+    letoltesNevek: { result: "Download the result file", markdown: "Download the explanation as Markdown",
+      latex: "Download the explanation as LaTeX", json: "Download the explanation as JSON",
+      text: "Download the explanation as text" },
+    nincsFugges: "The input has no dependencies (they follow the schemes after an empty line): the chase changes nothing, so the decomposition is lossless only if one scheme holds every attribute.",
+    peldak: {},
     figyelmeztetesek: "Warnings",
     figyelmeztetes: (sor, mi, nev) => `Line ${sor}: ${mi}: “${nev}”`,
     fajtak: {
@@ -81,6 +87,10 @@ const SZOVEGEK = {
     kulcsokReszleges: "The search stopped at its limit: these keys were found, there may be more.",
     igenSzo: "yes", nemSzo: "no",
     labjegyzet: "Everything runs in this page, on this computer: nothing is sent anywhere.",
+    gorgess: "The table is wider than the page: scroll it sideways.",
+    reszben: (mb, kb) => `The file is ${mb} MB: the box shows its first ${kb} KB, read only; the run, the link and the downloads use the whole file.`,
+    egeszet: "Edit it in full (slow in a file this large)",
+    linkTul: (mb) => `The input (${mb} MB) is too large for a link, even packed: the page's address holds only the language. Share the file itself.`,
   },
   hu: {
     cim: "A veszteségmentes felbontás vizsgálata lépésről lépésre",
@@ -93,6 +103,7 @@ const SZOVEGEK = {
     explain: "Magyarázat",
     stop: "Leállítás",
     fut: "Fut…",
+    halad: (menet, lepesek) => `Fut… ${menet}. menet, eddig ${lepesek.toLocaleString("hu")} jel lecserélve.`,
     leallitva: "Leállítva. Az oldal kész a következő futásra.",
     kesz: "Kész.",
     memoria: (mi) => `Nincs elég memória a böngészőben ehhez: ${mi}. Az oldal tovább működik.`,
@@ -100,16 +111,23 @@ const SZOVEGEK = {
     letoltesek: "A letöltések készülnek…",
     hiba: "A futás hibával ért véget: ",
     eredmenyCim: "Döntés",
-    igen: "veszteségmentes",
-    nem: "nem veszteségmentes",
-    tanu: (w, s, f) => `A(z) ${w.row}. sor (${s} séma) ` + (w.pass > 0
-      ? `a(z) ${w.pass}. menetben, a(z) ${w.step}. lépésben, a(z) ${f}. függőség által lett csupa megkülönböztetett jel.`
+    // The verdict word is already Hungarian: what follows it says what it means.
+    igen: "a felbontás nem veszít információt",
+    nem: "a felbontás információt veszít",
+    tanu: (w, s, i, f) => `${nagy(nevelo(w.row))} ${w.row}. sor (${s} séma) ` + (w.pass > 0
+      ? `${nevelo(w.pass)} ${w.pass}. menetben, ${nevelo(w.step)} ${w.step}. lépésben, ${nevelo(i)} ${i}. (${f}) függőség által lett csupa megkülönböztetett jel.`
       : "már kezdetben csupa megkülönböztetett jel."),
     osszegzes: (o) => `${o.rows} sor, ${o.columns} oszlop, ${o.dependencies} függőség; ` +
       `${o.passes} menet, ${o.steps} lépés.`,
     letoltes: "Letöltés:",
     eredmenyfajl: "eredményfájl",
     szoveg: "szöveg",
+    letoltesNevek: { result: "Az eredményfájl letöltése", markdown: "A magyarázat letöltése Markdown formában",
+      latex: "A magyarázat letöltése LaTeX formában", json: "A magyarázat letöltése JSON formában",
+      text: "A magyarázat letöltése szövegként" },
+    nincsFugges: "A bemenetben nincs függőség (a sémák után, egy üres sor után következnek): a chase semmit sem változtat, így a felbontás csak akkor veszteségmentes, ha valamelyik séma minden attribútumot tartalmaz.",
+    peldak: { lossy: "veszteséges", road: "út", suppliers: "szállítók", teaching: "oktatás",
+      textbook: "tankönyvi", textbook_lossy: "tankönyvi, veszteséges" },
     figyelmeztetesek: "Figyelmeztetések",
     figyelmeztetes: (sor, mi, nev) => `${sor}. sor: ${mi}: „${nev}”`,
     fajtak: {
@@ -159,8 +177,20 @@ const SZOVEGEK = {
     kulcsokReszleges: "A keresés elérte a korlátját: ezek a megtalált kulcsok, lehet több is.",
     igenSzo: "igen", nemSzo: "nem",
     labjegyzet: "Minden ezen az oldalon, ezen a gépen fut: semmi sem megy el innen.",
+    gorgess: "A táblázat szélesebb az oldalnál: görgesd oldalra.",
+    reszben: (mb, kb) => `A fájl ${mb} MB: a mező csak az első ${kb} KB-ját mutatja, csak olvasásra; a futás, a link és a letöltések a teljes fájlt használják.`,
+    egeszet: "Szerkesztés teljes egészében (ekkora fájlnál lassú)",
+    linkTul: (mb) => `A bemenet (${mb} MB) tömörítve is túl nagy egy linkhez: az oldal címe csak a nyelvet tartalmazza. A fájlt magát oszd meg.`,
   },
 };
+
+// The Hungarian article before a number: "az" where its name begins with a
+// vowel (egy, öt, ezer, egymillió, ...), "a" elsewhere.
+function nevelo(n) {
+  const s = String(n);
+  return s[0] === "5" || (s[0] === "1" && s.length % 3 === 1) ? "az" : "a";
+}
+const nagy = (s) => s[0].toUpperCase() + s.slice(1);
 
 // One of the tool's sentences (M, from the worker) with {1}, {2}, ... filled in.
 const kitolt = (minta, ...ertekek) => (minta || "").replace(/\{(\d)\}/g,

@@ -156,10 +156,13 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
         assert.match(await page.textContent("#step-text"), new RegExp(`dependency ${step.dependency} `));
       }
       assert.deepEqual(await cells(page, "#tableau"), want.final);
-      assert.equal(await page.isDisabled("#step-forward"), true);
+      assert.equal(await page.getAttribute("#step-forward", "aria-disabled"), "true");
+      // At the end the button keeps the focus: it is marked, not disabled.
+      assert.equal(await page.evaluate(() => document.activeElement.id), "step-forward");
       for (let i = want.steps.length; i > 0; --i) await page.click("#step-back");
       assert.deepEqual(await cells(page, "#tableau"), want.initial);
-      assert.equal(await page.isDisabled("#step-back"), true);
+      assert.equal(await page.getAttribute("#step-back", "aria-disabled"), "true");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "step-back");
 
       await page.fill("#step-number", "2");
       await page.press("#step-number", "Enter");
@@ -206,16 +209,55 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       await close(again);
     });
 
+    test("the link keeps an input of any size and a file's bytes that are not UTF-8", async () => {
+      const page = await open(url());
+      // Over 16 KB of text: packed into the link, not dropped from it.
+      const big = "A,B\nB,C\n\n" + Array.from({ length: 5000 }, (_, i) => `B->C${" ".repeat(i % 7)}`).join("\n");
+      await page.evaluate((text) => {
+        const input = document.getElementById("input");
+        input.value = text;
+        input.dispatchEvent(new Event("input"));
+      }, big);
+      await page.waitForFunction(() => location.hash.startsWith("#z="));
+      const bigLink = await page.evaluate(() => location.href);
+      const latin1 = Buffer.from("caf\xe9,B\nB,C\n\nB->caf\xe9", "latin1");
+      await run(page, () => page.setInputFiles("#file", { name: "latin1.txt", mimeType: "text/plain", buffer: latin1 }));
+      await page.waitForFunction(() => location.hash.startsWith("#z="));
+      const latin1Link = await page.evaluate(() => location.href);
+      await close(page);
+
+      const again = await open(bigLink);
+      assert.equal(await again.inputValue("#input"), big);
+      await close(again);
+      const bytes = await open(latin1Link);
+      const [download] = await Promise.all([bytes.waitForEvent("download"), bytes.click("#download-result")]);
+      assert.ok(fs.readFileSync(await download.path()).equals(native(latin1, "result")));
+      const want = nativeJson(latin1);
+      assert.deepEqual(await bytes.$$eval("#final thead th", (ths) => ths.slice(1).map((th) => th.textContent)),
+        want.attributes.map((a) => a.name));
+      await close(bytes);
+    });
+
+    test("an input without dependencies is warned of", async () => {
+      const page = await open(`${url()}#input=${encodeURIComponent("A,B\nB,C\n")}`);
+      assert.match(await page.textContent("#warnings"), /The input has no dependencies/);
+      await close(page);
+    });
+
     test("the page in Hungarian", async () => {
       const page = await open(`${url()}#lang=hu`);
       assert.equal(await page.getAttribute("html", "lang"), "hu");
       assert.equal(await page.textContent("#explain"), "Magyarázat");
-      assert.equal(await page.textContent("#verdict"), "vesztesegmentes (veszteségmentes)");
+      assert.equal(await page.textContent("#verdict"), "vesztesegmentes (a felbontás nem veszít információt)");
+      assert.equal(await page.textContent("#tanu"), "Az 1. sor (A,B séma) az 1. menetben, az 1. lépésben, az 1. (B->C) függőség által lett csupa megkülönböztetett jel.");
+      assert.equal(await page.textContent("#example option[value='road.txt']"), "út");
+      assert.equal(await page.getAttribute("#download-text", "aria-label"), "A magyarázat letöltése szövegként");
+      assert.match(await page.textContent("footer"), /^lossless \d+\.\d+\.\d+\. Minden ezen az oldalon/);
       assert.match(await page.textContent("#step-text"), /^A kezdő tábla/);
       await page.click("#step-forward");
       assert.match(await page.textContent("#step-text"), /^1\. menet, 1\. függőség \(B->C\)/);
       await run(page, () => page.selectOption("#example", "lossy.txt"));
-      assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (nem veszteségmentes)");
+      assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (a felbontás információt veszít)");
       for (const format of ["markdown", "text"]) {
         const [download] = await Promise.all([page.waitForEvent("download"), page.click(`#download-${format}`)]);
         assert.ok(fs.readFileSync(await download.path()).equals(native(example("lossy.txt"), format, "hu")), format);
@@ -226,6 +268,8 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.textContent("#explain"), "Explain");
       assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
       assert.match(await page.evaluate(() => location.hash), /&lang=en$/);
+      assert.equal(await page.getAttribute("#download-json", "aria-label"), "Download the explanation as JSON");
+      assert.match(await page.textContent("footer"), /^lossless \d+\.\d+\.\d+\. Everything runs/);
       await close(page);
     });
 
