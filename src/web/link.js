@@ -12,8 +12,8 @@ const OLVASHATO_LINK = 2000;
 const LINKKORLAT = 1000000;
 
 // Run inside the link's worker, from their source text.
-async function becsomagol(bajtok) {
-  const folyam = new Blob([bajtok]).stream().pipeThrough(new CompressionStream("deflate-raw"));
+async function becsomagol(blob) {
+  const folyam = blob.stream().pipeThrough(new CompressionStream("deflate-raw"));
   const kicsi = new Uint8Array(await new Response(folyam).arrayBuffer());
   let s = "";
   for (let i = 0; i < kicsi.length; i += 0x8000) s += String.fromCharCode(...kicsi.subarray(i, i + 0x8000));
@@ -69,18 +69,18 @@ const utf8e = (bajtok) => {
 let linkUtolso = 0;
 async function linkFrissit() {
   const sorszam = ++linkUtolso;
-  const bajtok = bemenetBajtok();
-  const szoveg = bajtok.length <= OLVASHATO_LINK ? utf8e(bajtok) : null;
+  const blob = bemenet();
+  const szoveg = blob.size <= OLVASHATO_LINK ? utf8e(new Uint8Array(await blob.arrayBuffer())) : null;
   let resz;
   if (szoveg !== null && encodeURIComponent(szoveg).length <= OLVASHATO_LINK) {
     resz = "input=" + encodeURIComponent(szoveg);
   } else {
-    resz = "z=" + await linkMunka({ be: bajtok });
+    resz = "z=" + await linkMunka({ be: blob });
   }
   if (sorszam !== linkUtolso) return;
   const tul = resz.length > LINKKORLAT;
   $("link-note").hidden = !tul;
-  $("link-note").textContent = tul ? T().linkTul((bajtok.length / 1048576).toFixed(1)) : "";
+  $("link-note").textContent = tul ? T().linkTul((blob.size / 1048576).toFixed(1)) : "";
   history.replaceState(null, "", "#" + (tul ? "" : resz + "&") + "lang=" + nyelv);
 }
 
@@ -97,7 +97,7 @@ async function linkOlvas() {
     } catch {
       return false;
     }
-    bemenetBe(bajtok, "input");
+    await bemenetBe(new Blob([bajtok]), "input");
     return true;
   }
   if (!resz.has("input")) return false;

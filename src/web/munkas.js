@@ -1,7 +1,12 @@
 // The worker: runs the tool on the input's bytes, once per output asked for,
 // each run in a fresh instance of the module (a run's state is built for one
-// run), and posts each output's bytes as soon as it is there.
+// run), and posts each output's bytes as soon as it is there. The
+// explanation's JSON is read here too, so that the page's own thread never
+// parses it; beyond LATHATO it is not read at all, only kept for download,
+// since handing the page a larger one would take its thread as long.
 "use strict";
+
+const LATHATO = 4 * 1024 * 1024;
 
 // An ASCII string into the module's memory, ended by a zero byte.
 function cSzoveg(motor, s) {
@@ -47,7 +52,7 @@ async function mondatok(nyelv) {
 }
 
 self.onmessage = async (e) => {
-  const bajtok = new Uint8Array(e.data.bajtok);
+  const bajtok = new Uint8Array(await e.data.bemenet.arrayBuffer());
   try {
     self.postMessage({ mondatok: await mondatok(e.data.nyelv) });
   } catch (hiba) {
@@ -65,7 +70,10 @@ self.onmessage = async (e) => {
     try {
       const { statusz, bajtok: ki } = await futtat(bajtok, forma, e.data.nyelv);
       elfogyott = statusz === 4 && forma !== "result";
-      self.postMessage({ forma, statusz, bajtok: ki.buffer }, [ki.buffer]);
+      const uzenet = { forma, statusz, bajtok: ki.buffer };
+      if (forma === "json" && statusz === 0 && ki.length <= LATHATO)
+        uzenet.magyarazat = JSON.parse(new TextDecoder().decode(ki));
+      self.postMessage(uzenet, [ki.buffer]);
     } catch (hiba) {
       self.postMessage({ forma, hiba: String(hiba && hiba.message ? hiba.message : hiba) });
     }

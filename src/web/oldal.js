@@ -1,13 +1,14 @@
 // The page: the input, the run in a worker, the verdict, the stepper and the
 // downloads.
 
-// Past this size the explanation is not shown, only offered whole for download.
-const KORLAT = 32 * 1024 * 1024;
 // The input box holds a file up to this many bytes: a larger one is shown in
 // part, and read only, until the user asks to edit it in full, since a box of
 // megabytes takes seconds for each key press.
-const MUTATOTT = 64 * 1024;
+const MUTATOTT = 32 * 1024;
 const FORMAK = ["result", "json", "markdown", "latex", "text"];
+// What every run makes: the verdict and what the page shows. The other
+// formats are made when they are asked for.
+const MINDIG = ["result", "json"];
 const KITERJESZTES = { result: ".result.txt", markdown: ".md", latex: ".tex", json: ".json", text: ".explain.txt" };
 
 const $ = (id) => document.getElementById(id);
@@ -19,51 +20,50 @@ let fut = false;       // a run is under way in it
 let kimenetek = {};    // the run's outputs by format, as bytes
 let magyarazat = null; // the explanation's JSON, parsed
 let allapot = null;    // the stepper: the tableau shown and its step
-let betoltott = null;  // an opened file: its bytes and its text, kept while the text is unchanged
+let betoltott = null;  // an opened file: its bytes, kept until the box is edited
 let nev = "input";     // the downloads' names start with it
 let megtartott = 0;    // the step to show when the explanation comes
 let M = {};            // the tool's own sentences in the language, from the worker
+let futott = null;     // the last run: its number, input bytes and language, for the formats asked for later
 
 const motorUrl = URL.createObjectURL(new Blob([$("motor").textContent], { type: "text/javascript" }));
 
-// The input's bytes: those of the opened file while its text stands as it
-// was opened (a file need not be UTF-8), otherwise the text as UTF-8.
-function bemenetBajtok() {
-  const szoveg = $("input").value;
-  if (betoltott && betoltott.szoveg === szoveg) return betoltott.bajtok.slice();
-  return new TextEncoder().encode(szoveg);
+// The input as a Blob: the opened file itself until the box is edited (a
+// file need not be UTF-8), otherwise the text as UTF-8. A Blob, so that the
+// workers read a large file and the page's thread never copies it.
+function bemenet() {
+  return betoltott ? betoltott.blob : new Blob([$("input").value]);
 }
 
-// Puts an input in the box: a file's bytes, or a text (`bajtok` null). Of a
+// Puts an input in the box: a file (a Blob), or a text (`blob` null). Of a
 // large file the box shows the lines of its first MUTATOTT bytes.
-function bemenetBe(bajtok, fajlnev, szoveg) {
+async function bemenetBe(blob, fajlnev, szoveg) {
   const doboz = $("input");
   $("example").value = "";
   nev = fajlnev;
-  const resze = bajtok && bajtok.length > MUTATOTT;
+  const resze = blob && blob.size > MUTATOTT;
   doboz.readOnly = resze;
   $("input-note").hidden = !resze;
-  if (!bajtok) {
+  if (!blob) {
     doboz.value = szoveg;
     betoltott = null;
     return;
   }
-  let vege = bajtok.length;
+  betoltott = { blob };
+  const eleje = new Uint8Array(await blob.slice(0, MUTATOTT + 1).arrayBuffer());
+  let vege = eleje.length;
   if (resze) {
-    vege = bajtok.lastIndexOf(10, MUTATOTT) + 1 || MUTATOTT;
-    $("input-note-text").textContent = T().reszben((bajtok.length / 1048576).toFixed(1), (vege / 1024).toFixed(0));
+    vege = eleje.lastIndexOf(10, MUTATOTT) + 1 || MUTATOTT;
+    $("input-note-text").textContent = T().reszben((blob.size / 1048576).toFixed(1), (vege / 1024).toFixed(0));
   }
-  doboz.value = new TextDecoder("utf-8", { ignoreBOM: true }).decode(bajtok.subarray(0, vege));
-  // The text area reads its line ends as LF: compare with what it holds.
-  betoltott = { bajtok, szoveg: doboz.value };
+  doboz.value = new TextDecoder("utf-8", { ignoreBOM: true }).decode(eleje.subarray(0, vege));
 }
 
 // The whole of a large file into the box, for editing, when the user asks.
-function egeszBe() {
+async function egeszBe() {
   const doboz = $("input");
-  doboz.value = new TextDecoder("utf-8", { ignoreBOM: true }).decode(betoltott.bajtok);
+  doboz.value = new TextDecoder("utf-8", { ignoreBOM: true }).decode(await betoltott.blob.arrayBuffer());
   doboz.readOnly = false;
-  betoltott.szoveg = doboz.value;
   $("input-note").hidden = true;
 }
 
@@ -132,6 +132,7 @@ function magyaraz(lepes) {
       fut = false;
       leall();
       const nevek = hianyzik.map((f) => $(`download-${f}`).textContent).join(", ");
+      for (const f of FORMAK) if (!MINDIG.includes(f)) $(`download-${f}`).disabled = !kimenetek.result;
       if (hianyzik.length === 0) allapotKiir(T().kesz, "done");
       else allapotKiir(T().memoria(nevek), kimenetek.result ? "done" : "failed");
     } else if (d.hiba !== undefined) {
@@ -141,7 +142,7 @@ function magyaraz(lepes) {
       hianyzik.push(d.forma);
       if (d.forma === "json") vagas(T().nincsMemoria);
     } else {
-      kimenet(d.forma, new Uint8Array(d.bajtok));
+      kimenet(d.forma, new Uint8Array(d.bajtok), d.magyarazat);
     }
   };
   w.onerror = (e) => {
@@ -149,31 +150,30 @@ function magyaraz(lepes) {
     leall();
     allapotKiir(T().hiba + (e.message || ""), "failed");
   };
-  const bajtok = bemenetBajtok();
-  w.postMessage({ bajtok: bajtok.buffer, formak: FORMAK, nyelv }, [bajtok.buffer]);
+  futott = { szam: (futott ? futott.szam : 0) + 1, blob: bemenet(), nyelv };
+  w.postMessage({ bemenet: futott.blob, formak: MINDIG, nyelv });
 }
 
 // The result file comes first, and with it the verdict; the explanation
 // shows the rest, when it is there and the page can hold it.
-function kimenet(forma, bajtok) {
+function kimenet(forma, bajtok, olvasott) {
   kimenetek[forma] = bajtok;
   $(`download-${forma}`).disabled = false;
   if (forma === "result") {
-    const szoveg = new TextDecoder().decode(bajtok);
-    verdiktRajzol(szoveg.slice(szoveg.lastIndexOf("\r\n") + 2));
+    // The verdict is the file's last line; the rest is the input again.
+    verdiktRajzol(new TextDecoder().decode(bajtok.subarray(bajtok.lastIndexOf(10) + 1)));
     $("cut").hidden = true;
     reszek(false);
     $("eredmeny").hidden = false;
   } else if (forma === "json") {
-    if (bajtok.length > KORLAT) {
+    if (!olvasott) {
       vagas(T().vagott((bajtok.length / 1048576).toFixed(1)));
     } else {
-      magyarazat = JSON.parse(new TextDecoder().decode(bajtok));
+      magyarazat = olvasott;
       allapot = null;
       eredmenyRajzol();
       lepesre(megtartott);
     }
-    allapotKiir(T().letoltesek, "running");
   }
 }
 
@@ -211,7 +211,6 @@ function eredmenyRajzol() {
   if (!allapot) allapot = { tabla: (m.initial || []).map((s) => s.slice()), lepes: 0 };
   lepesRajzol();
   $("eredmeny").hidden = false;
-  szelesekJelol();
 }
 
 // The stepper moves the shown tableau a step at a time, forward by the
@@ -254,13 +253,49 @@ function lepesRajzol() {
     $("step-text").textContent = T().lepesSzoveg(l, fuggosegSor(m, l.dependency), T().egyezik(l.rows || []),
       oszlopNevek(m)[l.column - 1], cellak.map((c) => c.sor));
   }
-  tablaRajzol($("tableau"), oszlopNevek(m), allapot.tabla, valt, kiemelt);
-  szelesekJelol();
+  const elso = i > 0 ? lepesCellai(lepesek[i - 1])[0] : null;
+  tablaRajzol($("tableau"), oszlopNevek(m), allapot.tabla,
+    { valt, kiemelt, mutat: elso ? { sor: elso.sor, oszlop: elso.oszlop } : null });
 }
 
+// A format not made yet is made now, in a worker of its own, from the last
+// run's bytes; the page goes on meanwhile.
 function letolt(forma) {
+  if (kimenetek[forma]) {
+    ment(forma);
+    return;
+  }
+  if (!futott || $(`download-${forma}`).getAttribute("aria-busy") === "true") return;
+  const { szam, blob, nyelv: ny } = futott;
+  const gomb = $(`download-${forma}`);
+  const t = T();
+  gomb.setAttribute("aria-busy", "true");
+  allapotKiir(t.keszul(gomb.textContent), "preparing");
+  const w = new Worker(motorUrl);
+  const vege = (szoveg, futas) => {
+    w.terminate();
+    gomb.removeAttribute("aria-busy");
+    if (futott.szam === szam && !fut) allapotKiir(szoveg, futas);
+  };
+  w.onmessage = (e) => {
+    const d = e.data;
+    if (d.hiba !== undefined) {
+      vege(t.hiba + d.hiba, "done");
+    } else if (d.forma === forma && d.statusz === 4) {
+      vege(t.memoria(gomb.textContent), "done");
+    } else if (d.forma === forma && futott.szam === szam) {
+      kimenetek[forma] = new Uint8Array(d.bajtok);
+      vege(t.kesz, "done");
+      ment(forma);
+    } else if (d.kesz) {
+      vege(t.kesz, "done");
+    }
+  };
+  w.postMessage({ bemenet: blob, formak: [forma], nyelv: ny });
+}
+
+function ment(forma) {
   const bajtok = kimenetek[forma];
-  if (!bajtok) return;
   const url = URL.createObjectURL(new Blob([bajtok], { type: "application/octet-stream" }));
   const a = el("a", { href: url, download: nev + KITERJESZTES[forma] });
   document.body.append(a);
@@ -278,7 +313,7 @@ function peldaValaszt() {
 }
 
 async function fajlBetolt(fajl) {
-  bemenetBe(new Uint8Array(await fajl.arrayBuffer()), fajl.name.replace(/\.[^.]*$/, "") || "input");
+  await bemenetBe(fajl, fajl.name.replace(/\.[^.]*$/, "") || "input");
   linkFrissit();
   magyaraz();
 }
@@ -307,8 +342,9 @@ async function indul() {
   // the browser more than a key press.
   let kesleltetes = 0;
   $("input").addEventListener("input", () => {
+    if (valaszto.value) nev = "input";
     valaszto.value = "";
-    if (!betoltott) nev = "input";
+    betoltott = null;
     clearTimeout(kesleltetes);
     kesleltetes = setTimeout(linkFrissit, 300);
   });
@@ -341,7 +377,7 @@ async function indul() {
     szovegekKiir();
   });
   $("edit-full").addEventListener("click", egeszBe);
-  window.addEventListener("resize", szelesekJelol);
+  for (const g of document.querySelectorAll(".gorgeto")) szelesek.observe(g);
   magyaraz();
 }
 

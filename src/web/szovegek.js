@@ -1,5 +1,8 @@
 // Every text the page itself shows, once per language. The explanation's own
 // words come from the tool.
+// A large number in groups of three digits; the browser's own formatting
+// first loads its locale data, which holds the page for a tenth of a second.
+const ezres = (n, jel) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, jel);
 // A count with its noun, singular for one.
 const db = (n, egy, tobb = egy + "s") => `${n} ${n === 1 ? egy : tobb}`;
 
@@ -15,12 +18,12 @@ const SZOVEGEK = {
     explain: "Explain",
     stop: "Stop",
     fut: "Running…",
-    halad: (menet, lepesek) => `Running… pass ${menet}, ${lepesek.toLocaleString("en")} symbols replaced so far.`,
+    halad: (menet, lepesek) => `Running… pass ${menet}, ${ezres(lepesek, ",")} symbols replaced so far.`,
     leallitva: "Stopped. The page is ready for the next run.",
     kesz: "Done.",
     memoria: (mi) => `Not enough memory in the browser for: ${mi}. The page goes on working.`,
     nincsMemoria: "The explanation needs more memory than the browser gives this page: the verdict above is whole.",
-    letoltesek: "Preparing the downloads…",
+    keszul: (mi) => `Making the download: ${mi}…`,
     hiba: "The run failed: ",
     eredmenyCim: "Verdict",
     igen: "lossless",
@@ -88,6 +91,9 @@ const SZOVEGEK = {
     igenSzo: "yes", nemSzo: "no",
     labjegyzet: "Everything runs in this page, on this computer: nothing is sent anywhere.",
     gorgess: "The table is wider than the page: scroll it sideways.",
+    elozo: "previous", kovetkezo: "next", sorokSzo: "rows", oszlopokSzo: "columns",
+    lapon: (mi, eleje, vege, db) => `${mi} ${eleje}–${vege} of ${db}`,
+    tobbi: (n) => `… and ${n} more; the downloads hold them all.`,
     reszben: (mb, kb) => `The file is ${mb} MB: the box shows its first ${kb} KB, read only; the run, the link and the downloads use the whole file.`,
     egeszet: "Edit it in full (slow in a file this large)",
     linkTul: (mb) => `The input (${mb} MB) is too large for a link, even packed: the page's address holds only the language. Share the file itself.`,
@@ -103,12 +109,12 @@ const SZOVEGEK = {
     explain: "Magyarázat",
     stop: "Leállítás",
     fut: "Fut…",
-    halad: (menet, lepesek) => `Fut… ${menet}. menet, eddig ${lepesek.toLocaleString("hu")} jel lecserélve.`,
+    halad: (menet, lepesek) => `Fut… ${menet}. menet, eddig ${ezres(lepesek, "\u00a0")} jel lecserélve.`,
     leallitva: "Leállítva. Az oldal kész a következő futásra.",
     kesz: "Kész.",
     memoria: (mi) => `Nincs elég memória a böngészőben ehhez: ${mi}. Az oldal tovább működik.`,
     nincsMemoria: "A magyarázathoz több memória kell, mint amennyit a böngésző ennek az oldalnak ad: a fenti döntés teljes.",
-    letoltesek: "A letöltések készülnek…",
+    keszul: (mi) => `A letöltés készül: ${mi}…`,
     hiba: "A futás hibával ért véget: ",
     eredmenyCim: "Döntés",
     // The verdict word is already Hungarian: what follows it says what it means.
@@ -178,6 +184,9 @@ const SZOVEGEK = {
     igenSzo: "igen", nemSzo: "nem",
     labjegyzet: "Minden ezen az oldalon, ezen a gépen fut: semmi sem megy el innen.",
     gorgess: "A táblázat szélesebb az oldalnál: görgesd oldalra.",
+    elozo: "előző", kovetkezo: "következő", sorokSzo: "sorok", oszlopokSzo: "oszlopok",
+    lapon: (mi, eleje, vege, db) => `${mi}: ${eleje}–${vege} / ${db}`,
+    tobbi: (n) => `… és még ${n}; a letöltések mindet tartalmazzák.`,
     reszben: (mb, kb) => `A fájl ${mb} MB: a mező csak az első ${kb} KB-ját mutatja, csak olvasásra; a futás, a link és a letöltések a teljes fájlt használják.`,
     egeszet: "Szerkesztés teljes egészében (ekkora fájlnál lassú)",
     linkTul: (mb) => `A bemenet (${mb} MB) tömörítve is túl nagy egy linkhez: az oldal címe csak a nyelvet tartalmazza. A fájlt magát oszd meg.`,
