@@ -19,15 +19,15 @@ function cSzoveg(motor, s) {
 // The module's code is compiled once per worker and shared by every fresh
 // instance: compiling it is most of what an instance costs. It is the data
 // URI inside the one classic script the build makes.
-let forditott = null;
+let leforditott = null;
 function ujMotor() {
-  if (!forditott) {
+  if (!leforditott) {
     const kod = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/.exec(LosslessMotor.toString())[1];
-    forditott = WebAssembly.compile(Uint8Array.from(atob(kod), (c) => c.charCodeAt(0)));
+    leforditott = WebAssembly.compile(Uint8Array.from(atob(kod), (c) => c.charCodeAt(0)));
   }
   return LosslessMotor({
     instantiateWasm(info, kesz) {
-      forditott.then((modul) => WebAssembly.instantiate(modul, info).then((p) => kesz(p, modul)))
+      leforditott.then((modul) => WebAssembly.instantiate(modul, info).then((p) => kesz(p, modul)))
         .catch((hiba) => self.postMessage({ hiba: String(hiba && hiba.message ? hiba.message : hiba) }));
       return {};
     },
