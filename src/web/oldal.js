@@ -35,6 +35,9 @@ function bemenet() {
   return betoltott ? betoltott.blob : new Blob([$("input").value]);
 }
 
+// A size as a person reads it: KB below a megabyte, MB above.
+const meret = (bajt) => (bajt < 1048576 ? `${Math.round(bajt / 1024)} KB` : `${(bajt / 1048576).toFixed(1)} MB`);
+
 // Puts an input in the box: a file (a Blob), or a text (`blob` null). Of a
 // large file the box shows the lines of its first MUTATOTT bytes.
 async function bemenetBe(blob, fajlnev, szoveg) {
@@ -54,7 +57,7 @@ async function bemenetBe(blob, fajlnev, szoveg) {
   let vege = eleje.length;
   if (resze) {
     vege = eleje.lastIndexOf(10, MUTATOTT) + 1 || MUTATOTT;
-    $("input-note-text").textContent = T().reszben((blob.size / 1048576).toFixed(1), (vege / 1024).toFixed(0));
+    $("input-note-text").textContent = T().reszben(meret(blob.size), meret(vege));
   }
   doboz.value = new TextDecoder("utf-8", { ignoreBOM: true }).decode(eleje.subarray(0, vege));
 }
