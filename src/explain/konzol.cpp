@@ -11,6 +11,9 @@
 #else
 #include <unistd.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 namespace {
 
@@ -42,11 +45,22 @@ tipNyelv AlapNyelv() {
   return tipNyelv::kAngol;
 }
 
+#ifdef __EMSCRIPTEN__
+// In the page the run is a worker's: how far it is goes to the page.
+EM_JS(void, OldalnakHalad, (int32_t menet, double lepesek),
+      { postMessage({ halad : [ menet, lepesek ] }); });
+#endif
+
 void Halad(int32_t menet, int64_t lepesek) {
   const tipOra::time_point most = tipOra::now();
-  if (most - indulas < std::chrono::seconds(1) || most - utolso < std::chrono::milliseconds(250) ||
-      !Terminal())
+  if (most - indulas < std::chrono::seconds(1) || most - utolso < std::chrono::milliseconds(250))
     return;
+#ifdef __EMSCRIPTEN__
+  utolso = most;
+  OldalnakHalad(menet, static_cast<double>(lepesek));
+  return;
+#endif
+  if (!Terminal()) return;
   utolso = most;
   mutatta = true;
   std::cerr << '\r' << Szo(tipSzo::kHaladas, {std::to_string(menet), std::to_string(lepesek)})

@@ -1,5 +1,6 @@
 // What lossless-explain needs from the platform: the user's language, progress
-// on a terminal, and a Windows console that shows accents.
+// on a terminal (in the page, a message to it), and a Windows console that
+// shows accents.
 #ifndef LOSSLESS_EXPLAIN_KONZOL_H_
 #define LOSSLESS_EXPLAIN_KONZOL_H_
 
@@ -13,7 +14,8 @@
 tipNyelv AlapNyelv();
 
 // Shows how far the chase is on standard error, when that is a terminal and
-// the work has taken more than a second; at most a few times a second.
+// the work has taken more than a second; at most a few times a second. In
+// the page the worker posts it instead.
 void Halad(int32_t menet, int64_t lepesek);
 // Clears what Halad showed.
 void HaladVege();

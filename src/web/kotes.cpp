@@ -4,13 +4,16 @@
 // run, so the page makes a fresh instance of the module for every output.
 #include <emscripten/emscripten.h>
 
+#include <cstdio>
 #include <new>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/driver.h"
 #include "engine/lossless.h"
+#include "explain/ellenpelda.h"
 #include "explain/forma.h"
 #include "explain/szotar.h"
 
@@ -63,6 +66,57 @@ EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mi
 // decomposition, as an input file, into the output; empty where it cannot
 // be written.
 EMSCRIPTEN_KEEPALIVE void Javaslat(int i) { kimenet = javaslatok.at(i == 1 ? 1 : 0); }
+
+// The patterns of lossless-explain's sentences that the page shows, {1}, {2},
+// ... as in the language tables, so that the page words them as the text
+// output does: a JSON object by the page's names, into the output.
+EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
+  nyelv = std::string(nyelvkod) == "hu" ? tipNyelv::kMagyar : tipNyelv::kAngol;
+  static const std::pair<const char*, tipSzo> mondatok[] = {
+      {"relacio", tipSzo::kRelacio},
+      {"teljesul", tipSzo::kTeljesul},
+      {"vetuletek", tipSzo::kVetuletek},
+      {"vetulet", tipSzo::kVetulet},
+      {"illesztes", tipSzo::kIllesztes},
+      {"hianyJel", tipSzo::kHianySzoveg},
+      {"hianyzik", tipSzo::kHianyzik},
+      {"tipp", tipSzo::kTipp},
+      {"megorzesMagyaraz", tipSzo::kMegorzesMagyaraz},
+      {"megorzesFugg", tipSzo::kMegorzesFugg},
+      {"noves", tipSzo::kNoves},
+      {"marMegvan", tipSzo::kMarMegvan},
+      {"megmarad", tipSzo::kMegmarad},
+      {"elveszett", tipSzo::kElveszett},
+      {"nincsMegorzendo", tipSzo::kNincsMegorzendo},
+      {"mindMegmarad", tipSzo::kMindMegmarad},
+      {"elveszett1", tipSzo::kElveszett1},
+      {"elveszettT", tipSzo::kElveszettT},
+      {"es", tipSzo::kEs},
+      {"sorszam", tipSzo::kSorszam},
+  };
+  kimenet = "{";
+  for (const auto& [nev, szo] : mondatok) {
+    kimenet += std::string(kimenet.size() > 1 ? ",\n" : "") + "\"" + nev + "\": \"";
+    for (const char* c = Minta(szo); *c != '\0'; ++c) {
+      if (*c == '"' || *c == '\\') {
+        kimenet += '\\';
+        kimenet += *c;
+      } else if (static_cast<unsigned char>(*c) < 0x20) {
+        char kodolt[8];
+        std::snprintf(kodolt, sizeof kodolt, "\\u%04x", static_cast<unsigned>(*c));
+        kimenet += kodolt;
+      } else {
+        kimenet += *c;
+      }
+    }
+    kimenet += '"';
+  }
+  // The join's limit is the tool's, not the language's: written in here.
+  kimenet += ",\n\"tulNagy\": \"" +
+             Kitolt(Minta(tipSzo::kTulNagy), {std::to_string(kIllesztesHatar)},
+                    [](const std::string& s) { return s; }) +
+             "\"}";
+}
 
 EMSCRIPTEN_KEEPALIVE const char* Kimenet() { return kimenet.data(); }
 

@@ -1,7 +1,12 @@
 // The worker: runs the tool on the input's bytes, once per output asked for,
 // each run in a fresh instance of the module (a run's state is built for one
-// run), and posts each output's bytes as soon as it is there.
+// run), and posts each output's bytes as soon as it is there. The
+// explanation's JSON is read here too, so that the page's own thread never
+// parses it; beyond LATHATO it is not read at all, only kept for download,
+// since handing the page a larger one would take its thread as long.
 "use strict";
+
+const LATHATO = 4 * 1024 * 1024;
 
 // An ASCII string into the module's memory, ended by a zero byte.
 function cSzoveg(motor, s) {
@@ -11,17 +16,49 @@ function cSzoveg(motor, s) {
   return hol;
 }
 
+// The module's code is compiled once per worker and shared by every fresh
+// instance: compiling it is most of what an instance costs. It is the data
+// URI inside the one classic script the build makes.
+let leforditott = null;
+function ujMotor() {
+  if (!leforditott) {
+    const kod = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/.exec(LosslessMotor.toString())[1];
+    leforditott = WebAssembly.compile(Uint8Array.from(atob(kod), (c) => c.charCodeAt(0)));
+  }
+  return LosslessMotor({
+    instantiateWasm(info, kesz) {
+      leforditott.then((modul) => WebAssembly.instantiate(modul, info).then((p) => kesz(p, modul)))
+        .catch((hiba) => self.postMessage({ hiba: String(hiba && hiba.message ? hiba.message : hiba) }));
+      return {};
+    },
+  });
+}
+
+const kimenet = (motor) => motor.HEAPU8.slice(motor._Kimenet(), motor._Kimenet() + motor._Kimenethossz());
+
 async function futtat(bajtok, forma, nyelv) {
-  const motor = await LosslessMotor();
+  const motor = await ujMotor();
   const be = motor._malloc(Math.max(bajtok.length, 1));
   motor.HEAPU8.set(bajtok, be);
   const statusz = motor._Futtat(be, bajtok.length, cSzoveg(motor, forma), cSzoveg(motor, nyelv));
-  const hol = motor._Kimenet();
-  return { statusz, bajtok: motor.HEAPU8.slice(hol, hol + motor._Kimenethossz()) };
+  return { statusz, bajtok: kimenet(motor) };
+}
+
+// The tool's sentences that the page fills in, in the language.
+async function mondatok(nyelv) {
+  const motor = await ujMotor();
+  motor._Mondatok(cSzoveg(motor, nyelv));
+  return JSON.parse(new TextDecoder().decode(kimenet(motor)));
 }
 
 self.onmessage = async (e) => {
-  const bajtok = new Uint8Array(e.data.bajtok);
+  const bajtok = new Uint8Array(await e.data.bemenet.arrayBuffer());
+  try {
+    self.postMessage({ mondatok: await mondatok(e.data.nyelv) });
+  } catch (hiba) {
+    self.postMessage({ hiba: String(hiba && hiba.message ? hiba.message : hiba) });
+    return;
+  }
   // Every format tells the same chase: where one ran out of memory, so
   // would the others.
   let elfogyott = false;
@@ -33,7 +70,10 @@ self.onmessage = async (e) => {
     try {
       const { statusz, bajtok: ki } = await futtat(bajtok, forma, e.data.nyelv);
       elfogyott = statusz === 4 && forma !== "result";
-      self.postMessage({ forma, statusz, bajtok: ki.buffer }, [ki.buffer]);
+      const uzenet = { forma, statusz, bajtok: ki.buffer };
+      if (forma === "json" && statusz === 0 && ki.length <= LATHATO)
+        uzenet.magyarazat = JSON.parse(new TextDecoder().decode(ki));
+      self.postMessage(uzenet, [ki.buffer]);
     } catch (hiba) {
       self.postMessage({ forma, hiba: String(hiba && hiba.message ? hiba.message : hiba) });
     }

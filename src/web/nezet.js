@@ -20,31 +20,100 @@ function urit(e) {
   return e;
 }
 
+// A table shows this many rows and columns at a time, with buttons to page
+// through the rest: drawing a tableau of a garbage file whole took the tab
+// for seconds.
+const LAPSOR = 50;
+const LAPOSZLOP = 30;
+const lapok = new WeakMap(); // a table: the first row and column it shows, from 0
+
 // A tableau or relation into `tabla`: a header of column names, a row number
 // in front of each row. `valt` holds "row,column" of the cells to mark (from
-// 1), `kiemelt` the row numbers to mark.
-function tablaRajzol(tabla, fejlec, sorok, valt, kiemelt, sorszamok) {
+// 1), `kiemelt` the row numbers to mark as agreeing, `hianyzo` those to mark
+// as the tuple the relation lacks; `mutat`, a cell {sor, oszlop} (from 1)
+// whose page to show.
+function tablaRajzol(tabla, fejlec, sorok, { valt, kiemelt, hianyzo, mutat } = {}) {
+  const lap = lapok.get(tabla) || { sor: 0, oszlop: 0 };
+  lapok.set(tabla, lap);
+  if (mutat) {
+    lap.sor = Math.floor((mutat.sor - 1) / LAPSOR) * LAPSOR;
+    lap.oszlop = Math.floor((mutat.oszlop - 1) / LAPOSZLOP) * LAPOSZLOP;
+  }
+  lap.sor = Math.max(0, Math.min(lap.sor, Math.floor((sorok.length - 1) / LAPSOR) * LAPSOR));
+  lap.oszlop = Math.max(0, Math.min(lap.oszlop, Math.floor((fejlec.length - 1) / LAPOSZLOP) * LAPOSZLOP));
+  const c0 = lap.oszlop, c1 = Math.min(fejlec.length, c0 + LAPOSZLOP);
+  const r0 = lap.sor, r1 = Math.min(sorok.length, r0 + LAPSOR);
   urit(tabla);
+  const ujra = (sor, oszlop) => {
+    lap.sor = sor;
+    lap.oszlop = oszlop;
+    tablaRajzol(tabla, fejlec, sorok, { valt, kiemelt, hianyzo });
+  };
+  if (sorok.length > LAPSOR || fejlec.length > LAPOSZLOP) {
+    const t = T();
+    const lapozo = (cim, eleje, vege, db, lepes, hova) => el("span", { osztaly: "lapozo" },
+      lapGomb(`${t.elozo}: ${cim}`, "◀", eleje === 0, () => hova(eleje - lepes)),
+      ` ${t.lapon(cim, eleje + 1, vege, db)} `,
+      lapGomb(`${t.kovetkezo}: ${cim}`, "▶", vege >= db, () => hova(eleje + lepes)));
+    const felirat = el("caption");
+    if (sorok.length > LAPSOR) felirat.append(lapozo(t.sorokSzo, r0, r1, sorok.length, LAPSOR, (r) => ujra(r, c0)));
+    if (fejlec.length > LAPOSZLOP) felirat.append(lapozo(t.oszlopokSzo, c0, c1, fejlec.length, LAPOSZLOP, (c) => ujra(r0, c)));
+    tabla.append(felirat);
+  }
   const fej = el("tr", {}, el("th", { scope: "col" }, T().sor));
-  fejlec.forEach((nev, i) => fej.append(el("th", { scope: "col", title: `${i + 1}` }, nev)));
+  for (let c = c0; c < c1; ++c) fej.append(el("th", { scope: "col", title: `${c + 1}: ${fejlec[c]}` }, fejlec[c]));
   tabla.append(el("thead", {}, fej));
   const torzs = el("tbody");
-  sorok.forEach((sor, r) => {
-    const szam = sorszamok ? sorszamok[r] : r + 1;
-    const tr = el("tr", kiemelt && kiemelt.has(szam) ? { osztaly: "egyezo" } : {}, el("th", { scope: "row" }, szam));
-    sor.forEach((cella, c) => {
-      const jelolt = valt && valt.has(`${szam},${c + 1}`);
-      tr.append(el("td", jelolt ? { osztaly: "valt" } : {}, String(cella)));
-    });
+  for (let r = r0; r < r1; ++r) {
+    const szam = r + 1;
+    const osztaly = hianyzo && hianyzo.has(szam) ? "hianyzo" : kiemelt && kiemelt.has(szam) ? "egyezo" : "";
+    const tr = el("tr", osztaly ? { osztaly } : {}, el("th", { scope: "row" }, szam));
+    for (let c = c0; c < c1; ++c)
+      tr.append(el("td", valt && valt.has(`${szam},${c + 1}`) ? { osztaly: "valt" } : {}, String(sorok[r][c])));
     torzs.append(tr);
-  });
+  }
   tabla.append(torzs);
 }
 
-function ujTabla(fejlec, sorok) {
+function lapGomb(nev, jel, tiltott, mit) {
+  const gomb = el("button", { type: "button", "aria-label": nev }, jel);
+  gomb.disabled = tiltott;
+  gomb.addEventListener("click", mit);
+  return gomb;
+}
+
+// Of a long list, the first `db` items are shown; `tobbiek` notes how many
+// more the downloads hold.
+const elsok = (lista, db = 100) => lista.slice(0, db);
+const tobbiek = (lista, db = 100) => (lista.length <= db ? null : el("p", { osztaly: "tobbi" }, T().tobbi(lista.length - db)));
+
+// A table in its own scroller; `hianyzo` holds the numbers (from 1) of the
+// rows to mark as the tuple the relation lacks.
+function ujTabla(fejlec, sorok, hianyzo) {
   const tabla = el("table");
-  tablaRajzol(tabla, fejlec, sorok);
-  return el("div", { osztaly: "gorgeto", tabindex: "0" }, tabla);
+  tablaRajzol(tabla, fejlec, sorok, { hianyzo });
+  return gorgeto(tabla);
+}
+
+// Each scroller wider than the page says so above it: on a phone a table cut
+// at the edge looks whole. Told by the browser as it lays a scroller out,
+// so that a table not yet scrolled into view costs nothing.
+const szelesek = new ResizeObserver((bejegyzesek) => {
+  for (const { target: g } of bejegyzesek) {
+    const tobb = g.scrollWidth > g.clientWidth + 1;
+    const elotte = g.previousElementSibling;
+    const van = elotte && elotte.classList.contains("gorgess");
+    if (tobb && !van) g.before(el("p", { osztaly: "gorgess" }, T().gorgess));
+    else if (!tobb && van) elotte.remove();
+    else if (van) elotte.textContent = T().gorgess;
+  }
+});
+
+// A table too wide for the page scrolls sideways, by keyboard too.
+function gorgeto(tabla) {
+  const g = el("div", { osztaly: "gorgeto", tabindex: "0" }, tabla);
+  szelesek.observe(g);
+  return g;
 }
 
 // The cells one step changes, each with its symbol before and after: a step
@@ -61,58 +130,77 @@ function lepesSorai(l) {
   return (l.rows || []).flatMap((r) => Array.isArray(r) ? Array.from({ length: r[1] - r[0] + 1 }, (_, i) => r[0] + i) : [r]);
 }
 
+// A name or line longer than this is shown cut, with an ellipsis: a name of
+// 100,000 characters, or a garbage file's, would fill the page with itself.
+const NEVHOSSZ = 80;
+const rovid = (s) => (s.length <= NEVHOSSZ ? s : `${s.slice(0, NEVHOSSZ - 1)}…`);
+
 function oszlopNevek(m) {
-  return (m.attributes || []).map((a) => a.name);
+  return (m.attributes || []).map((a) => rovid(a.name));
 }
 
 function semaNev(m, sor) {
   const s = (m.schemes || []).find((x) => x.row === sor);
-  return s ? s.scheme : String(sor);
+  return s ? rovid(s.scheme) : String(sor);
 }
 
 // A dependency as written: its `dependency`, or in the first JSON form, its `line`.
 function fuggosegSor(m, index) {
   const f = (m.dependencies || []).find((x) => x.index === index);
   if (!f) return String(index);
-  return typeof f.dependency === "string" ? f.dependency : String(f.line);
+  return typeof f.dependency === "string" ? rovid(f.dependency) : String(f.line);
 }
 
 // The columns, rows and dependencies as numbered, each list in a <details>.
 function adatokRajzol(hova, m) {
   urit(hova);
   const lista = (cim, tagok) => el("details", {}, el("summary", {}, `${cim} (${tagok.length})`),
-    el("ol", {}, ...tagok.map((t) => el("li", { value: String(t[0]) }, t[1]))));
+    el("ol", {}, ...elsok(tagok).map((t) => el("li", { value: String(t[0]) }, t[1]))), tobbiek(tagok));
   hova.append(
     lista(T().oszlopok, (m.attributes || []).map((a) => [a.column, a.name])),
-    lista(T().sorok, (m.schemes || []).map((s) => [s.row, s.scheme])),
+    lista(T().sorok, (m.schemes || []).map((s) => [s.row, rovid(s.scheme)])),
     lista(T().fuggosegek, (m.dependencies || []).map((f) => [f.index, fuggosegSor(m, f.index)])));
 }
 
 // Each warning: its line, what it is, and the name.
+// The page adds one of its own: an input without dependencies, which is
+// most often a forgotten empty line or none given at all.
 function figyelmeztetesekRajzol(hova, m) {
   urit(hova);
-  const f = m.warnings || [];
-  if (f.length === 0) return;
   const t = T();
-  hova.append(el("h3", {}, t.figyelmeztetesek), el("ul", {}, ...f.map((w) =>
-    el("li", {}, t.figyelmeztetes(w.line, t.fajtak[w.kind] || w.kind, w.name)))));
+  const f = (m.warnings || []).map((w) => t.figyelmeztetes(w.line, t.fajtak[w.kind] || w.kind, rovid(w.name)));
+  if ((m.dependencies || []).length === 0 && (m.schemes || []).length > 0) f.push(t.nincsFugges);
+  if (f.length === 0) return;
+  hova.append(el("h3", {}, t.figyelmeztetesek), el("ul", {}, ...elsok(f).map((w) => el("li", {}, w))), tobbiek(f) || "");
 }
 
+// In the tool's own sentences (M, from the worker): the counterexample
+// reads as lossless-explain's text output reads it.
 function ellenpeldaRajzol(hova, m) {
   const resz = hova.closest("section");
   urit(hova);
   const e = m.counterexample;
   resz.hidden = !e;
   if (!e) return;
-  const t = T();
   const nevek = oszlopNevek(m);
-  hova.append(el("p", {}, t.ellenSzoveg));
-  hova.append(el("h3", {}, t.peldany), ujTabla(nevek, e.relation || e.instance || []));
-  for (const v of e.projections || [])
-    hova.append(el("h3", {}, t.vetulet(v.row, semaNev(m, v.row))), ujTabla(v.columns.map((c) => nevek[c - 1]), v.rows));
-  if (e.join) hova.append(el("h3", {}, t.kapcsolat), ujTabla(nevek, e.join));
-  if (e.missing) hova.append(el("h3", {}, t.hianyzo), ujTabla(nevek, [e.missing]));
-  if (e.hint) hova.append(el("p", { id: "hint" }, t.javitas(oszlopokSzovege(m, e.hint.columns))));
+  hova.append(el("p", {}, kitolt(M.relacio)), ujTabla(nevek, e.relation || []), el("p", {}, kitolt(M.teljesul)),
+    el("p", {}, kitolt(M.vetuletek)));
+  const vetuletek = e.projections || [];
+  for (const v of elsok(vetuletek, 20))
+    hova.append(el("h3", {}, kitolt(M.vetulet, v.row, semaNev(m, v.row))), ujTabla(v.columns.map((c) => nevek[c - 1]), v.rows));
+  const tobb = tobbiek(vetuletek, 20);
+  if (tobb) hova.append(tobb);
+  const hianyzo = e.missing || [];
+  if (e.join) {
+    const csupaNulla = (sor) => sor.every((x) => x === 0);
+    hova.append(el("h3", {}, kitolt(M.illesztes, M.hianyJel)),
+      ujTabla(nevek, e.join.map((sor) => csupaNulla(sor) ? sor.map((x) => `${x}*`) : sor),
+        new Set(e.join.flatMap((sor, r) => csupaNulla(sor) ? [r + 1] : []))));
+  } else {
+    hova.append(el("p", {}, M.tulNagy));
+  }
+  hova.append(el("p", {}, kitolt(M.hianyzik, `(${hianyzo.join(", ")})`)));
+  if (e.hint) hova.append(el("p", { id: "hint" }, kitolt(M.tipp, oszlopokSzovege(m, e.hint.columns))));
 }
 
 function oszlopokSzovege(m, oszlopok) {
@@ -124,46 +212,95 @@ function fuggosegNeve(m, i) {
   return `${i} (${fuggosegSor(m, i)})`;
 }
 
-// Dependency preservation, normal forms and keys, where the tool gives them.
+// A set of columns as the text output writes it: {A, B}.
+function halmaz(m, oszlopok) {
+  const nevek = oszlopNevek(m);
+  return `{${(oszlopok || []).map((c) => nevek[c - 1]).join(", ")}}`;
+}
+
+const novekvo = (oszlopok) => [...new Set(oszlopok || [])].sort((a, b) => a - b);
+
+// Dependency preservation in the tool's own sentences (M), as the text
+// output tells it: Z defined, then each dependency's Z growing row by row.
+function megorzesResz(m) {
+  const p = m.preservation;
+  if (!p) return null;
+  const t = T();
+  const resz = el("section", { id: "preservation" }, el("h2", {}, t.megorzes));
+  if (Array.isArray(m.left_out) && m.left_out.length > 0)
+    resz.append(el("p", {}, t.kihagyott(m.left_out.map((i) => fuggosegNeve(m, i)).join(", "))));
+  resz.append(el("p", {}, kitolt(M.megorzesMagyaraz, "->", "(Z ∩ R)+ ∩ R")));
+  const lepesek = p.steps || [];
+  for (const d of elsok(p.dependencies || [])) {
+    const f = (m.dependencies || []).find((x) => x.index === d.dependency) || {};
+    const bal = novekvo(f.left_columns);
+    const jobb = novekvo(f.right_columns);
+    const eleje = kitolt(M.megorzesFugg, d.dependency, fuggosegSor(m, d.dependency), halmaz(m, bal));
+    const sajat = lepesek.filter((n) => n.dependency === d.dependency);
+    if (sajat.length === 0 && d.preserved) {
+      resz.append(el("p", {}, `${eleje} ${kitolt(M.marMegvan, halmaz(m, jobb))}`));
+      continue;
+    }
+    resz.append(el("p", {}, eleje));
+    if (sajat.length > 0) resz.append(el("ul", {}, ...sajat.map((n) => el("li", {}, kitolt(M.noves, n.row,
+      semaNev(m, n.row), " ∩ ", halmaz(m, n.from), "(Z ∩ R)+ ∩ R", halmaz(m, novekvo([...n.from, ...n.added])),
+      halmaz(m, n.added))))));
+    const z = new Set(d.closure || []);
+    resz.append(el("p", {}, d.preserved ? kitolt(M.megmarad, halmaz(m, jobb))
+      : kitolt(M.elveszett, halmaz(m, d.closure), halmaz(m, jobb.filter((c) => !z.has(c))))));
+  }
+  const tobb = tobbiek(p.dependencies || []);
+  if (tobb) resz.append(tobb);
+  const elveszett = p.lost || [];
+  resz.append(el("p", {}, (p.dependencies || []).length === 0 ? kitolt(M.nincsMegorzendo)
+    : elveszett.length === 0 ? kitolt(M.mindMegmarad)
+      : kitolt(elveszett.length === 1 ? M.elveszett1 : M.elveszettT,
+        felsorol(elveszett.map((i) => kitolt(M.sorszam, i)), M.es.trim()))));
+  return resz;
+}
+
+// The sections after the counterexample, in order; each makes its element
+// from the explanation, or null where the tool gives nothing for it.
+const MINOSEG_RESZEK = [megorzesResz, normalformakResz, kulcsokResz, ketSemaResz];
+
 function minosegRajzol(hova, m) {
   urit(hova);
+  for (const resz of MINOSEG_RESZEK) {
+    const e = resz(m);
+    if (e) hova.append(e);
+  }
+}
+
+function normalformakResz(m) {
+  if (!Array.isArray(m.normal_forms)) return null;
   const t = T();
-  if (Array.isArray(m.left_out) && m.left_out.length > 0)
-    hova.append(el("p", {}, t.kihagyott(m.left_out.map((i) => fuggosegNeve(m, i)).join(", "))));
-  const p = m.preservation;
-  if (p) {
-    const resz = el("section", { id: "preservation" }, el("h2", {}, t.megorzes),
-      el("p", {}, p.preserved ? t.megorzott : t.elveszett((p.lost || []).map((i) => fuggosegNeve(m, i)).join(", "))));
-    if (Array.isArray(p.dependencies)) resz.append(el("ul", {}, ...p.dependencies.map((d) =>
-      el("li", {}, t.megorzesFugg(fuggosegNeve(m, d.dependency), d.preserved, oszlopokSzovege(m, d.closure))))));
-    if (Array.isArray(p.steps) && p.steps.length > 0) resz.append(el("details", {}, el("summary", {}, `Z (${p.steps.length})`),
-      el("ol", {}, ...p.steps.map((n) => el("li", {},
-        t.noves(fuggosegNeve(m, n.dependency), n.row, oszlopokSzovege(m, n.from), oszlopokSzovege(m, n.added)))))));
-    hova.append(resz);
+  const tabla = el("table", {}, el("thead", {}, el("tr", {}, ...[t.sor, t.kulcsa, t.forma, t.sertes, t.eldontve]
+    .map((cim) => el("th", { scope: "col" }, cim)))));
+  const torzs = el("tbody");
+  for (const nf of elsok(m.normal_forms)) {
+    const v = nf.violation;
+    const fd = v ? `${oszlopokSzovege(m, v.left_columns)}->${oszlopokSzovege(m, v.right_columns)}` : "";
+    torzs.append(el("tr", {}, el("th", { scope: "row" }, `${nf.row} (${semaNev(m, nf.row)})`),
+      el("td", {}, (nf.keys || []).map((k) => halmaz(m, k)).join(" ")),
+      el("td", {}, nf.form || ""),
+      el("td", {}, v ? (v.violates && t.miertek[v.reason] ? t.sertesSzoveg(fd, v.violates, t.miertek[v.reason]) : fd) : ""),
+      el("td", {}, nf.decided === false ? t.nemSzo : t.igenSzo)));
   }
-  if (Array.isArray(m.normal_forms)) {
-    const tabla = el("table", {}, el("thead", {}, el("tr", {}, ...[t.sor, t.kulcsa, t.forma, t.sertes, t.eldontve]
-      .map((cim) => el("th", { scope: "col" }, cim)))));
-    const torzs = el("tbody");
-    for (const nf of m.normal_forms) {
-      const v = nf.violation;
-      const fd = v ? `${oszlopokSzovege(m, v.left_columns)}->${oszlopokSzovege(m, v.right_columns)}` : "";
-      torzs.append(el("tr", {}, el("th", { scope: "row" }, `${nf.row} (${semaNev(m, nf.row)})`),
-        el("td", {}, (nf.keys || []).map((k) => `{${oszlopokSzovege(m, k)}}`).join(" ")),
-        el("td", {}, nf.form || ""),
-        el("td", {}, v ? (v.violates && t.miertek[v.reason] ? t.sertesSzoveg(fd, v.violates, t.miertek[v.reason]) : fd) : ""),
-        el("td", {}, nf.decided === false ? t.nemSzo : t.igenSzo)));
-    }
-    tabla.append(torzs);
-    hova.append(el("section", { id: "normal-forms" }, el("h2", {}, t.normalformak),
-      el("div", { osztaly: "gorgeto", tabindex: "0" }, tabla)));
-  }
-  if (Array.isArray(m.keys)) {
-    hova.append(el("section", { id: "keys" }, el("h2", {}, t.kulcsok),
-      el("ul", {}, ...m.keys.map((k) => el("li", {}, `{${oszlopokSzovege(m, k)}}`))),
-      el("p", {}, m.keys_complete === false ? t.kulcsokReszleges : t.kulcsokTeljes)));
-  }
+  tabla.append(torzs);
+  return el("section", { id: "normal-forms" }, el("h2", {}, t.normalformak), gorgeto(tabla), tobbiek(m.normal_forms));
+}
+
+function kulcsokResz(m) {
+  if (!Array.isArray(m.keys)) return null;
+  const t = T();
+  return el("section", { id: "keys" }, el("h2", {}, t.kulcsok),
+    el("ul", {}, ...elsok(m.keys).map((k) => el("li", {}, halmaz(m, k)))), tobbiek(m.keys),
+    el("p", {}, m.keys_complete === false ? t.kulcsokReszleges : t.kulcsokTeljes));
+}
+
+function ketSemaResz(m) {
   const k = m.two_schemes;
-  if (k) hova.append(el("p", { id: "two-schemes" }, t.ketSema({ i: oszlopokSzovege(m, k.intersection),
-    z: oszlopokSzovege(m, k.closure), a: k.first_minus_second_determined, b: k.second_minus_first_determined, ok: k.lossless })));
+  if (!k) return null;
+  return el("p", { id: "two-schemes" }, T().ketSema({ i: halmaz(m, k.intersection), z: halmaz(m, k.closure),
+    a: k.first_minus_second_determined, b: k.second_minus_first_determined, ok: k.lossless }));
 }

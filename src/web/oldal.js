@@ -1,33 +1,73 @@
 // The page: the input, the run in a worker, the verdict, the stepper and the
 // downloads.
 
-// Past this size the explanation is not shown, only offered whole for download.
-const KORLAT = 32 * 1024 * 1024;
-// A link is for sharing an exercise: a longer input is left out of it.
-const LINKKORLAT = 16 * 1024;
+// The input box holds a file up to this many bytes: a larger one is shown in
+// part, and read only, until the user asks to edit it in full, since a box of
+// megabytes takes seconds for each key press.
+const MUTATOTT = 32 * 1024;
 const FORMAK = ["result", "json", "markdown", "latex", "text"];
+// What every run makes: the verdict and what the page shows. The other
+// formats are made when they are asked for.
+const MINDIG = ["result", "json"];
 const KITERJESZTES = { result: ".result.txt", markdown: ".md", latex: ".tex", json: ".json", text: ".explain.txt" };
 
 const $ = (id) => document.getElementById(id);
 let nyelv = (navigator.language || "en").toLowerCase().startsWith("hu") ? "hu" : "en";
 const T = () => SZOVEGEK[nyelv];
 
-let munkas = null;     // the worker of the run under way
+let munkas = null;     // the worker, kept between runs while none is stopped
+let fut = false;       // a run is under way in it
 let kimenetek = {};    // the run's outputs by format, as bytes
 let magyarazat = null; // the explanation's JSON, parsed
 let allapot = null;    // the stepper: the tableau shown and its step
-let betoltott = null;  // an opened file: its bytes and its text, kept while the text is unchanged
+let betoltott = null;  // an opened file: its bytes, kept until the box is edited
 let nev = "input";     // the downloads' names start with it
 let megtartott = 0;    // the step to show when the explanation comes
+let M = {};            // the tool's own sentences in the language, from the worker
+let futott = null;     // the last run: its number, input bytes and language, for the formats asked for later
 
 const motorUrl = URL.createObjectURL(new Blob([$("motor").textContent], { type: "text/javascript" }));
 
-// The input's bytes: those of the opened file while its text stands as it
-// was opened (a file need not be UTF-8), otherwise the text as UTF-8.
-function bemenetBajtok() {
-  const szoveg = $("input").value;
-  if (betoltott && betoltott.szoveg === szoveg) return betoltott.bajtok.slice();
-  return new TextEncoder().encode(szoveg);
+// The input as a Blob: the opened file itself until the box is edited (a
+// file need not be UTF-8), otherwise the text as UTF-8. A Blob, so that the
+// workers read a large file and the page's thread never copies it.
+function bemenet() {
+  return betoltott ? betoltott.blob : new Blob([$("input").value]);
+}
+
+// A size as a person reads it: KB below a megabyte, MB above.
+const meret = (bajt) => (bajt < 1048576 ? `${Math.round(bajt / 1024)} KB` : `${(bajt / 1048576).toFixed(1)} MB`);
+
+// Puts an input in the box: a file (a Blob), or a text (`blob` null). Of a
+// large file the box shows the lines of its first MUTATOTT bytes.
+async function bemenetBe(blob, fajlnev, szoveg) {
+  const doboz = $("input");
+  $("example").value = "";
+  nev = fajlnev;
+  const resze = blob && blob.size > MUTATOTT;
+  doboz.readOnly = resze;
+  $("input-note").hidden = !resze;
+  if (!blob) {
+    doboz.value = szoveg;
+    betoltott = null;
+    return;
+  }
+  betoltott = { blob };
+  const eleje = new Uint8Array(await blob.slice(0, MUTATOTT + 1).arrayBuffer());
+  let vege = eleje.length;
+  if (resze) {
+    vege = eleje.lastIndexOf(10, MUTATOTT) + 1 || MUTATOTT;
+    $("input-note-text").textContent = T().reszben(meret(blob.size), meret(vege));
+  }
+  doboz.value = new TextDecoder("utf-8", { ignoreBOM: true }).decode(eleje.subarray(0, vege));
+}
+
+// The whole of a large file into the box, for editing, when the user asks.
+async function egeszBe() {
+  const doboz = $("input");
+  doboz.value = new TextDecoder("utf-8", { ignoreBOM: true }).decode(await betoltott.blob.arrayBuffer());
+  doboz.readOnly = false;
+  $("input-note").hidden = true;
 }
 
 function szovegekKiir() {
@@ -38,42 +78,18 @@ function szovegekKiir() {
     "pelda-cimke": "pelda", "megnyit-szoveg": "megnyit", explain: "explain", stop: "stop",
     "eredmeny-cim": "eredmenyCim", "letoltes-cimke": "letoltes", "download-result": "eredmenyfajl",
     "download-text": "szoveg", "lepteto-cim": "lepteto", "lepes-cimke": "lepes", "vegso-cim": "vegsoCim",
-    "ellen-cim": "ellenCim", labjegyzet: "labjegyzet" };
+    "ellen-cim": "ellenCim", labjegyzet: "labjegyzet", "edit-full": "egeszet" };
   for (const [id, kulcs] of Object.entries(ki)) $(id).textContent = t[kulcs];
   document.title = `lossless: ${t.cim}`;
   for (const [id, kulcs] of [["step-first", "elso"], ["step-back", "vissza"], ["step-forward", "elore"], ["step-last", "utolso"]])
     $(id).setAttribute("aria-label", t[kulcs]);
   $("example").options[0].textContent = t.sajat;
-  if (magyarazat) eredmenyRajzol();
-}
-
-// The link names the input and the language, so that an exercise can be shared.
-function linkFrissit() {
-  const szoveg = $("input").value;
-  const resz = [];
-  if (szoveg.length <= LINKKORLAT) resz.push("input=" + encodeURIComponent(szoveg));
-  resz.push("lang=" + nyelv);
-  history.replaceState(null, "", "#" + resz.join("&"));
-}
-
-function linkOlvas() {
-  const resz = new URLSearchParams(location.hash.slice(1));
-  const l = resz.get("lang");
-  if (l === "hu" || l === "en") nyelv = l;
-  if (!resz.has("input")) return false;
-  // URLSearchParams reads '+' as a blank; encodeURIComponent never writes one.
-  const nyers = location.hash.slice(1).split("&").find((r) => r.startsWith("input="));
-  let szoveg;
-  try {
-    szoveg = decodeURIComponent(nyers.slice(6));
-  } catch {
-    szoveg = resz.get("input");
+  for (const o of [...$("example").options].slice(1)) {
+    const fajl = o.value.replace(/\.txt$/, "");
+    o.textContent = t.peldak[fajl] || fajl;
   }
-  $("input").value = szoveg;
-  $("example").value = "";
-  betoltott = null;
-  nev = "input";
-  return true;
+  for (const f of FORMAK) $(`download-${f}`).setAttribute("aria-label", t.letoltesNevek[f]);
+  if (magyarazat) eredmenyRajzol();
 }
 
 // The run's state is also in the body's data-run, for scripts and styles:
@@ -83,9 +99,14 @@ function allapotKiir(szoveg, futas) {
   document.body.dataset.run = futas;
 }
 
+// Stops the run under way; a worker mid-run cannot be told to stop, so it
+// is ended, and the next run starts another.
 function leall() {
-  if (munkas) munkas.terminate();
-  munkas = null;
+  if (fut && munkas) {
+    munkas.terminate();
+    munkas = null;
+  }
+  fut = false;
   $("stop").disabled = true;
 }
 
@@ -100,14 +121,21 @@ function magyaraz(lepes) {
   $("eredmeny").hidden = true;
   $("stop").disabled = false;
   allapotKiir(T().fut, "running");
-  const w = new Worker(motorUrl);
-  munkas = w;
+  if (!munkas) munkas = new Worker(motorUrl);
+  const w = munkas;
+  fut = true;
   w.onmessage = (e) => {
     if (w !== munkas) return;
     const d = e.data;
-    if (d.kesz) {
+    if (d.mondatok) {
+      M = d.mondatok;
+    } else if (d.halad) {
+      allapotKiir(T().halad(d.halad[0], d.halad[1]), "running");
+    } else if (d.kesz) {
+      fut = false;
       leall();
       const nevek = hianyzik.map((f) => $(`download-${f}`).textContent).join(", ");
+      for (const f of FORMAK) if (!MINDIG.includes(f)) $(`download-${f}`).disabled = !kimenetek.result;
       if (hianyzik.length === 0) allapotKiir(T().kesz, "done");
       else allapotKiir(T().memoria(nevek), kimenetek.result ? "done" : "failed");
     } else if (d.hiba !== undefined) {
@@ -117,7 +145,7 @@ function magyaraz(lepes) {
       hianyzik.push(d.forma);
       if (d.forma === "json") vagas(T().nincsMemoria);
     } else {
-      kimenet(d.forma, new Uint8Array(d.bajtok));
+      kimenet(d.forma, new Uint8Array(d.bajtok), d.magyarazat);
     }
   };
   w.onerror = (e) => {
@@ -125,31 +153,30 @@ function magyaraz(lepes) {
     leall();
     allapotKiir(T().hiba + (e.message || ""), "failed");
   };
-  const bajtok = bemenetBajtok();
-  w.postMessage({ bajtok: bajtok.buffer, formak: FORMAK, nyelv }, [bajtok.buffer]);
+  futott = { szam: (futott ? futott.szam : 0) + 1, blob: bemenet(), nyelv };
+  w.postMessage({ bemenet: futott.blob, formak: MINDIG, nyelv });
 }
 
 // The result file comes first, and with it the verdict; the explanation
 // shows the rest, when it is there and the page can hold it.
-function kimenet(forma, bajtok) {
+function kimenet(forma, bajtok, olvasott) {
   kimenetek[forma] = bajtok;
   $(`download-${forma}`).disabled = false;
   if (forma === "result") {
-    const szoveg = new TextDecoder().decode(bajtok);
-    verdiktRajzol(szoveg.slice(szoveg.lastIndexOf("\r\n") + 2));
+    // The verdict is the file's last line; the rest is the input again.
+    verdiktRajzol(new TextDecoder().decode(bajtok.subarray(bajtok.lastIndexOf(10) + 1)));
     $("cut").hidden = true;
     reszek(false);
     $("eredmeny").hidden = false;
   } else if (forma === "json") {
-    if (bajtok.length > KORLAT) {
+    if (!olvasott) {
       vagas(T().vagott((bajtok.length / 1048576).toFixed(1)));
     } else {
-      magyarazat = JSON.parse(new TextDecoder().decode(bajtok));
+      magyarazat = olvasott;
       allapot = null;
       eredmenyRajzol();
       lepesre(megtartott);
     }
-    allapotKiir(T().letoltesek, "running");
   }
 }
 
@@ -176,7 +203,7 @@ function eredmenyRajzol() {
   verdiktRajzol(m.verdict);
   reszek(true);
   const tanu = $("tanu");
-  tanu.textContent = m.witness ? T().tanu(m.witness, semaNev(m, m.witness.row), fuggosegNeve(m, m.witness.dependency)) : "";
+  tanu.textContent = m.witness ? T().tanu(m.witness, semaNev(m, m.witness.row), m.witness.dependency, fuggosegSor(m, m.witness.dependency)) : "";
   $("summary").textContent = m.summary ? T().osszegzes(m.summary) : "";
   tanu.hidden = !m.witness;
   figyelmeztetesekRajzol($("warnings"), m);
@@ -212,8 +239,11 @@ function lepesRajzol() {
   $("step-number").max = String(lepesek.length);
   $("step-number").value = String(i);
   $("step-count").textContent = T().lepesbol(lepesek.length);
-  $("step-first").disabled = $("step-back").disabled = i === 0;
-  $("step-forward").disabled = $("step-last").disabled = i === lepesek.length;
+  // Marked, not disabled: a disabled button would drop the focus to the page
+  // when the stepper reaches an end; a click there changes nothing anyway.
+  for (const [id, veg] of [["step-first", i === 0], ["step-back", i === 0],
+    ["step-forward", i === lepesek.length], ["step-last", i === lepesek.length]])
+    $(id).setAttribute("aria-disabled", String(veg));
   const valt = new Set();
   let kiemelt = null;
   if (i === 0) {
@@ -227,12 +257,49 @@ function lepesRajzol() {
     $("step-text").textContent = T().lepesSzoveg(l, fuggosegSor(m, l.dependency), T().egyezik(sorok),
       oszlopNevek(m)[l.column - 1], cellak.map((c) => c.sor).sort((a, b) => a - b), [...new Set(cellak.map((c) => c.regi))]);
   }
-  tablaRajzol($("tableau"), oszlopNevek(m), allapot.tabla, valt, kiemelt);
+  const elso = i > 0 ? lepesCellai(lepesek[i - 1])[0] : null;
+  tablaRajzol($("tableau"), oszlopNevek(m), allapot.tabla,
+    { valt, kiemelt, mutat: elso ? { sor: elso.sor, oszlop: elso.oszlop } : null });
 }
 
+// A format not made yet is made now, in a worker of its own, from the last
+// run's bytes; the page goes on meanwhile.
 function letolt(forma) {
+  if (kimenetek[forma]) {
+    ment(forma);
+    return;
+  }
+  if (!futott || $(`download-${forma}`).getAttribute("aria-busy") === "true") return;
+  const { szam, blob, nyelv: ny } = futott;
+  const gomb = $(`download-${forma}`);
+  const t = T();
+  gomb.setAttribute("aria-busy", "true");
+  allapotKiir(t.keszul(gomb.textContent), "preparing");
+  const w = new Worker(motorUrl);
+  const vege = (szoveg, futas) => {
+    w.terminate();
+    gomb.removeAttribute("aria-busy");
+    if (futott.szam === szam && !fut) allapotKiir(szoveg, futas);
+  };
+  w.onmessage = (e) => {
+    const d = e.data;
+    if (d.hiba !== undefined) {
+      vege(t.hiba + d.hiba, "done");
+    } else if (d.forma === forma && d.statusz === 4) {
+      vege(t.memoria(gomb.textContent), "done");
+    } else if (d.forma === forma && futott.szam === szam) {
+      kimenetek[forma] = new Uint8Array(d.bajtok);
+      vege(t.kesz, "done");
+      ment(forma);
+    } else if (d.kesz) {
+      vege(t.kesz, "done");
+    }
+  };
+  w.postMessage({ bemenet: blob, formak: [forma], nyelv: ny });
+}
+
+function ment(forma) {
   const bajtok = kimenetek[forma];
-  if (!bajtok) return;
   const url = URL.createObjectURL(new Blob([bajtok], { type: "application/octet-stream" }));
   const a = el("a", { href: url, download: nev + KITERJESZTES[forma] });
   document.body.append(a);
@@ -244,29 +311,22 @@ function letolt(forma) {
 function peldaValaszt() {
   const fajl = $("example").value;
   if (!fajl) return;
-  $("input").value = PELDAK[fajl];
-  betoltott = null;
-  nev = fajl.replace(/\.txt$/, "");
+  bemenetBe(null, fajl.replace(/\.txt$/, ""), PELDAK[fajl]);
+  $("example").value = fajl;
   linkFrissit();
 }
 
 async function fajlBetolt(fajl) {
-  const bajtok = new Uint8Array(await fajl.arrayBuffer());
-  const szoveg = new TextDecoder("utf-8", { ignoreBOM: true }).decode(bajtok);
-  $("input").value = szoveg;
-  // The text area reads its line ends as LF: compare with what it holds.
-  betoltott = { bajtok, szoveg: $("input").value };
-  $("example").value = "";
-  nev = fajl.name.replace(/\.[^.]*$/, "") || "input";
+  await bemenetBe(fajl, fajl.name.replace(/\.[^.]*$/, "") || "input");
   linkFrissit();
   magyaraz();
 }
 
-function indul() {
+async function indul() {
   const valaszto = $("example");
   valaszto.append(el("option", { value: "" }, ""));
   for (const fajl of Object.keys(PELDAK)) valaszto.append(el("option", { value: fajl }, fajl.replace(/\.txt$/, "")));
-  const linkbol = linkOlvas();
+  const linkbol = await linkOlvas();
   if (!linkbol) {
     valaszto.value = "road.txt";
     peldaValaszt();
@@ -286,8 +346,9 @@ function indul() {
   // the browser more than a key press.
   let kesleltetes = 0;
   $("input").addEventListener("input", () => {
+    if (valaszto.value) nev = "input";
     valaszto.value = "";
-    if (!betoltott) nev = "input";
+    betoltott = null;
     clearTimeout(kesleltetes);
     kesleltetes = setTimeout(linkFrissit, 300);
   });
@@ -315,10 +376,12 @@ function indul() {
     e.preventDefault();
     lepesre(cel);
   });
-  window.addEventListener("hashchange", () => {
-    if (linkOlvas()) magyaraz();
+  window.addEventListener("hashchange", async () => {
+    if (await linkOlvas()) magyaraz();
     szovegekKiir();
   });
+  $("edit-full").addEventListener("click", egeszBe);
+  for (const g of document.querySelectorAll(".gorgeto")) szelesek.observe(g);
   magyaraz();
 }
 

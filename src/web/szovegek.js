@@ -1,5 +1,8 @@
 // Every text the page itself shows, once per language. The explanation's own
 // words come from the tool.
+// A large number in groups of three digits; the browser's own formatting
+// first loads its locale data, which holds the page for a tenth of a second.
+const ezres = (n, jel) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, jel);
 // A count with its noun, singular for one.
 const db = (n, egy, tobb = egy + "s") => `${n} ${n === 1 ? egy : tobb}`;
 
@@ -15,23 +18,29 @@ const SZOVEGEK = {
     explain: "Explain",
     stop: "Stop",
     fut: "Running…",
+    halad: (menet, lepesek) => `Running… pass ${menet}, ${ezres(lepesek, ",")} symbols replaced so far.`,
     leallitva: "Stopped. The page is ready for the next run.",
     kesz: "Done.",
     memoria: (mi) => `Not enough memory in the browser for: ${mi}. The page goes on working.`,
     nincsMemoria: "The explanation needs more memory than the browser gives this page: the verdict above is whole.",
-    letoltesek: "Preparing the downloads…",
+    keszul: (mi) => `Making the download: ${mi}…`,
     hiba: "The run failed: ",
     eredmenyCim: "Verdict",
     igen: "lossless",
     nem: "not lossless",
-    tanu: (w, s, f) => `Row ${w.row}, of the scheme ${s}, became entirely distinguished` +
-      (w.pass > 0 ? ` in pass ${w.pass}, at step ${w.step}, by dependency ${f}.` : " from the start."),
+    tanu: (w, s, i, f) => `Row ${w.row}, of the scheme ${s}, became entirely distinguished` +
+      (w.pass > 0 ? ` in pass ${w.pass}, at step ${w.step}, by dependency ${i} (${f}).` : " from the start."),
     osszegzes: (o) => `${db(o.rows, "row")}, ${db(o.columns, "column")}, ` +
       `${db(o.dependencies, "dependency", "dependencies")}; ` +
       `${db(o.passes, "pass", "passes")}, ${db(o.steps, "step")}.`,
     letoltes: "Download:",
     eredmenyfajl: "result file",
     szoveg: "text",
+    letoltesNevek: { result: "Download the result file", markdown: "Download the explanation as Markdown",
+      latex: "Download the explanation as LaTeX", json: "Download the explanation as JSON",
+      text: "Download the explanation as text" },
+    nincsFugges: "The input has no dependencies (they follow the schemes after an empty line): the chase changes nothing, so the decomposition is lossless only if one scheme holds every attribute.",
+    peldak: {},
     figyelmeztetesek: "Warnings",
     figyelmeztetes: (sor, mi, nev) => `Line ${sor}: ${mi}: “${nev}”`,
     fajtak: {
@@ -58,18 +67,8 @@ const SZOVEGEK = {
     vegsoCim: "Final tableau",
     nincsLepes: "No dependency changes anything: the initial tableau is the final one.",
     ellenCim: "Counterexample",
-    ellenSzoveg: "Read the final tableau as a relation instance: it satisfies every dependency, and the join of its projections on the schemes holds a tuple that the instance lacks.",
-    peldany: "The relation instance",
-    vetulet: (i, s) => `Its projection on row ${i}'s scheme, ${s}`,
-    kapcsolat: "The join of the projections",
-    hianyzo: "The tuple the join holds and the instance lacks",
-    javitas: (k) => `A scheme of {${k}}, a key of the whole relation, added to the decomposition makes it lossless.`,
     vagott: (mb) => `The explanation is ${mb} MB, more than this page can show: the verdict above is whole, and the downloads hold the whole explanation.`,
     megorzes: "Dependency preservation",
-    megorzott: "Every dependency is preserved.",
-    elveszett: (l) => `Lost: ${l}.`,
-    megorzesFugg: (f, ok, z) => `${f}: ${ok ? "preserved" : "lost"}; Z grows to {${z}}.`,
-    noves: (f, sor, z, uj) => `${f}: row ${sor}'s scheme, Z ∩ R = {${z}}, adds {${uj}}.`,
     kihagyott: (l) => `Left out of these sections, since they name an attribute that no scheme has: ${l}.`,
     normalformak: "Normal forms",
     kulcsa: "keys",
@@ -83,7 +82,7 @@ const SZOVEGEK = {
       not_superkey_prime: "its left side is not a superkey",
       not_superkey: "its left side is not a superkey",
     },
-    ketSema: (k) => `The classic test for two schemes: R1 ∩ R2 = {${k.i}}, whose closure is {${k.z}}; ` +
+    ketSema: (k) => `The classic test for two schemes: R1 ∩ R2 = ${k.i}, whose closure is ${k.z}; ` +
       `it ${k.a ? "determines" : "does not determine"} R1 − R2 and ${k.b ? "determines" : "does not determine"} R2 − R1: ` +
       `${k.ok ? "lossless" : "not lossless"}.`,
     kulcsok: "Keys of the whole relation",
@@ -91,6 +90,13 @@ const SZOVEGEK = {
     kulcsokReszleges: "The search stopped at its limit: these keys were found, there may be more.",
     igenSzo: "yes", nemSzo: "no",
     labjegyzet: "Everything runs in this page, on this computer: nothing is sent anywhere.",
+    gorgess: "The table is wider than the page: scroll it sideways.",
+    elozo: "previous", kovetkezo: "next", sorokSzo: "rows", oszlopokSzo: "columns",
+    lapon: (mi, eleje, vege, db) => `${mi} ${eleje}–${vege} of ${db}`,
+    tobbi: (n) => `… and ${n} more; the downloads hold them all.`,
+    reszben: (egesz, resze) => `The file is ${egesz}: the box shows its first ${resze}, read only; the run, the link and the downloads use the whole file.`,
+    egeszet: "Edit it in full (slow in a file this large)",
+    linkTul: (mb) => `The input (${mb} MB) is too large for a link, even packed: the page's address holds only the language. Share the file itself.`,
   },
   hu: {
     cim: "A veszteségmentes felbontás vizsgálata lépésről lépésre",
@@ -103,23 +109,31 @@ const SZOVEGEK = {
     explain: "Magyarázat",
     stop: "Leállítás",
     fut: "Fut…",
+    halad: (menet, lepesek) => `Fut… ${menet}. menet, eddig ${ezres(lepesek, "\u00a0")} jel lecserélve.`,
     leallitva: "Leállítva. Az oldal kész a következő futásra.",
     kesz: "Kész.",
     memoria: (mi) => `Nincs elég memória a böngészőben ehhez: ${mi}. Az oldal tovább működik.`,
     nincsMemoria: "A magyarázathoz több memória kell, mint amennyit a böngésző ennek az oldalnak ad: a fenti döntés teljes.",
-    letoltesek: "A letöltések készülnek…",
+    keszul: (mi) => `A letöltés készül: ${mi}…`,
     hiba: "A futás hibával ért véget: ",
     eredmenyCim: "Döntés",
-    igen: "veszteségmentes",
-    nem: "nem veszteségmentes",
-    tanu: (w, s, f) => `A(z) ${w.row}. sor (${s} séma) ` + (w.pass > 0
-      ? `a(z) ${w.pass}. menetben, a(z) ${w.step}. lépésben, a(z) ${f}. függőség által lett csupa megkülönböztetett jel.`
+    // The verdict word is already Hungarian: what follows it says what it means.
+    igen: "a felbontás nem veszít információt",
+    nem: "a felbontás információt veszít",
+    tanu: (w, s, i, f) => `${nagy(nevelo(w.row))} ${w.row}. sor (${s} séma) ` + (w.pass > 0
+      ? `${nevelo(w.pass)} ${w.pass}. menetben, ${nevelo(w.step)} ${w.step}. lépésben, ${nevelo(i)} ${i}. (${f}) függőség által lett csupa megkülönböztetett jel.`
       : "már kezdetben csupa megkülönböztetett jel."),
     osszegzes: (o) => `${o.rows} sor, ${o.columns} oszlop, ${o.dependencies} függőség; ` +
       `${o.passes} menet, ${o.steps} lépés.`,
     letoltes: "Letöltés:",
     eredmenyfajl: "eredményfájl",
     szoveg: "szöveg",
+    letoltesNevek: { result: "Az eredményfájl letöltése", markdown: "A magyarázat letöltése Markdown formában",
+      latex: "A magyarázat letöltése LaTeX formában", json: "A magyarázat letöltése JSON formában",
+      text: "A magyarázat letöltése szövegként" },
+    nincsFugges: "A bemenetben nincs függőség (a sémák után, egy üres sor után következnek): a chase semmit sem változtat, így a felbontás csak akkor veszteségmentes, ha valamelyik séma minden attribútumot tartalmaz.",
+    peldak: { lossy: "veszteséges", road: "út", suppliers: "szállítók", teaching: "oktatás",
+      textbook: "tankönyvi", textbook_lossy: "tankönyvi, veszteséges" },
     figyelmeztetesek: "Figyelmeztetések",
     figyelmeztetes: (sor, mi, nev) => `${sor}. sor: ${mi}: „${nev}”`,
     fajtak: {
@@ -146,18 +160,8 @@ const SZOVEGEK = {
     vegsoCim: "Végső tábla",
     nincsLepes: "Egyik függőség sem változtat semmit: a kezdő tábla a végső.",
     ellenCim: "Ellenpélda",
-    ellenSzoveg: "A végső táblát relációpéldánynak olvasva minden függőséget teljesít, a sémákra vett vetületeinek összekapcsolása viszont olyan sort is tartalmaz, amely a példányban nincs meg.",
-    peldany: "A relációpéldány",
-    vetulet: (i, s) => `Vetülete a(z) ${i}. sor sémájára, ${s}`,
-    kapcsolat: "A vetületek összekapcsolása",
-    hianyzo: "Az összekapcsolásban szereplő, a példányból hiányzó sor",
-    javitas: (k) => `Ha a felbontáshoz hozzáveszünk egy {${k}} sémát, a teljes reláció egy kulcsát, veszteségmentes lesz.`,
     vagott: (mb) => `A magyarázat ${mb} MB, több, mint amennyit ez az oldal meg tud jeleníteni: a fenti döntés teljes, a letöltések a teljes magyarázatot tartalmazzák.`,
     megorzes: "Függőségőrzés",
-    megorzott: "Minden függőség megőrződik.",
-    elveszett: (l) => `Elveszett: ${l}.`,
-    megorzesFugg: (f, ok, z) => `${f}: ${ok ? "megőrződik" : "elveszett"}; Z végül {${z}}.`,
-    noves: (f, sor, z, uj) => `${f}: a(z) ${sor}. sor sémája, Z ∩ R = {${z}}, hozzáad: {${uj}}.`,
     kihagyott: (l) => `Ezekből a részekből kimaradnak, mert olyan attribútumot neveznek meg, amely egyik sémában sincs: ${l}.`,
     normalformak: "Normálformák",
     kulcsa: "kulcsok",
@@ -171,7 +175,7 @@ const SZOVEGEK = {
       not_superkey_prime: "a bal oldala nem szuperkulcs",
       not_superkey: "a bal oldala nem szuperkulcs",
     },
-    ketSema: (k) => `A klasszikus teszt két sémára: R1 ∩ R2 = {${k.i}}, lezártja {${k.z}}; ` +
+    ketSema: (k) => `A klasszikus teszt két sémára: R1 ∩ R2 = ${k.i}, lezártja ${k.z}; ` +
       `R1 − R2-t ${k.a ? "meghatározza" : "nem határozza meg"}, R2 − R1-et ${k.b ? "meghatározza" : "nem határozza meg"}: ` +
       `${k.ok ? "veszteségmentes" : "nem veszteségmentes"}.`,
     kulcsok: "A teljes reláció kulcsai",
@@ -179,8 +183,27 @@ const SZOVEGEK = {
     kulcsokReszleges: "A keresés elérte a korlátját: ezek a megtalált kulcsok, lehet több is.",
     igenSzo: "igen", nemSzo: "nem",
     labjegyzet: "Minden ezen az oldalon, ezen a gépen fut: semmi sem megy el innen.",
+    gorgess: "A táblázat szélesebb az oldalnál: görgesd oldalra.",
+    elozo: "előző", kovetkezo: "következő", sorokSzo: "sorok", oszlopokSzo: "oszlopok",
+    lapon: (mi, eleje, vege, db) => `${mi}: ${eleje}–${vege} / ${db}`,
+    tobbi: (n) => `… és még ${n}; a letöltések mindet tartalmazzák.`,
+    reszben: (egesz, resze) => `A fájl ${egesz}: a mező csak az első ${resze} részét mutatja, csak olvasásra; a futás, a link és a letöltések a teljes fájlt használják.`,
+    egeszet: "Szerkesztés teljes egészében (ekkora fájlnál lassú)",
+    linkTul: (mb) => `A bemenet (${mb} MB) tömörítve is túl nagy egy linkhez: az oldal címe csak a nyelvet tartalmazza. A fájlt magát oszd meg.`,
   },
 };
+
+// The Hungarian article before a number: "az" where its name begins with a
+// vowel (egy, öt, ezer, egymillió, ...), "a" elsewhere.
+function nevelo(n) {
+  const s = String(n);
+  return s[0] === "5" || (s[0] === "1" && s.length % 3 === 1) ? "az" : "a";
+}
+const nagy = (s) => s[0].toUpperCase() + s.slice(1);
+
+// One of the tool's sentences (M, from the worker) with {1}, {2}, ... filled in.
+const kitolt = (minta, ...ertekek) => (minta || "").replace(/\{(\d)\}/g,
+  (jel, i) => (ertekek[i - 1] !== undefined ? String(ertekek[i - 1]) : jel));
 
 // "1, 2 and 3": a list of numbers in a sentence.
 function felsorol(tagok, es) {

@@ -69,10 +69,36 @@ after(async () => {
   fs.rmSync(tmp, { recursive: true, force: true });
 });
 
+// Records in window.__longest the longest time the page's thread was held,
+// from the browser's long-task entries where it gives them, otherwise from
+// the gaps in a chain of timers.
+function watchLongTasks() {
+  window.__longest = 0;
+  window.__tasks = [];
+  if (PerformanceObserver.supportedEntryTypes.includes("longtask")) {
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) {
+        window.__longest = Math.max(window.__longest, e.duration);
+        window.__tasks.push([Math.round(e.startTime), Math.round(e.duration), document.getElementById("status")?.textContent]);
+      }
+    }).observe({ type: "longtask" });
+  } else {
+    let last = performance.now();
+    const tick = () => {
+      const now = performance.now();
+      window.__longest = Math.max(window.__longest, now - last);
+      last = now;
+      setTimeout(tick, 0);
+    };
+    tick();
+  }
+}
+
 // A page that fails the test on any script error, dialog, or request for
 // anything but the page itself and what it makes in memory.
-async function open(url) {
+async function open(url, { longTasks = false } = {}) {
   const page = await context.newPage();
+  if (longTasks) await page.addInitScript(watchLongTasks);
   page.errors = [];
   page.on("pageerror", (e) => page.errors.push(e.message));
   page.on("request", (r) => {
@@ -127,14 +153,15 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
       assert.deepEqual(await cells(page, "#final"), want.final);
       assert.equal(await page.isVisible("#counterexample"), true);
-      const tables = await page.$$("#counterexample table");
-      const missing = await tables[tables.length - 1].$$eval("td", (tds) => tds.map((td) => td.textContent));
-      assert.deepEqual(missing, want.counterexample.missing.map(String));
+      // The join marks the tuple it holds and the instance lacks, as the text output stars it.
+      const missing = await page.$$eval("#counterexample tr.hianyzo td", (tds) => tds.map((td) => td.textContent));
+      assert.deepEqual(missing, want.counterexample.missing.map((v) => `${v}*`));
+      assert.match(await page.textContent("#counterexample"), /\(\* marks the tuple r lacks\)/);
       const forms = await page.$$eval("#normal-forms tbody tr", (rows) => rows.map((r) => r.cells[2].textContent));
       assert.deepEqual(forms, want.normal_forms.map((f) => f.form));
       assert.match(await page.textContent("#normal-forms"), /C->E: not 2NF/);
       const keys = await page.$$eval("#keys li", (lis) => lis.map((li) => li.textContent));
-      assert.deepEqual(keys, want.keys.map((k) => `{${k.map((c) => want.attributes[c - 1].name).join(",")}}`));
+      assert.deepEqual(keys, want.keys.map((k) => `{${k.map((c) => want.attributes[c - 1].name).join(", ")}}`));
       await page.click("#step-last");
       await page.screenshot({ path: path.join(SHOTS, `lossy-${shot}.png`), fullPage: true });
       await close(page);
@@ -156,10 +183,13 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
         assert.match(await page.textContent("#step-text"), new RegExp(`dependency ${step.dependency} `));
       }
       assert.deepEqual(await cells(page, "#tableau"), want.final);
-      assert.equal(await page.isDisabled("#step-forward"), true);
+      assert.equal(await page.getAttribute("#step-forward", "aria-disabled"), "true");
+      // At the end the button keeps the focus: it is marked, not disabled.
+      assert.equal(await page.evaluate(() => document.activeElement.id), "step-forward");
       for (let i = want.steps.length; i > 0; --i) await page.click("#step-back");
       assert.deepEqual(await cells(page, "#tableau"), want.initial);
-      assert.equal(await page.isDisabled("#step-back"), true);
+      assert.equal(await page.getAttribute("#step-back", "aria-disabled"), "true");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "step-back");
 
       await page.fill("#step-number", "2");
       await page.press("#step-number", "Enter");
@@ -206,16 +236,55 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       await close(again);
     });
 
+    test("the link keeps an input of any size and a file's bytes that are not UTF-8", async () => {
+      const page = await open(url());
+      // Over 16 KB of text: packed into the link, not dropped from it.
+      const big = "A,B\nB,C\n\n" + Array.from({ length: 3000 }, (_, i) => `B->C${" ".repeat(i % 7)}`).join("\n");
+      await page.evaluate((text) => {
+        const input = document.getElementById("input");
+        input.value = text;
+        input.dispatchEvent(new Event("input"));
+      }, big);
+      await page.waitForFunction(() => location.hash.startsWith("#z="));
+      const bigLink = await page.evaluate(() => location.href);
+      const latin1 = Buffer.from("caf\xe9,B\nB,C\n\nB->caf\xe9", "latin1");
+      await run(page, () => page.setInputFiles("#file", { name: "latin1.txt", mimeType: "text/plain", buffer: latin1 }));
+      await page.waitForFunction(() => location.hash.startsWith("#z="));
+      const latin1Link = await page.evaluate(() => location.href);
+      await close(page);
+
+      const again = await open(bigLink);
+      assert.equal(await again.inputValue("#input"), big);
+      await close(again);
+      const bytes = await open(latin1Link);
+      const [download] = await Promise.all([bytes.waitForEvent("download"), bytes.click("#download-result")]);
+      assert.ok(fs.readFileSync(await download.path()).equals(native(latin1, "result")));
+      const want = nativeJson(latin1);
+      assert.deepEqual(await bytes.$$eval("#final thead th", (ths) => ths.slice(1).map((th) => th.textContent)),
+        want.attributes.map((a) => a.name));
+      await close(bytes);
+    });
+
+    test("an input without dependencies is warned of", async () => {
+      const page = await open(`${url()}#input=${encodeURIComponent("A,B\nB,C\n")}`);
+      assert.match(await page.textContent("#warnings"), /The input has no dependencies/);
+      await close(page);
+    });
+
     test("the page in Hungarian", async () => {
       const page = await open(`${url()}#lang=hu`);
       assert.equal(await page.getAttribute("html", "lang"), "hu");
       assert.equal(await page.textContent("#explain"), "Magyarázat");
-      assert.equal(await page.textContent("#verdict"), "vesztesegmentes (veszteségmentes)");
+      assert.equal(await page.textContent("#verdict"), "vesztesegmentes (a felbontás nem veszít információt)");
+      assert.equal(await page.textContent("#tanu"), "Az 1. sor (A,B séma) az 1. menetben, az 1. lépésben, az 1. (B->C) függőség által lett csupa megkülönböztetett jel.");
+      assert.equal(await page.textContent("#example option[value='road.txt']"), "út");
+      assert.equal(await page.getAttribute("#download-text", "aria-label"), "A magyarázat letöltése szövegként");
+      assert.match(await page.textContent("footer"), /^lossless \d+\.\d+\.\d+\. Minden ezen az oldalon/);
       assert.match(await page.textContent("#step-text"), /^A kezdő tábla/);
       await page.click("#step-forward");
       assert.match(await page.textContent("#step-text"), /^1\. menet, 1\. függőség \(B->C\)/);
       await run(page, () => page.selectOption("#example", "lossy.txt"));
-      assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (nem veszteségmentes)");
+      assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (a felbontás információt veszít)");
       for (const format of ["markdown", "text"]) {
         const [download] = await Promise.all([page.waitForEvent("download"), page.click(`#download-${format}`)]);
         assert.ok(fs.readFileSync(await download.path()).equals(native(example("lossy.txt"), format, "hu")), format);
@@ -226,6 +295,8 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.textContent("#explain"), "Explain");
       assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
       assert.match(await page.evaluate(() => location.hash), /&lang=en$/);
+      assert.equal(await page.getAttribute("#download-json", "aria-label"), "Download the explanation as JSON");
+      assert.match(await page.textContent("footer"), /^lossless \d+\.\d+\.\d+\. Everything runs/);
       await close(page);
     });
 
@@ -285,6 +356,94 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
   });
 }
 
+// A small random input: schemes over a few one-letter attributes and some
+// dependencies among them, from a seeded generator so that a failure repeats.
+function randomInput(seed) {
+  let x = seed * 2654435761 >>> 0 || 1;
+  const next = (n) => {
+    x ^= x << 13; x >>>= 0; x ^= x >>> 17; x ^= x << 5; x >>>= 0;
+    return x % n;
+  };
+  const names = "ABCDEF".slice(0, 3 + next(4)).split("");
+  const subset = (min) => {
+    const s = names.filter(() => next(2) === 1);
+    while (s.length < min) s.push(names[next(names.length)]);
+    return [...new Set(s)].sort();
+  };
+  const schemes = Array.from({ length: 2 + next(3) }, () => subset(1).join(","));
+  const deps = Array.from({ length: next(5) }, () => `${subset(1).join(",")}->${names[next(names.length)]}`);
+  return `${schemes.join("\n")}\n\n${deps.join("\n")}`;
+}
+
+test("the page's verdicts, keys and repair hints agree with lossless-explain on generated inputs", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
+  let lossy = 0;
+  for (let seed = 1; seed <= 300; ++seed) {
+    const text = randomInput(seed);
+    const lang = seed % 3 === 0 ? "hu" : "en";
+    if ((await page.inputValue("#lang")) !== lang) await run(page, () => page.selectOption("#lang", lang));
+    await run(page, () => page.evaluate((t) => {
+      document.getElementById("input").value = t;
+      document.getElementById("explain").click();
+    }, text));
+    const want = JSON.parse(native(Buffer.from(text), "json", lang).toString("utf8"));
+    const name = (c) => want.attributes[c - 1].name;
+    const where = `${lang} ${JSON.stringify(text)}`;
+    assert.equal(await page.textContent("#verdict strong"), want.verdict, where);
+    assert.deepEqual(await page.$$eval("#keys li", (lis) => lis.map((li) => li.textContent)),
+      want.keys.map((k) => `{${k.map(name).join(", ")}}`), where);
+    if (want.counterexample) {
+      ++lossy;
+      const hint = native(Buffer.from(text), "text", lang).toString("utf8").split("\n")
+        .find((line) => line.startsWith(lang === "hu" ? "Veszteségmentessé" : "To make it lossless"));
+      assert.equal(await page.textContent("#hint"), hint, where);
+    } else {
+      assert.equal(await page.$("#hint"), null, where);
+    }
+  }
+  assert.ok(lossy > 50, `only ${lossy} lossy inputs`);
+  await close(page);
+});
+
+// Opens `bytes` as a file, from disk (a file given as bytes is built by a
+// script in the page, whose time would count), and returns the longest time
+// the page's thread was held from then until the run and the link are done.
+async function longestHold(page, name, bytes) {
+  const file = path.join(tmp, name);
+  fs.writeFileSync(file, bytes);
+  await page.evaluate(() => { window.__longest = 0; window.__tasks = []; });
+  await run(page, () => page.setInputFiles("#file", file));
+  await page.waitForFunction(() => location.hash.startsWith("#z=") || !document.getElementById("link-note").hidden);
+  // The page answers: a table's pages move.
+  if (await page.isVisible("#tableau caption button:not([disabled])")) await page.click("#tableau caption button:not([disabled])");
+  return page.evaluate(() => [window.__longest, JSON.stringify(window.__tasks)]);
+}
+
+test("a 5 MB file never holds the page's thread for more than 200 ms", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href, { longTasks: true });
+  const line = Array.from({ length: 60 }, (_, i) => `Attr${i}`).join(",") + "\n";
+  const big = Buffer.from(line.repeat(Math.ceil(5 * 1024 * 1024 / line.length)) + "\nAttr1->Attr2\n");
+  const [longest, tasks] = await longestHold(page, "big.txt", big);
+  assert.ok(longest <= 200, `the page's thread was held for ${longest} ms: ${tasks}`);
+  assert.equal(await page.isVisible("#input-note"), true);
+  assert.equal(await page.getAttribute("#input", "readonly"), "");
+  assert.ok((await page.inputValue("#input")).length <= 32 * 1024);
+  assert.equal(await page.textContent("#verdict strong"), "vesztesegmentes");
+  await close(page);
+});
+
+// Drawing its explanation still holds the page for over a second, mostly
+// in laying out names of random characters from many scripts.
+test("a 64 KB garbage file never holds the page's thread for more than 200 ms",
+  { todo: "the layout of a garbage file's names takes over a second" }, async () => {
+    const page = await open(pathToFileURL(path.join(SITE, "index.html")).href, { longTasks: true });
+    let x = 7;
+    const garbage = Buffer.from(Array.from({ length: 65536 }, () => (x = (x * 1103515245 + 12345) >>> 0) >>> 24));
+    const [longest, tasks] = await longestHold(page, "garbage.bin", garbage);
+    await close(page);
+    assert.ok(longest <= 200, `the page's thread was held for ${longest} ms: ${tasks}`);
+  });
+
 test("a run past the browser's memory says so, keeps the verdict, and the page goes on", async () => {
   const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
   // 20,000 schemes of one attribute each: 400 million cells to show.
@@ -295,7 +454,7 @@ test("a run past the browser's memory says so, keeps the verdict, and the page g
     input.dispatchEvent(new Event("input"));
   }, text);
   await run(page, () => page.click("#explain"));
-  assert.match(await page.textContent("#status"), /^Not enough memory in the browser for: JSON, Markdown, LaTeX, text\./);
+  assert.match(await page.textContent("#status"), /^Not enough memory in the browser for: JSON\./);
   assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download-result")]);
   assert.ok(fs.readFileSync(await download.path()).equals(native(Buffer.from(text), "result")));
