@@ -64,24 +64,27 @@ const utf8e = (bajtok) => {
   }
 };
 
-// The fragment for the input's bytes and the language; `null` in place of the
-// fragment when the input is too large for a link.
+// The fragment's part for an input's bytes: readable text while it is short
+// UTF-8, packed otherwise.
+async function linkResz(blob) {
+  const szoveg = blob.size <= OLVASHATO_LINK ? utf8e(new Uint8Array(await blob.arrayBuffer())) : null;
+  if (szoveg !== null && encodeURIComponent(szoveg).length <= OLVASHATO_LINK)
+    return "input=" + encodeURIComponent(szoveg);
+  return "z=" + await linkMunka({ be: blob });
+}
+
+// The fragment for the input's bytes, the design when it is asked for, and
+// the language; the language alone when the input is too large for a link.
 let linkUtolso = 0;
 async function linkFrissit() {
   const sorszam = ++linkUtolso;
   const blob = bemenet();
-  const szoveg = blob.size <= OLVASHATO_LINK ? utf8e(new Uint8Array(await blob.arrayBuffer())) : null;
-  let resz;
-  if (szoveg !== null && encodeURIComponent(szoveg).length <= OLVASHATO_LINK) {
-    resz = "input=" + encodeURIComponent(szoveg);
-  } else {
-    resz = "z=" + await linkMunka({ be: blob });
-  }
+  const resz = await linkResz(blob);
   if (sorszam !== linkUtolso) return;
   const tul = resz.length > LINKKORLAT;
   $("link-note").hidden = !tul;
   $("link-note").textContent = tul ? T().linkTul((blob.size / 1048576).toFixed(1)) : "";
-  history.replaceState(null, "", "#" + (tul ? "" : resz + "&") + "lang=" + nyelv);
+  history.replaceState(null, "", "#" + (tul ? "" : resz + "&") + (terv ? "design=1&" : "") + "lang=" + nyelv);
 }
 
 // Reads the link into the input; false when it holds none.
@@ -90,6 +93,7 @@ async function linkOlvas() {
   const resz = new URLSearchParams(hash);
   const l = resz.get("lang");
   if (l === "hu" || l === "en") nyelv = l;
+  terv = resz.get("design") === "1";
   if (resz.has("z")) {
     let bajtok;
     try {

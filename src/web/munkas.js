@@ -41,7 +41,15 @@ async function futtat(bajtok, forma, nyelv) {
   const be = motor._malloc(Math.max(bajtok.length, 1));
   motor.HEAPU8.set(bajtok, be);
   const statusz = motor._Futtat(be, bajtok.length, cSzoveg(motor, forma), cSzoveg(motor, nyelv));
-  return { statusz, bajtok: kimenet(motor) };
+  return { statusz, bajtok: kimenet(motor), motor };
+}
+
+// The design's two proposals as input files, from the run that made it.
+function javaslatok(motor) {
+  return [0, 1].map((i) => {
+    motor._Javaslat(i);
+    return kimenet(motor).buffer;
+  });
 }
 
 // The tool's sentences that the page fills in, in the language.
@@ -68,12 +76,17 @@ self.onmessage = async (e) => {
       continue;
     }
     try {
-      const { statusz, bajtok: ki } = await futtat(bajtok, forma, e.data.nyelv);
+      const { statusz, bajtok: ki, motor } = await futtat(bajtok, forma, e.data.nyelv);
       elfogyott = statusz === 4 && forma !== "result";
       const uzenet = { forma, statusz, bajtok: ki.buffer };
       if (forma === "json" && statusz === 0 && ki.length <= LATHATO)
         uzenet.magyarazat = JSON.parse(new TextDecoder().decode(ki));
-      self.postMessage(uzenet, [ki.buffer]);
+      const atadott = [ki.buffer];
+      if (forma === "design" && statusz === 0) {
+        uzenet.javaslatok = javaslatok(motor);
+        atadott.push(...uzenet.javaslatok);
+      }
+      self.postMessage(uzenet, atadott);
     } catch (hiba) {
       self.postMessage({ forma, hiba: String(hiba && hiba.message ? hiba.message : hiba) });
     }

@@ -78,7 +78,9 @@ function szovegekKiir() {
     "pelda-cimke": "pelda", "megnyit-szoveg": "megnyit", explain: "explain", stop: "stop",
     "eredmeny-cim": "eredmenyCim", "letoltes-cimke": "letoltes", "download-result": "eredmenyfajl",
     "download-text": "szoveg", "lepteto-cim": "lepteto", "lepes-cimke": "lepes", "vegso-cim": "vegsoCim",
-    "ellen-cim": "ellenCim", labjegyzet: "labjegyzet", "edit-full": "egeszet" };
+    "ellen-cim": "ellenCim", labjegyzet: "labjegyzet", "edit-full": "egeszet", "design-open": "terv",
+    "terv-cim": "tervCim", "terv-sugo": "tervSugo", "design-download-3nf": "tervLetolt3nf",
+    "design-link-3nf": "tervLink3nf", "design-download-bcnf": "tervLetoltBcnf", "design-link-bcnf": "tervLinkBcnf" };
   for (const [id, kulcs] of Object.entries(ki)) $(id).textContent = t[kulcs];
   document.title = `lossless: ${t.cim}`;
   for (const [id, kulcs] of [["step-first", "elso"], ["step-back", "vissza"], ["step-forward", "elore"], ["step-last", "utolso"]])
@@ -155,6 +157,7 @@ function magyaraz(lepes) {
   };
   futott = { szam: (futott ? futott.szam : 0) + 1, blob: bemenet(), nyelv };
   w.postMessage({ bemenet: futott.blob, formak: MINDIG, nyelv });
+  tervKeszit();
 }
 
 // The result file comes first, and with it the verdict; the explanation
@@ -381,6 +384,7 @@ async function indul() {
     szovegekKiir();
   });
   $("edit-full").addEventListener("click", egeszBe);
+  tervIndul();
   for (const g of document.querySelectorAll(".gorgeto")) szelesek.observe(g);
   magyaraz();
 }

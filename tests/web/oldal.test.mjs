@@ -463,3 +463,35 @@ test("a run past the browser's memory says so, keeps the verdict, and the page g
   assert.equal(await page.textContent("#verdict"), "vesztesegmentes (lossless)");
   await close(page);
 });
+
+// The design section, opened by the link, says what lossless-explain --design
+// says, with a hostile name kept as text; its proposals open as inputs, and
+// the Design button opens it by hand.
+test("the design section: from the link and by hand, as lossless-explain designs it", async () => {
+  const text = `A,B,C,D,E,${HOSTILE}\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A`;
+  const url = pathToFileURL(path.join(SITE, "index.html")).href;
+  const input = path.join(tmp, "design-input");
+  fs.writeFileSync(input, text);
+  const want = JSON.parse(execFileSync(path.join(NATIVE, "lossless-explain"),
+    [input, "--format", "json", "--design", "--brief", "--lang", "en"]).toString("utf8")).design;
+  const page = await open(`${url}#input=${encodeURIComponent(text)}&design=1&lang=en`);
+  await page.waitForSelector("#terv-fajlok:not([hidden])");
+  const shown = await page.textContent("#design");
+  assert.match(shown, /Design: a minimal cover/);
+  assert.match(shown, /Design: a 3NF synthesis/);
+  assert.match(shown, /Design: a BCNF decomposition/);
+  assert.ok(shown.includes(HOSTILE));
+  assert.equal(await page.evaluate(() => window.__hit), undefined);
+  const opened = await page.getAttribute("#design-link-3nf", "href");
+  assert.equal(decodeURIComponent(new URLSearchParams(opened.slice(1)).get("input")), want.synthesis.input);
+  await run(page, () => page.click("#design-link-3nf"));
+  assert.equal(await page.inputValue("#input"), want.synthesis.input);
+  await close(page);
+
+  const hand = await open(`${url}#input=${encodeURIComponent(text)}&lang=en`);
+  assert.equal(await hand.isHidden("#design"), true);
+  await hand.click("#design-open");
+  await hand.waitForSelector("#terv-fajlok:not([hidden])");
+  assert.match(await hand.evaluate(() => location.hash), /design=1/);
+  await close(hand);
+});
