@@ -54,7 +54,7 @@ export WINEDEBUG = -all
 export WINEPREFIX = $(abspath $(WIN))/wine
 windows:
 	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -Wno-dev
-	cmake --build $(WIN) -j 2 --target lossless lossless-explain
+	cmake --build $(WIN) -j 2 --target lossless lossless-explain lossless-grade
 
 # Wine's first start sets up its prefix and background services, which would
 # otherwise inherit the first captured run's output and hold it open.
@@ -71,7 +71,7 @@ test-windows: windows
 
 dist-windows: windows web
 	rm -rf $(WIN)/dist && mkdir -p $(WIN)/dist/lossless-$(VERSION)
-	cp $(WIN)/lossless.exe $(WIN)/lossless-explain.exe README.md LICENSE $(WIN)/dist/lossless-$(VERSION)/
+	cp $(WIN)/lossless.exe $(WIN)/lossless-explain.exe $(WIN)/lossless-grade.exe README.md LICENSE $(WIN)/dist/lossless-$(VERSION)/
 	mkdir -p $(WIN)/dist/lossless-$(VERSION)/doc && cp doc/*.md $(WIN)/dist/lossless-$(VERSION)/doc/
 	cp $(WEB)/site/index.html $(WIN)/dist/lossless-$(VERSION)/lossless.html
 	cp -r examples $(WIN)/dist/lossless-$(VERSION)/

@@ -296,6 +296,110 @@ const char* Angol(tipSzo szo) {
       return "This proposal cannot be written as an input file that reads back as it is: a "
              "name holds '-' or '>', which cannot stand on a dependency's left side, or a "
              "scheme is the empty name alone. It is not proven here.";
+    case S::kJHasznalat:
+      return "Usage: lossless-grade EXERCISE ANSWER... [--target 3nf|bcnf]\n"
+             "                      [--format text|markdown|csv|json] [--lang en|hu]\n"
+             "                      [--points attributes=1,lossless=1,preserving=1,normal_form=1]\n"
+             "                      [--feedback DIR]\n"
+             "       lossless-grade --generate N --seed S --out DIR [--attributes K]\n"
+             "                      [--dependencies M]\n"
+             "Marks each ANSWER, a student's decomposition of the relation of EXERCISE (an\n"
+             "input file as lossless reads it), one scheme per line: the attributes named,\n"
+             "the lossless join, dependency preservation and the normal form of every\n"
+             "scheme against the target (3NF unless given).\n"
+             "  --points        the points of each criterion met, 1 each unless given\n"
+             "  --feedback DIR  one feedback file per answer in DIR\n"
+             "  --generate N    write N exercises and their 3NF syntheses in DIR\n";
+    case S::kJNincsGyakorlat:
+      return "no exercise given";
+    case S::kJNincsValasz:
+      return "no answer given";
+    case S::kJIsmeretlenCel:
+      return "unknown target: {1}";
+    case S::kJRosszPont:
+      return "--points takes criterion=points, not {1}";
+    case S::kJRosszSzam:
+      return "{1} takes a number from {2} to {3}, not {4}";
+    case S::kJNincsKimenet:
+      return "--generate needs --out";
+    case S::kJUresGyakorlat:
+      return "the exercise {1} names no attribute";
+    case S::kJNemIrhato:
+      return "cannot write {1}";
+    case S::kJAttrJo:
+      return "The schemes name exactly the relation's attributes.";
+    case S::kJHianyzik:
+      return "Missing attributes: {1}.";
+    case S::kJTobblet:
+      return "Names the exercise does not have: {1}.";
+    case S::kJNemFelbontas:
+      return "This is not a decomposition of the relation, so it fails every other criterion too.";
+    case S::kJVesztesegmentes:
+      return "Lossless: the chase makes a row entirely distinguished.";
+    case S::kJVeszteseges:
+      return "Not lossless: no row becomes entirely distinguished. The final tableau, read as a "
+             "relation, satisfies every dependency, yet the join of its projections holds the "
+             "tuple of distinguished symbols, which it lacks: {1}.";
+    case S::kJMegoriz:
+      return "Every dependency is preserved.";
+    case S::kJElveszett:
+      return "Not preserved: the dependencies on lines {1} of the exercise.";
+    case S::kJFormaJo:
+      return "Every scheme is at least in {1}.";
+    case S::kJForma:
+      return "Line {1}, {2}: {3}.";
+    case S::kJFormaNyitott:
+      return "Line {1}, {2}: at least {3}; not decided.";
+    case S::kJAlatta:
+      return "Line {1}, {2}: {3}, below {4}; {5}";
+    case S::kJBenne:
+      return "Note: the scheme on line {1} lies within the one on line {2}.";
+    case S::kJIsmetelt:
+      return "Note: the scheme on line {1} repeats line {2}.";
+    case S::kJPontszam:
+      return "Score: {1} of {2}.";
+    case S::kJHibaUres:
+      return "the answer names no scheme";
+    case S::kJHibaOlvas:
+      return "cannot read the answer: {1}";
+    case S::kJHibaBinaris:
+      return "the answer is not text";
+    case S::kJHibaOrias:
+      return "the answer is larger than {1} bytes";
+    case S::kJHibaMemoria:
+      return "not enough memory for the answer";
+    case S::kJValasz:
+      return "answer";
+    case S::kJPont:
+      return "score";
+    case S::kJAttr:
+      return "attributes";
+    case S::kJVeszt:
+      return "lossless";
+    case S::kJMeg:
+      return "preserving";
+    case S::kJNf:
+      return "normal form ({1})";
+    case S::kJVissza:
+      return "feedback";
+    case S::kJHiba:
+      return "error";
+    case S::kJIgen:
+      return "yes";
+    case S::kJNem:
+      return "no";
+    case S::kJFej:
+      return "{1}: {2} of {3}";
+    case S::kJOsszesen:
+      return "{1} answers, {2} of them with full marks; {3} could not be read.";
+    case S::kJKevesFeladat:
+      return "cannot make {1} different exercises of {2} attributes and {3} dependencies";
+    case S::kJHibaMondat:
+      return "The answer could not be marked: {1}.";
+    case S::kJElveszett1:
+      return "Not preserved: the dependency on line {1} of the exercise.";
+    case S::kJCim:
+      return "Marks";
   }
   return "";
 }

@@ -304,6 +304,112 @@ const char* Magyar(tipSzo szo) {
       return "Ez a javaslat nem írható olyan bemeneti fájlba, amely változatlanul olvasható "
              "vissza: valamelyik név '-' vagy '>' jelet tartalmaz, amely függőség bal oldalán "
              "nem állhat, vagy egy séma csak az üres névből áll. Itt nincs bizonyítva.";
+    case S::kJHasznalat:
+      return "Használat: lossless-grade FELADAT VÁLASZ... [--target 3nf|bcnf]\n"
+             "                      [--format text|markdown|csv|json] [--lang en|hu]\n"
+             "                      [--points attributes=1,lossless=1,preserving=1,normal_form=1]\n"
+             "                      [--feedback MAPPA]\n"
+             "       lossless-grade --generate N --seed S --out MAPPA [--attributes K]\n"
+             "                      [--dependencies M]\n"
+             "Pontozza a VÁLASZ fájlokat: mindegyik egy hallgató felbontása a FELADAT\n"
+             "relációjára (a FELADAT olyan bemeneti fájl, amilyet a lossless olvas), soronként\n"
+             "egy séma. A szempontok: a megnevezett attribútumok, a veszteségmentes\n"
+             "összekapcsolás, a függőségőrzés és minden séma normálformája a célhoz mérve\n"
+             "(ha nincs megadva, 3NF).\n"
+             "  --points        a teljesített szempontok pontjai, alapértelmezésben 1-1\n"
+             "  --feedback MAPPA  válaszonként egy visszajelző fájl a MAPPA mappába\n"
+             "  --generate N    N feladat és 3NF-szintézisük a MAPPA mappába\n";
+    case S::kJNincsGyakorlat:
+      return "nincs megadva feladat";
+    case S::kJNincsValasz:
+      return "nincs megadva válasz";
+    case S::kJIsmeretlenCel:
+      return "ismeretlen cél: {1}";
+    case S::kJRosszPont:
+      return "a --points kritérium=pont alakú, nem {1}";
+    case S::kJRosszSzam:
+      return "a(z) {1} {2} és {3} közötti számot vár, nem ezt: {4}";
+    case S::kJNincsKimenet:
+      return "a --generate mellé --out is kell";
+    case S::kJUresGyakorlat:
+      return "a(z) {1} feladat egyetlen attribútumot sem nevez meg";
+    case S::kJNemIrhato:
+      return "nem írható: {1}";
+    case S::kJAttrJo:
+      return "A sémák pontosan a reláció attribútumait nevezik meg.";
+    case S::kJHianyzik:
+      return "Hiányzó attribútumok: {1}.";
+    case S::kJTobblet:
+      return "A feladatban nem szereplő nevek: {1}.";
+    case S::kJNemFelbontas:
+      return "Ez nem a reláció felbontása, ezért a többi szempontnak sem felel meg.";
+    case S::kJVesztesegmentes:
+      return "Veszteségmentes: a tabló-módszer egy sort teljesen megkülönböztetetté tesz.";
+    case S::kJVeszteseges:
+      return "Nem veszteségmentes: egyik sor sem lesz teljesen megkülönböztetett. A végső tabló "
+             "relációként minden függőséget teljesít, vetületeinek összekapcsolása mégis "
+             "tartalmazza a csupa megkülönböztetett szimbólumból álló sort, amely belőle "
+             "hiányzik: {1}.";
+    case S::kJMegoriz:
+      return "Minden függőség megőrződik.";
+    case S::kJElveszett:
+      return "Nem őrződnek meg a feladat {1}. sorában álló függőségek.";
+    case S::kJFormaJo:
+      return "Minden séma legalább {1}-ben van.";
+    case S::kJForma:
+      return "{1}. sor, {2}: {3}.";
+    case S::kJFormaNyitott:
+      return "{1}. sor, {2}: legalább {3}; nem eldöntött.";
+    case S::kJAlatta:
+      return "{1}. sor, {2}: {3}, a(z) {4} alatt; {5}";
+    case S::kJBenne:
+      return "Megjegyzés: a(z) {1}. sor sémáját a(z) {2}. sor sémája tartalmazza.";
+    case S::kJIsmetelt:
+      return "Megjegyzés: a(z) {1}. sor sémája a(z) {2}. sor ismétlése.";
+    case S::kJPontszam:
+      return "Pontszám: {1} / {2}.";
+    case S::kJHibaUres:
+      return "a válasz egyetlen sémát sem tartalmaz";
+    case S::kJHibaOlvas:
+      return "a válasz nem olvasható: {1}";
+    case S::kJHibaBinaris:
+      return "a válasz nem szöveg";
+    case S::kJHibaOrias:
+      return "a válasz nagyobb {1} bájtnál";
+    case S::kJHibaMemoria:
+      return "nincs elég memória a válaszhoz";
+    case S::kJValasz:
+      return "válasz";
+    case S::kJPont:
+      return "pont";
+    case S::kJAttr:
+      return "attribútumok";
+    case S::kJVeszt:
+      return "veszteségmentes";
+    case S::kJMeg:
+      return "függőségőrző";
+    case S::kJNf:
+      return "normálforma ({1})";
+    case S::kJVissza:
+      return "visszajelzés";
+    case S::kJHiba:
+      return "hiba";
+    case S::kJIgen:
+      return "igen";
+    case S::kJNem:
+      return "nem";
+    case S::kJFej:
+      return "{1}: {2} / {3} pont";
+    case S::kJOsszesen:
+      return "{1} válasz pontozva, ebből {2} teljes pontszámú; {3} nem olvasható.";
+    case S::kJKevesFeladat:
+      return "nem készíthető {1} különböző feladat {2} attribútummal és {3} függőséggel";
+    case S::kJHibaMondat:
+      return "A válasz nem pontozható: {1}.";
+    case S::kJElveszett1:
+      return "Nem őrződik meg a feladat {1}. sorában álló függőség.";
+    case S::kJCim:
+      return "Pontozás";
   }
   return "";
 }

@@ -1,0 +1,61 @@
+// A class marked: 500 answers to an exercise of 12 attributes, read from
+// their files, marked on every criterion and written as CSV, as
+// lossless-grade does it. A teacher waits for this; it should take well
+// under 5 s.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "grade/jegy.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Osztaly(benchmark::State& state) {
+  const auto par = General(1, 12, 12, 8).front();
+  const tipGyakorlat g = Gyakorlat(par.first);
+  const fs::path mappa = fs::temp_directory_path() / "lossless-grade-bench";
+  fs::create_directories(mappa);
+  // Of every shape: the synthesis, the whole relation, random schemes (most
+  // of them lossy), the synthesis with a scheme dropped.
+  std::mt19937 v(5);
+  std::vector<std::string> utak;
+  for (int i = 0; i < 500; ++i) {
+    std::string szoveg;
+    switch (i % 4) {
+      case 0: szoveg = par.second; break;
+      case 1: szoveg = "A,B,C,D,E,F,G,H,I,J,K,L\n"; break;
+      case 2:
+        for (int s = 0; s < 5; ++s) {
+          std::string sema;
+          for (int c = 0; c < 12; ++c)
+            if (v() % 3 == 0 || c % 5 == s) sema += (sema.empty() ? "" : ",") + std::string(1, static_cast<char>('A' + c));
+          szoveg += sema + "\n";
+        }
+        break;
+      default: szoveg = par.second.substr(par.second.find('\n') + 1); break;
+    }
+    utak.push_back((mappa / ("student" + std::to_string(i) + ".txt")).string());
+    std::ofstream(utak.back(), std::ios::binary) << szoveg;
+  }
+  int64_t teljes = 0;
+  for (auto _ : state) {
+    std::vector<tipJegy> jegyek;
+    for (const std::string& ut : utak) jegyek.push_back(JegyezFajl(g, ut, tipForma::k3NF, tipPontok{}));
+    std::ostringstream ki;
+    JegyekKiir(ki, g, jegyek, "csv");
+    benchmark::DoNotOptimize(ki.str());
+    teljes = 0;
+    for (const tipJegy& j : jegyek) teljes += j.pont == j.max;
+  }
+  state.counters["full_marks"] = static_cast<double>(teljes);
+  fs::remove_all(mappa);
+}
+BENCHMARK(Osztaly)->Name("grade/class_500_answers_12_attributes")->Unit(benchmark::kMillisecond);
+
+}  // namespace

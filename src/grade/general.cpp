@@ -1,0 +1,104 @@
+// Exercises with their solutions, from a seed. The random numbers come from
+// a fixed linear congruential generator and plain modulo, not the standard
+// library's distributions, which differ between its implementations: the
+// same seed gives the same files on every platform.
+#include <algorithm>
+#include <set>
+
+#include "grade/jegy.h"
+
+namespace {
+
+struct tipLcg {
+  uint64_t x;
+  uint32_t Kov() {
+    x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<uint32_t>(x >> 33);
+  }
+  int32_t Egy(int32_t n) { return static_cast<int32_t>(Kov() % static_cast<uint32_t>(n)); }
+};
+
+std::string Betuk(const std::vector<int32_t>& oszlopok) {
+  std::string s;
+  for (size_t i = 0; i < oszlopok.size(); ++i)
+    s += (i == 0 ? "" : ",") + std::string(1, static_cast<char>('A' + oszlopok[i] - 1));
+  return s;
+}
+
+// One try: a key of two attributes that reaches every other attribute
+// through the dependencies, each left side drawn from what is reached so
+// far, so that the key determines the whole relation.
+std::string Probal(tipLcg& g, int32_t n, int32_t m) {
+  std::vector<int32_t> sorrend(static_cast<size_t>(n));
+  for (int32_t c = 0; c < n; ++c) sorrend[static_cast<size_t>(c)] = c + 1;
+  for (int32_t i = n - 1; i > 0; --i) std::swap(sorrend[static_cast<size_t>(i)], sorrend[static_cast<size_t>(g.Egy(i + 1))]);
+  std::vector<int32_t> elert(sorrend.begin(), sorrend.begin() + 2);
+  std::vector<int32_t> hatra(sorrend.begin() + 2, sorrend.end());
+  std::vector<std::pair<tipOszlopok, tipOszlopok>> f;
+  for (int32_t i = 0; i < m; ++i) {
+    tipOszlopok bal, jobb;
+    for (int32_t db = 1 + g.Egy(2); db > 0; --db) {
+      const int32_t c = elert[static_cast<size_t>(g.Egy(static_cast<int32_t>(elert.size())))];
+      if (std::find(bal.begin(), bal.end(), c) == bal.end()) bal.push_back(c);
+    }
+    for (int32_t db = 1 + g.Egy(2); db > 0; --db) {
+      std::vector<int32_t>& honnan = hatra.empty() ? sorrend : hatra;
+      const size_t hol = static_cast<size_t>(g.Egy(static_cast<int32_t>(honnan.size())));
+      const int32_t c = honnan[hol];
+      if (std::find(bal.begin(), bal.end(), c) != bal.end() ||
+          std::find(jobb.begin(), jobb.end(), c) != jobb.end())
+        continue;
+      jobb.push_back(c);
+      if (!hatra.empty()) {
+        hatra.erase(hatra.begin() + static_cast<long>(hol));
+        elert.push_back(c);
+      }
+    }
+    if (i + 1 == m) {
+      jobb.insert(jobb.end(), hatra.begin(), hatra.end());
+      elert.insert(elert.end(), hatra.begin(), hatra.end());
+      hatra.clear();
+    }
+    if (jobb.empty()) continue;
+    std::sort(bal.begin(), bal.end());
+    std::sort(jobb.begin(), jobb.end());
+    f.emplace_back(bal, jobb);
+  }
+  for (int32_t i = static_cast<int32_t>(f.size()) - 1; i > 0; --i)
+    std::swap(f[static_cast<size_t>(i)], f[static_cast<size_t>(g.Egy(i + 1))]);
+  std::string s;
+  for (int32_t c = 1; c <= n; ++c) s += (c == 1 ? "" : ",") + std::string(1, static_cast<char>('A' + c - 1));
+  s += "\n";
+  for (const auto& d : f) s += "\n" + Betuk(d.first) + "->" + Betuk(d.second);
+  return s;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> General(int32_t db, uint64_t mag, int32_t attr,
+                                                         int32_t fuggo) {
+  tipLcg g{mag};
+  std::vector<std::pair<std::string, std::string>> ki;
+  std::set<std::string> volt;
+  // Some sizes have too few exercises of the kind, or none: the search
+  // gives up in time and hands back what it found.
+  for (int64_t probak = 10000 + 1000 * int64_t{db};
+       static_cast<int32_t>(ki.size()) < db && probak > 0; --probak) {
+    const int32_t n = attr > 0 ? attr : 5 + g.Egy(4);
+    const int32_t m = fuggo > 0 ? fuggo : 3 + g.Egy(3);
+    const std::string feladat = Probal(g, n, m);
+    if (volt.count(feladat) != 0) continue;
+    const tipGyakorlat gy = Gyakorlat(feladat);
+    const tipMinoseg q = Minoseg(gy.be);
+    const bool ketto = std::any_of(q.kulcsok.begin(), q.kulcsok.end(),
+                                   [](const tipOszlopok& k) { return k.size() == 2; });
+    if (!ketto || q.semak.front().forma >= tipForma::k3NF) continue;
+    volt.insert(feladat);
+    const tipFedes fedes = Fedes(gy.feladat.n(), gy.be.fuggosegek);
+    const tipSzintezis sz = Szintezis(gy.feladat.n(), gy.be.fuggosegek, fedes);
+    std::string megoldas;
+    for (const tipOszlopok& s : sz.semak) megoldas += Nevsor(gy, s) + "\n";
+    ki.emplace_back(feladat, megoldas);
+  }
+  return ki;
+}

@@ -1,0 +1,113 @@
+// Marking a student's decomposition of an exercise's relation on its own
+// merits, criterion by criterion, each decided by the tool's own tests: the
+// attributes named, the chase, preservation, the normal forms. No model
+// answer is consulted, so every right answer earns full marks.
+#ifndef LOSSLESS_GRADE_JEGY_H_
+#define LOSSLESS_GRADE_JEGY_H_
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "elmelet/elmelet.h"
+#include "explain/feladat.h"
+
+// The exercise: the relation of every attribute its schemes name, and its
+// dependencies, those naming an attribute no scheme has left out.
+struct tipGyakorlat {
+  tipFeladat feladat;
+  tipMinosegBe be;  // its schemes as the exercise gives them, its dependencies
+  std::map<std::string, int32_t> oszlop;  // name -> column
+};
+
+// The exercise's bytes, read as lossless reads an input.
+tipGyakorlat Gyakorlat(const std::string& tartalom);
+
+// One scheme of an answer, as its student wrote it.
+struct tipValaszSema {
+  int32_t sor = 0;            // the answer's line, from 1
+  tipOszlopok oszlopok;       // the exercise's columns it names, ascending, once each
+  std::vector<std::string> ismeretlen;  // the names the exercise does not have
+};
+
+// An answer's lines: `A,B,C`, `A, B, C` or `R1(A, B, C)` each; empty lines
+// and lines starting with '#' are skipped.
+std::vector<tipValaszSema> ValaszOlvas(const tipGyakorlat& g, const std::string& tartalom);
+
+// Why an answer could not be marked.
+enum class tipHiba { kNincs, kUres, kOlvashatatlan, kBinaris, kOrias, kMemoria };
+
+// The largest answer read, in bytes: a decomposition of any exercise a
+// course sets is a few hundred.
+constexpr size_t kValaszHatar = size_t{1} << 20;
+
+struct tipSemaJegy {
+  int32_t sor = 0;
+  tipOszlopok oszlopok;
+  tipForma forma = tipForma::k1NF;
+  bool eldontott = true;
+  // For a scheme below the target: a dependency of its projection that
+  // breaks the form above the scheme's, and why.
+  tipMiert miert = tipMiert::kNincs;
+  tipOszlopok bal, kulcs;
+  int32_t jobb = 0;
+};
+
+struct tipPontok {
+  int64_t attributes = 1, lossless = 1, preserving = 1, normal_form = 1;
+};
+
+struct tipJegy {
+  std::string nev;  // the answer's file name without its folder and extension
+  tipHiba hiba = tipHiba::kNincs;
+  std::string hiba_ok;  // what the system said, for an unreadable file
+  bool attributes = false, lossless = false, preserving = false, normal_form = false;
+  std::vector<std::string> hianyzo, tobblet;  // missing and extra names
+  std::vector<int32_t> elveszett;             // the lost dependencies' exercise lines
+  // For a lossy answer, the chase's final tableau in brief: each row's
+  // scheme and its symbols.
+  std::vector<std::pair<std::string, std::string>> ellenpelda;
+  tipForma cel = tipForma::k3NF;
+  std::vector<tipSemaJegy> semak;
+  // Noted, not marked: (line, line of the scheme holding it) for a scheme
+  // inside another, (line, line of its first writing) for a repeated one.
+  std::vector<std::pair<int32_t, int32_t>> benne, ismetelt;
+  int64_t pont = 0, max = 0;
+};
+
+// Marks the answer whose bytes are `tartalom`. The engine's run state holds
+// the answer's chase afterwards.
+tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel, const tipPontok& p);
+
+// An answer that could not be read: its row, 0 points.
+tipJegy Hibas(tipHiba hiba, const std::string& ok, tipForma cel, const tipPontok& p);
+
+// Reads and marks the answer at `ut`; a file that cannot be read, is empty,
+// binary or larger than kValaszHatar, or does not fit in memory, gets an
+// error row.
+tipJegy JegyezFajl(const tipGyakorlat& g, const std::string& ut, tipForma cel, const tipPontok& p);
+
+// The names of the columns, joined by `koz`.
+std::string Nevsor(const tipGyakorlat& g, const tipOszlopok& oszlopok, const char* koz = ",");
+
+// What the student reads, sentence by sentence, in the current language.
+std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j);
+// The error's words in the current language, or "" for none.
+std::string HibaSzoveg(const tipJegy& j);
+
+// The marks of a class in `forma`: "text", "markdown", "csv" or "json".
+void JegyekKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,
+                const std::string& forma);
+
+// Exercises of the kind courses set, with a 3NF synthesis each: `db`
+// of them from `mag`, each a relation of `attr` attributes (0: 5 to 8) with
+// `fuggo` dependencies (0: 3 to 5), not in 3NF, with a key of two
+// attributes, no two alike. Each is (exercise file, solution file); fewer
+// when the size allows fewer.
+std::vector<std::pair<std::string, std::string>> General(int32_t db, uint64_t mag, int32_t attr,
+                                                         int32_t fuggo);
+
+#endif  // LOSSLESS_GRADE_JEGY_H_

@@ -1,0 +1,245 @@
+// A class's marks in each format: text and Markdown for reading, CSV for a
+// learning platform's grade import, JSON for programs.
+#include <algorithm>
+#include <cstdio>
+
+#include "explain/forma.h"
+#include "explain/utf8.h"
+#include "grade/jegy.h"
+
+namespace {
+
+std::string Szam(int64_t v) { return std::to_string(v); }
+
+std::string Sorszamok(const std::vector<int32_t>& sorok) {
+  std::string s;
+  for (size_t i = 0; i < sorok.size(); ++i) s += (i == 0 ? "" : ", ") + Szam(sorok[i]);
+  return s;
+}
+
+std::string Lista(const std::vector<std::string>& elemek) {
+  std::string s;
+  for (size_t i = 0; i < elemek.size(); ++i) s += (i == 0 ? "" : ", ") + elemek[i];
+  return s;
+}
+
+std::string Sema(const tipGyakorlat& g, const tipOszlopok& o) { return "(" + Nevsor(g, o, ", ") + ")"; }
+
+std::string Nev(const tipGyakorlat& g, int32_t c) { return g.feladat.nevek[static_cast<size_t>(c - 1)]; }
+
+std::string Sertes(const tipGyakorlat& g, const tipSemaJegy& s) {
+  if (s.miert == tipMiert::kNincs) return "";
+  return Nevsor(g, s.bal) + "->" + Nev(g, s.jobb);
+}
+
+std::string Miert(const tipGyakorlat& g, const tipSemaJegy& s) {
+  const std::string x = "{" + Nevsor(g, s.bal, ", ") + "}", a = Nev(g, s.jobb);
+  const std::string fd = x + " -> " + a;
+  switch (s.miert) {
+    case tipMiert::kKulcsResze:
+      return Szo(tipSzo::kNem2NF, {fd, x, "{" + Nevsor(g, s.kulcs, ", ") + "}", a});
+    case tipMiert::kNemSzuperkulcs:
+      return Szo(tipSzo::kNem3NF, {fd, x, a});
+    case tipMiert::kElsodleges:
+      return Szo(tipSzo::kNemBCNFElsodleges, {fd, x, a});
+    case tipMiert::kNemTudott:
+      return Szo(tipSzo::kNemBCNFNemTudott, {fd, x});
+    case tipMiert::kNincs:
+      break;
+  }
+  return "";
+}
+
+bool Teljes(const tipJegy& j) { return j.hiba == tipHiba::kNincs && j.pont == j.max; }
+
+std::string IgenNem(bool b) { return Szo(b ? tipSzo::kJIgen : tipSzo::kJNem); }
+
+// A JSON string; a byte that is not part of UTF-8 becomes U+FFFD.
+std::string Json(const std::string& s) {
+  std::string ki = "\"";
+  Karakterenkent(s, [&](uint32_t kod, const std::string& bajtok) {
+    if (bajtok.empty()) {
+      ki += "\xEF\xBF\xBD";
+    } else if (kod == '"' || kod == '\\') {
+      ki += "\\" + bajtok;
+    } else if (kod < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(kod));
+      ki += buf;
+    } else {
+      ki += bajtok;
+    }
+  });
+  return ki + "\"";
+}
+
+std::string JsonLista(const std::vector<std::string>& elemek) {
+  std::string s = "[";
+  for (size_t i = 0; i < elemek.size(); ++i) s += (i == 0 ? "" : ", ") + Json(elemek[i]);
+  return s + "]";
+}
+
+std::string Csv(const std::string& s) {
+  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+  std::string ki = "\"";
+  for (char c : s) ki += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return ki + "\"";
+}
+
+std::string Markdown(const std::string& s) {
+  std::string ki;
+  for (char c : s) {
+    if (std::string("\\`*_[]<>|#").find(c) != std::string::npos) ki += '\\';
+    ki += c;
+  }
+  return ki;
+}
+
+std::string Egyben(const std::vector<std::string>& mondatok) {
+  std::string s;
+  for (size_t i = 0; i < mondatok.size(); ++i) s += (i == 0 ? "" : " ") + mondatok[i];
+  return s;
+}
+
+void JsonKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek) {
+  ki << "[";
+  for (size_t i = 0; i < jegyek.size(); ++i) {
+    const tipJegy& j = jegyek[i];
+    ki << (i == 0 ? "\n" : ",\n") << "  {\"answer\": " << Json(j.nev) << ", \"score\": " << j.pont
+       << ", \"max_score\": " << j.max << ",\n   \"criteria\": {\n"
+       << "    \"attributes\": {\"ok\": " << (j.attributes ? "true" : "false")
+       << ", \"missing\": " << JsonLista(j.hianyzo) << ", \"extra\": " << JsonLista(j.tobblet)
+       << "},\n    \"lossless\": {\"ok\": " << (j.lossless ? "true" : "false")
+       << "},\n    \"preserving\": {\"ok\": " << (j.preserving ? "true" : "false") << ", \"lost\": [";
+    for (size_t l = 0; l < j.elveszett.size(); ++l) ki << (l == 0 ? "" : ", ") << j.elveszett[l];
+    ki << "]},\n    \"normal_form\": {\"target\": \"" << FormaNev(j.cel)
+       << "\", \"ok\": " << (j.normal_form ? "true" : "false") << ", \"schemes\": [";
+    for (size_t r = 0; r < j.semak.size(); ++r) {
+      const tipSemaJegy& s = j.semak[r];
+      const std::string sertes = Sertes(g, s);
+      ki << (r == 0 ? "\n" : ",\n") << "      {\"line\": " << s.sor
+         << ", \"scheme\": " << Json(Nevsor(g, s.oszlopok)) << ", \"form\": \""
+         << FormaNev(s.forma) << "\", \"violation\": " << (sertes.empty() ? "null" : Json(sertes))
+         << "}";
+    }
+    ki << (j.semak.empty() ? "" : "\n    ") << "]}},\n   \"feedback\": "
+       << Json(Egyben(Visszajelzes(g, j))) << ", \"error\": "
+       << (j.hiba == tipHiba::kNincs ? "null" : Json(HibaSzoveg(j))) << "}";
+  }
+  ki << (jegyek.empty() ? "]\n" : "\n]\n");
+}
+
+void CsvKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek) {
+  ki << "answer,score,max_score,attributes,lossless,preserving,normal_form,feedback\r\n";
+  for (const tipJegy& j : jegyek)
+    ki << Csv(j.nev) << "," << j.pont << "," << j.max << "," << (j.attributes ? "yes" : "no") << ","
+       << (j.lossless ? "yes" : "no") << "," << (j.preserving ? "yes" : "no") << ","
+       << (j.normal_form ? "yes" : "no") << "," << Csv(Egyben(Visszajelzes(g, j))) << "\r\n";
+}
+
+std::string Osszesen(const std::vector<tipJegy>& jegyek) {
+  const auto teljes = std::count_if(jegyek.begin(), jegyek.end(), Teljes);
+  const auto hibas = std::count_if(jegyek.begin(), jegyek.end(),
+                                   [](const tipJegy& j) { return j.hiba != tipHiba::kNincs; });
+  return Szo(tipSzo::kJOsszesen,
+             {Szam(static_cast<int64_t>(jegyek.size())), Szam(teljes), Szam(hibas)});
+}
+
+void SzovegKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek) {
+  for (const tipJegy& j : jegyek) {
+    ki << Szo(tipSzo::kJFej, {j.nev, Szam(j.pont), Szam(j.max)}) << "\n";
+    if (j.hiba == tipHiba::kNincs) {
+      ki << "  " << Szo(tipSzo::kJAttr) << ": " << IgenNem(j.attributes) << "\n"
+         << "  " << Szo(tipSzo::kJVeszt) << ": " << IgenNem(j.lossless) << "\n"
+         << "  " << Szo(tipSzo::kJMeg) << ": " << IgenNem(j.preserving) << "\n"
+         << "  " << Szo(tipSzo::kJNf, {FormaNev(j.cel)}) << ": " << IgenNem(j.normal_form) << "\n";
+    }
+    for (const std::string& m : Visszajelzes(g, j)) ki << "  " << m << "\n";
+    ki << "\n";
+  }
+  ki << Osszesen(jegyek) << "\n";
+}
+
+void MarkdownKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek) {
+  const tipForma cel = jegyek.empty() ? tipForma::k3NF : jegyek.front().cel;
+  ki << "# " << Szo(tipSzo::kJCim) << "\n\n| " << Szo(tipSzo::kJValasz) << " | "
+     << Szo(tipSzo::kJPont) << " | " << Szo(tipSzo::kJAttr) << " | " << Szo(tipSzo::kJVeszt)
+     << " | " << Szo(tipSzo::kJMeg) << " | " << Szo(tipSzo::kJNf, {FormaNev(cel)}) << " | "
+     << Szo(tipSzo::kJVissza) << " |\n|---|---:|---|---|---|---|---|\n";
+  for (const tipJegy& j : jegyek)
+    ki << "| " << Markdown(j.nev) << " | " << j.pont << " / " << j.max << " | "
+       << IgenNem(j.attributes) << " | " << IgenNem(j.lossless) << " | " << IgenNem(j.preserving)
+       << " | " << IgenNem(j.normal_form) << " | " << Markdown(Egyben(Visszajelzes(g, j)))
+       << " |\n";
+  ki << "\n" << Osszesen(jegyek) << "\n";
+}
+
+}  // namespace
+
+std::string HibaSzoveg(const tipJegy& j) {
+  switch (j.hiba) {
+    case tipHiba::kNincs: return "";
+    case tipHiba::kUres: return Szo(tipSzo::kJHibaUres);
+    case tipHiba::kOlvashatatlan: return Szo(tipSzo::kJHibaOlvas, {j.hiba_ok});
+    case tipHiba::kBinaris: return Szo(tipSzo::kJHibaBinaris);
+    case tipHiba::kOrias: return Szo(tipSzo::kJHibaOrias, {Szam(static_cast<int64_t>(kValaszHatar))});
+    case tipHiba::kMemoria: return Szo(tipSzo::kJHibaMemoria);
+  }
+  return "";
+}
+
+std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
+  std::vector<std::string> m;
+  if (j.hiba != tipHiba::kNincs) {
+    m.push_back(Szo(tipSzo::kJHibaMondat, {HibaSzoveg(j)}));
+    m.push_back(Szo(tipSzo::kJPontszam, {Szam(j.pont), Szam(j.max)}));
+    return m;
+  }
+  if (j.attributes) m.push_back(Szo(tipSzo::kJAttrJo));
+  if (!j.hianyzo.empty()) m.push_back(Szo(tipSzo::kJHianyzik, {Lista(j.hianyzo)}));
+  if (!j.tobblet.empty()) m.push_back(Szo(tipSzo::kJTobblet, {Lista(j.tobblet)}));
+  if (!j.attributes) {
+    m.push_back(Szo(tipSzo::kJNemFelbontas));
+  } else {
+    if (j.lossless) {
+      m.push_back(Szo(tipSzo::kJVesztesegmentes));
+    } else {
+      std::string sorok;
+      for (size_t i = 0; i < j.ellenpelda.size(); ++i)
+        sorok += (i == 0 ? "" : "; ") + j.ellenpelda[i].first + ": " + j.ellenpelda[i].second;
+      m.push_back(Szo(tipSzo::kJVeszteseges, {sorok}));
+    }
+    m.push_back(j.preserving                ? Szo(tipSzo::kJMegoriz)
+                : j.elveszett.size() == 1 ? Szo(tipSzo::kJElveszett1, {Sorszamok(j.elveszett)})
+                                          : Szo(tipSzo::kJElveszett, {Sorszamok(j.elveszett)}));
+    for (const tipSemaJegy& s : j.semak) {
+      const std::string sor = Szam(s.sor), sema = Sema(g, s.oszlopok), forma = FormaNev(s.forma);
+      if (s.forma < j.cel && s.miert != tipMiert::kNincs) {
+        m.push_back(Szo(tipSzo::kJAlatta, {sor, sema, forma, FormaNev(j.cel), Miert(g, s)}));
+      } else if (!s.eldontott) {
+        m.push_back(Szo(tipSzo::kJFormaNyitott, {sor, sema, forma}));
+      } else {
+        m.push_back(Szo(tipSzo::kJForma, {sor, sema, forma}));
+      }
+    }
+    if (j.normal_form) m.push_back(Szo(tipSzo::kJFormaJo, {FormaNev(j.cel)}));
+  }
+  for (const auto& b : j.benne) m.push_back(Szo(tipSzo::kJBenne, {Szam(b.first), Szam(b.second)}));
+  for (const auto& b : j.ismetelt)
+    m.push_back(Szo(tipSzo::kJIsmetelt, {Szam(b.first), Szam(b.second)}));
+  m.push_back(Szo(tipSzo::kJPontszam, {Szam(j.pont), Szam(j.max)}));
+  return m;
+}
+
+void JegyekKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,
+                const std::string& forma) {
+  if (forma == "json") {
+    JsonKiir(ki, g, jegyek);
+  } else if (forma == "csv") {
+    CsvKiir(ki, g, jegyek);
+  } else if (forma == "markdown") {
+    MarkdownKiir(ki, g, jegyek);
+  } else {
+    SzovegKiir(ki, g, jegyek);
+  }
+}

@@ -1,0 +1,218 @@
+// lossless-grade EXERCISE ANSWER... [--target 3nf|bcnf] [--format
+// text|markdown|csv|json] [--lang en|hu] [--points ...] [--feedback DIR]:
+// a class's decompositions marked; lossless-grade --generate N --seed S
+// --out DIR: exercises with their solutions.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "driver/platform.h"
+#include "explain/figyelmeztet.h"
+#include "explain/forma.h"
+#include "explain/konzol.h"
+#include "grade/jegy.h"
+
+#ifdef _WIN32
+// A class is named by a wildcard, answers/*.txt, as a Unix shell does it.
+int _dowildcard = -1;
+#endif
+
+namespace {
+
+int Rossz(const std::string& miert) {
+  std::cerr << "lossless-grade: " << miert << "\n" << Szo(tipSzo::kJHasznalat);
+  return 1;
+}
+
+bool Szamot(const std::string& s, int64_t tol, int64_t ig, int64_t& ertek) {
+  if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  ertek = std::stoll(s);
+  return ertek >= tol && ertek <= ig;
+}
+
+// "attributes=1,lossless=2": the criteria not named keep their points.
+bool Pontok(const std::string& s, tipPontok& p, std::string& rossz) {
+  for (size_t i = 0; i <= s.size();) {
+    const size_t vege = std::min(s.find(',', i), s.size());
+    const std::string elem = s.substr(i, vege - i);
+    i = vege + 1;
+    const size_t egy = elem.find('=');
+    int64_t v = 0;
+    if (egy == std::string::npos || !Szamot(elem.substr(egy + 1), 0, 1000000, v)) {
+      rossz = elem;
+      return false;
+    }
+    const std::string nev = elem.substr(0, egy);
+    if (nev == "attributes") {
+      p.attributes = v;
+    } else if (nev == "lossless") {
+      p.lossless = v;
+    } else if (nev == "preserving") {
+      p.preserving = v;
+    } else if (nev == "normal_form") {
+      p.normal_form = v;
+    } else {
+      rossz = elem;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Ir(const std::filesystem::path& ut, const std::string& tartalom) {
+  std::ofstream ki(ut, std::ios::binary | std::ios::trunc);
+  ki << tartalom;
+  ki.close();
+  return static_cast<bool>(ki);
+}
+
+int Generalas(int64_t db, int64_t mag, int64_t attr, int64_t fuggo, const std::string& hova) {
+  const auto parok = General(static_cast<int32_t>(db), static_cast<uint64_t>(mag),
+                             static_cast<int32_t>(attr), static_cast<int32_t>(fuggo));
+  std::error_code hiba;
+  std::filesystem::create_directories(std::filesystem::u8path(hova), hiba);
+  const size_t szeles = std::max<size_t>(2, std::to_string(db).size());
+  for (size_t i = 0; i < parok.size(); ++i) {
+    std::string szam = std::to_string(i + 1);
+    szam.insert(0, szeles - szam.size(), '0');
+    for (const auto& [elo, tartalom] : {std::pair{"exercise-", parok[i].first},
+                                         std::pair{"solution-", parok[i].second}}) {
+      const std::filesystem::path ut = std::filesystem::u8path(hova) / (elo + szam + ".txt");
+      if (!Ir(ut, tartalom)) {
+        std::cerr << "lossless-grade: " << Szo(tipSzo::kJNemIrhato, {ut.u8string()}) << "\n";
+        return 3;
+      }
+    }
+  }
+  if (static_cast<int64_t>(parok.size()) < db) {
+    std::cerr << "lossless-grade: "
+              << Szo(tipSzo::kJKevesFeladat, {std::to_string(db), attr > 0 ? std::to_string(attr) : "5-8",
+                                              fuggo > 0 ? std::to_string(fuggo) : "3-5"})
+              << "\n";
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Indul();
+  KonzolraIr(std::cout);
+  KonzolraIr(std::cerr);
+  nyelv = AlapNyelv();
+  std::vector<std::string> fajlok;
+  std::string forma = "text", nyelvnev, cel = "3nf", pontok, visszahova, hova;
+  std::string general, mag, attr, fuggo;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--lang" && i + 1 < argc) nyelvnev = argv[i + 1];
+    if (a.rfind("--lang=", 0) == 0) nyelvnev = a.substr(7);
+  }
+  if (nyelvnev == "hu") nyelv = tipNyelv::kMagyar;
+  if (nyelvnev == "en") nyelv = tipNyelv::kAngol;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const auto ertek = [&](const char* nev, std::string& ide) {
+      const std::string elo = std::string(nev) + "=";
+      if (a == nev && i + 1 < argc) {
+        ide = argv[++i];
+        return true;
+      }
+      if (a.rfind(elo, 0) != 0) return false;
+      ide = a.substr(elo.size());
+      return true;
+    };
+    if (a == "--help" || a == "-h") {
+      std::cout << Szo(tipSzo::kJHasznalat) << std::flush;
+      return std::cout ? 0 : 3;
+    } else if (a == "--version") {
+      std::cout << "lossless-grade " LOSSLESS_VERSION "\n" << std::flush;
+      return std::cout ? 0 : 3;
+    } else if (ertek("--format", forma) || ertek("--lang", nyelvnev) || ertek("--target", cel) ||
+               ertek("--points", pontok) || ertek("--feedback", visszahova) ||
+               ertek("--generate", general) || ertek("--seed", mag) || ertek("--out", hova) ||
+               ertek("--attributes", attr) || ertek("--dependencies", fuggo)) {
+    } else if (a.empty() || a[0] != '-' || a == "-") {
+      fajlok.push_back(a);
+    } else {
+      return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {a}));
+    }
+  }
+  if (!nyelvnev.empty() && nyelvnev != "hu" && nyelvnev != "en")
+    return Rossz(Szo(tipSzo::kIsmeretlenNyelv, {nyelvnev}));
+
+  try {
+    if (!general.empty()) {
+      int64_t db = 0, s = 0, k = 0, m = 0;
+      if (!Szamot(general, 1, 999, db))
+        return Rossz(Szo(tipSzo::kJRosszSzam, {"--generate", "1", "999", general}));
+      if (!Szamot(mag.empty() ? "1" : mag, 0, 999999999999999999, s))
+        return Rossz(Szo(tipSzo::kJRosszSzam, {"--seed", "0", "999999999999999999", mag}));
+      if (!attr.empty() && !Szamot(attr, 4, 12, k))
+        return Rossz(Szo(tipSzo::kJRosszSzam, {"--attributes", "4", "12", attr}));
+      if (!fuggo.empty() && !Szamot(fuggo, 1, 12, m))
+        return Rossz(Szo(tipSzo::kJRosszSzam, {"--dependencies", "1", "12", fuggo}));
+      if (hova.empty()) return Rossz(Szo(tipSzo::kJNincsKimenet));
+      if (!fajlok.empty()) return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {fajlok.front()}));
+      return Generalas(db, s, k, m, hova);
+    }
+    if (forma != "text" && forma != "markdown" && forma != "csv" && forma != "json")
+      return Rossz(Szo(tipSzo::kIsmeretlenForma, {forma}));
+    if (cel != "3nf" && cel != "bcnf" && cel != "3NF" && cel != "BCNF")
+      return Rossz(Szo(tipSzo::kJIsmeretlenCel, {cel}));
+    const tipForma celforma = cel == "3nf" || cel == "3NF" ? tipForma::k3NF : tipForma::kBCNF;
+    tipPontok p;
+    std::string rossz;
+    if (!pontok.empty() && !Pontok(pontok, p, rossz)) return Rossz(Szo(tipSzo::kJRosszPont, {rossz}));
+    if (fajlok.empty()) return Rossz(Szo(tipSzo::kJNincsGyakorlat));
+    if (fajlok.size() == 1) return Rossz(Szo(tipSzo::kJNincsValasz));
+
+    std::string tartalom;
+    if (!Pillanatkep(fajlok[0].c_str(), tartalom)) {
+      std::cerr << "lossless-grade: "
+                << Szo(tipSzo::kNemOlvashato, {fajlok[0], std::strerror(errno)}) << "\n";
+      return 2;
+    }
+    const tipGyakorlat g = Gyakorlat(tartalom);
+    if (g.feladat.n() == 0) {
+      std::cerr << "lossless-grade: " << Szo(tipSzo::kJUresGyakorlat, {fajlok[0]}) << "\n";
+      return 2;
+    }
+    Figyelmeztet(std::cerr, "lossless-grade", g.feladat.figyelmeztetesek);
+    std::vector<tipJegy> jegyek;
+    bool mind = true;
+    for (size_t i = 1; i < fajlok.size(); ++i) {
+      jegyek.push_back(JegyezFajl(g, fajlok[i], celforma, p));
+      mind = mind && jegyek.back().hiba == tipHiba::kNincs;
+    }
+    if (!visszahova.empty()) {
+      const std::filesystem::path mappa = std::filesystem::u8path(visszahova);
+      std::error_code hiba;
+      std::filesystem::create_directories(mappa, hiba);
+      for (const tipJegy& j : jegyek) {
+        std::string szoveg;
+        for (const std::string& m : Visszajelzes(g, j)) szoveg += m + "\n";
+        const std::filesystem::path ut = mappa / std::filesystem::u8path(j.nev + ".txt");
+        if (!Ir(ut, szoveg)) {
+          std::cerr << "lossless-grade: " << Szo(tipSzo::kJNemIrhato, {ut.u8string()}) << "\n";
+          return 3;
+        }
+      }
+    }
+    JegyekKiir(std::cout, g, jegyek, forma);
+    std::cout.flush();
+    if (!std::cout) return 3;
+    return mind ? 0 : 5;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "lossless-grade: " << Szo(tipSzo::kNincsMemoria) << "\n";
+    return 4;
+  }
+}

@@ -1,0 +1,265 @@
+// lossless-grade's marking against the oracle: every criterion of
+// thousands of answers of many shapes, judged from the definitions over
+// every subset. The answers are written in every notation students use.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "explain/forma.h"
+#include "grade/jegy.h"
+#include "orakulum.h"
+
+namespace {
+
+using orakulum::Fd;
+using orakulum::Maszk;
+
+std::string Nev(int c) { return std::string(1, static_cast<char>('A' + c - 1)); }
+
+std::string Nevek(Maszk m, const char* koz) {
+  std::string s;
+  for (int c = 1; c <= 8; ++c)
+    if ((m >> (c - 1)) & 1) s += (s.empty() ? "" : koz) + Nev(c);
+  return s;
+}
+
+// An exercise: the whole relation as its one scheme, dependencies with
+// nonempty sides; dependency i stands on line i + 3.
+struct Gyak {
+  int n;
+  std::vector<Fd> f;
+  std::string szoveg;
+};
+
+Gyak Gyakorol(std::mt19937& g) {
+  auto egy = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+  Gyak p;
+  p.n = 3 + egy(6);
+  const Maszk minden = (Maszk{1} << p.n) - 1;
+  p.szoveg = Nevek(minden, ",") + "\n";
+  for (int i = 1 + egy(5); i > 0; --i) {
+    Maszk bal = 0, jobb = 0;
+    for (int k = 1 + egy(2); k > 0; --k) bal |= Maszk{1} << egy(p.n);
+    for (int k = 1 + egy(2); k > 0; --k) jobb |= Maszk{1} << egy(p.n);
+    p.f.push_back({bal, jobb});
+    p.szoveg += "\n" + Nevek(bal, ",") + "->" + Nevek(jobb, ",");
+  }
+  return p;
+}
+
+// One answer and what the oracle says it is.
+struct Valasz {
+  std::vector<Maszk> semak;
+  bool ismeretlen = false;  // a scheme names Z, which the exercise has not
+  std::string szoveg;
+  std::vector<int32_t> sorok;  // each scheme's line
+};
+
+enum Alak { kVeletlen, kEgesz, kSzintezis, kHianyos, kIsmeretlen, kIsmetelt, kAlakok };
+
+Valasz Valaszol(std::mt19937& g, const Gyak& p, const tipGyakorlat& gy) {
+  auto egy = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+  const Maszk minden = (Maszk{1} << p.n) - 1;
+  Valasz v;
+  const int alak = egy(kAlakok);
+  if (alak == kEgesz) {
+    v.semak = {minden};
+  } else if (alak == kSzintezis) {
+    const tipFedes fedes = Fedes(gy.feladat.n(), gy.be.fuggosegek);
+    for (const tipOszlopok& s : Szintezis(gy.feladat.n(), gy.be.fuggosegek, fedes).semak)
+      v.semak.push_back(orakulum::Maszkja(s));
+  } else {
+    const int k = 1 + egy(4);
+    for (int i = 0; i < k; ++i) v.semak.push_back((static_cast<Maszk>(g()) & minden) | Maszk{1} << egy(p.n));
+    for (int c = 0; c < p.n; ++c) v.semak[static_cast<size_t>(egy(k))] |= Maszk{1} << c;
+  }
+  if (alak == kHianyos) {
+    const Maszk ki = Maszk{1} << egy(p.n);
+    for (Maszk& s : v.semak) s &= ~ki;
+    v.semak.erase(std::remove(v.semak.begin(), v.semak.end(), Maszk{0}), v.semak.end());
+  }
+  if (alak == kIsmetelt) v.semak.push_back(v.semak[static_cast<size_t>(egy(static_cast<int>(v.semak.size())))]);
+  if (alak == kIsmetelt && p.n > 1) v.semak.push_back(Maszk{1} << egy(p.n));
+  const size_t zhol = alak == kIsmeretlen ? static_cast<size_t>(egy(static_cast<int>(v.semak.size()))) : v.semak.size();
+  v.ismeretlen = zhol < v.semak.size();
+  // Every notation, a comment or an empty line now and then, CRLF or LF.
+  const std::string vege = egy(2) ? "\r\n" : "\n";
+  int sor = 0;
+  if (egy(3) == 0) {
+    v.szoveg += "# my answer" + vege;
+    ++sor;
+  }
+  for (size_t i = 0; i < v.semak.size(); ++i) {
+    if (egy(4) == 0) {
+      v.szoveg += (egy(2) ? "" : "  ") + vege;
+      ++sor;
+    }
+    std::string nevek = Nevek(v.semak[i], egy(2) ? "," : ", ");
+    if (i == zhol) nevek += egy(2) ? ",Z" : ", Z";
+    switch (egy(3)) {
+      case 0: v.szoveg += nevek; break;
+      case 1: v.szoveg += " " + nevek + " "; break;
+      default: v.szoveg += "R" + std::to_string(i + 1) + "(" + nevek + ")"; break;
+    }
+    v.szoveg += vege;
+    v.sorok.push_back(++sor);
+  }
+  return v;
+}
+
+const char* Neve(tipForma f) { return FormaNev(f); }
+
+TEST(Grade, EveryCriterionAgreesWithTheOracle) {
+  std::mt19937 g(29);
+  std::map<std::string, int> latott;
+  for (int eset = 0; eset < 3000; ++eset) {
+    const Gyak p = Gyakorol(g);
+    const tipGyakorlat gy = Gyakorlat(p.szoveg);
+    ASSERT_EQ(gy.feladat.n(), p.n);
+    const Valasz v = Valaszol(g, p, gy);
+    const tipForma cel = g() % 2 ? tipForma::k3NF : tipForma::kBCNF;
+    auto pontja = [&] { return static_cast<int64_t>(1 + g() % 3); };
+    const tipPontok pont{pontja(), pontja(), pontja(), pontja()};
+    const tipJegy j = Jegyez(gy, v.szoveg, cel, pont);
+    const std::string miben = p.szoveg + "\n--- answer:\n" + v.szoveg;
+    ASSERT_EQ(j.hiba, tipHiba::kNincs) << miben;
+
+    const Maszk minden = (Maszk{1} << p.n) - 1;
+    Maszk egyutt = 0;
+    for (Maszk s : v.semak) egyutt |= s;
+    std::vector<std::string> hianyzo;
+    for (int c = 1; c <= p.n; ++c)
+      if (!((egyutt >> (c - 1)) & 1)) hianyzo.push_back(Nev(c));
+    EXPECT_EQ(j.hianyzo, hianyzo) << miben;
+    EXPECT_EQ(j.tobblet, v.ismeretlen ? std::vector<std::string>{"Z"} : std::vector<std::string>{})
+        << miben;
+    const bool attr = egyutt == minden && !v.ismeretlen;
+    EXPECT_EQ(j.attributes, attr) << miben;
+
+    bool veszt = false, megoriz = false, forma = false;
+    std::vector<int32_t> elveszett;
+    if (attr) {
+      veszt = orakulum::Vesztesegmentes(p.n, v.semak, p.f);
+      const std::vector<Fd> vetulet = orakulum::Vetulet(v.semak, p.f);
+      for (size_t i = 0; i < p.f.size(); ++i)
+        if (!orakulum::Resze(p.f[i].jobb, orakulum::Lezart(p.f[i].bal, vetulet)))
+          elveszett.push_back(static_cast<int32_t>(i) + 3);
+      megoriz = elveszett.empty();
+      forma = true;
+      ASSERT_EQ(j.semak.size(), v.semak.size()) << miben;
+      for (size_t r = 0; r < v.semak.size(); ++r) {
+        const tipForma f = orakulum::Formaja(v.semak[r], p.f);
+        forma = forma && f >= cel;
+        EXPECT_EQ(j.semak[r].sor, v.sorok[r]) << miben;
+        EXPECT_STREQ(Neve(j.semak[r].forma), Neve(f)) << miben << "\nscheme " << r + 1;
+        if (f < cel) {
+          // The violation breaks the form just above the scheme's.
+          ASSERT_NE(j.semak[r].miert, tipMiert::kNincs) << miben;
+          EXPECT_TRUE(orakulum::Serti(v.semak[r], p.f, orakulum::Maszkja(j.semak[r].bal),
+                                      j.semak[r].jobb, static_cast<tipForma>(static_cast<int>(f) + 1)))
+              << miben;
+        }
+      }
+    }
+    EXPECT_EQ(j.lossless, veszt) << miben;
+    EXPECT_EQ(j.preserving, megoriz) << miben;
+    EXPECT_EQ(j.elveszett, elveszett) << miben;
+    EXPECT_EQ(j.normal_form, forma) << miben;
+    EXPECT_EQ(!j.ellenpelda.empty(), attr && !veszt) << miben;
+
+    // Notes: a scheme repeating an earlier one, or within another.
+    std::vector<std::pair<int32_t, int32_t>> ismetelt, benne;
+    for (size_t i = 0; i < v.semak.size(); ++i) {
+      const auto elso = std::find(v.semak.begin(), v.semak.begin() + static_cast<long>(i), v.semak[i]);
+      if (elso != v.semak.begin() + static_cast<long>(i)) {
+        ismetelt.emplace_back(v.sorok[i], v.sorok[static_cast<size_t>(elso - v.semak.begin())]);
+        continue;
+      }
+      for (size_t t = 0; t < v.semak.size(); ++t)
+        if (v.semak[t] != v.semak[i] && orakulum::Resze(v.semak[i], v.semak[t])) {
+          benne.emplace_back(v.sorok[i], v.sorok[t]);
+          break;
+        }
+    }
+    EXPECT_EQ(j.ismetelt, ismetelt) << miben;
+    EXPECT_EQ(j.benne, benne) << miben;
+
+    EXPECT_EQ(j.max, pont.attributes + pont.lossless + pont.preserving + pont.normal_form);
+    EXPECT_EQ(j.pont, (attr ? pont.attributes : 0) + (veszt ? pont.lossless : 0) +
+                          (megoriz ? pont.preserving : 0) + (forma ? pont.normal_form : 0))
+        << miben;
+    ++latott[std::string(attr ? "a" : "-") + (veszt ? "l" : "-") + (megoriz ? "p" : "-") +
+             (forma ? "n" : "-")];
+  }
+  // Every outcome of every criterion came up many times.
+  int jo = 0, veszteseges = 0, nemorzo = 0, alatta = 0, rossz_attr = 0;
+  for (const auto& [kulcs, db] : latott) {
+    if (kulcs == "alpn") jo += db;
+    if (kulcs[0] == 'a' && kulcs[1] == '-') veszteseges += db;
+    if (kulcs[0] == 'a' && kulcs[2] == '-') nemorzo += db;
+    if (kulcs[0] == 'a' && kulcs[3] == '-') alatta += db;
+    if (kulcs[0] == '-') rossz_attr += db;
+  }
+  EXPECT_GT(jo, 100);
+  EXPECT_GT(veszteseges, 100);
+  EXPECT_GT(nemorzo, 100);
+  EXPECT_GT(alatta, 100);
+  EXPECT_GT(rossz_attr, 100);
+}
+
+TEST(Grade, AnswersWithoutSchemesAreErrors) {
+  const tipGyakorlat gy = Gyakorlat("A,B\n\nA->B");
+  for (const char* szoveg : {"", "\n\n", "# only a comment\n", "  \r\n# x\n", "R1()\n"}) {
+    const tipJegy j = Jegyez(gy, szoveg, tipForma::k3NF, tipPontok{});
+    EXPECT_EQ(j.hiba, tipHiba::kUres) << szoveg;
+    EXPECT_EQ(j.pont, 0);
+    EXPECT_EQ(j.max, 4);
+  }
+}
+
+TEST(Grade, GeneratedSolutionsEarnFullMarks) {
+  for (uint64_t mag : {0u, 1u, 42u, 2026u}) {
+    const auto parok = General(12, mag, 0, 0);
+    ASSERT_EQ(parok.size(), 12u);
+    std::set<std::string> feladatok;
+    for (const auto& [feladat, megoldas] : parok) {
+      feladatok.insert(feladat);
+      const tipGyakorlat gy = Gyakorlat(feladat);
+      EXPECT_GE(gy.feladat.n(), 5) << feladat;
+      EXPECT_LE(gy.feladat.n(), 8) << feladat;
+      EXPECT_GE(gy.feladat.fuggosegek.size(), 2u) << feladat;
+      EXPECT_TRUE(gy.feladat.figyelmeztetesek.empty()) << feladat;
+      // Not in 3NF as given, with a key of two attributes, by the oracle.
+      std::vector<Fd> f;
+      for (const tipFuggo& d : gy.be.fuggosegek)
+        f.push_back({orakulum::Maszkja(d.bal), orakulum::Maszkja(d.jobb)});
+      const Maszk minden = (Maszk{1} << gy.feladat.n()) - 1;
+      EXPECT_LT(orakulum::Formaja(minden, f), tipForma::k3NF) << feladat;
+      const std::vector<Maszk> kulcsok = orakulum::Kulcsai(minden, f);
+      EXPECT_TRUE(std::any_of(kulcsok.begin(), kulcsok.end(),
+                              [](Maszk k) { return __builtin_popcount(k) == 2; }))
+          << feladat;
+      const tipJegy j = Jegyez(gy, megoldas, tipForma::k3NF, tipPontok{});
+      EXPECT_EQ(j.pont, j.max) << feladat << "\n--- solution:\n" << megoldas;
+    }
+    EXPECT_EQ(feladatok.size(), parok.size());
+    EXPECT_EQ(General(12, mag, 0, 0), parok);
+  }
+  for (int32_t k : {4, 6, 12})
+    for (int32_t m : {2, 4, 8}) {
+      const auto parok = General(3, 7, k, m);
+      ASSERT_EQ(parok.size(), 3u) << k << " " << m;
+      for (const auto& [feladat, megoldas] : parok) {
+        const tipGyakorlat gy = Gyakorlat(feladat);
+        EXPECT_EQ(gy.feladat.n(), k);
+        EXPECT_EQ(Jegyez(gy, megoldas, tipForma::k3NF, tipPontok{}).pont, 4) << feladat;
+      }
+    }
+}
+
+}  // namespace
