@@ -174,8 +174,9 @@ TEST_P(Differential, PlainChaseOverSetsOfEqualSymbols) {
 // Small members of the benchmark's families that are hardest for the sparse
 // chase: left sides drawn from anywhere, which put rows of many tables on
 // one left side; one column on many left sides; chains of two-column left
-// sides. Several seeds and sizes of each, so that the cascades take
-// different turns.
+// sides; storms, whose columns many dependencies name. Several seeds and sizes of each, so that the cascades take
+// different turns, and with rows kept waiting in every column, in none, and
+// in those the tool picks.
 TEST_P(Differential, HardFamiliesAgreeWithThePlainChase) {
   std::vector<std::pair<std::string, std::string>> esetek;
   for (unsigned mag = 1; mag <= 10; ++mag) {
@@ -189,11 +190,19 @@ TEST_P(Differential, HardFamiliesAgreeWithThePlainChase) {
     esetek.emplace_back("one column on many left sides, " + std::to_string(n), KozosBal(n));
     esetek.emplace_back("chain of two-column left sides, " + std::to_string(n), KetOszlopos(n));
   }
-  for (const auto& [mi, bemenet] : esetek) {
-    SCOPED_TRACE(mi);
-    Osszevet(bemenet);
-    if (HasFailure()) return;
+  esetek.emplace_back("storm", Alvo(9));
+  esetek.emplace_back("storm, four columns per step", Alvo(7, true, false, 4));
+  // Rows waiting in every column, in none, and as the tool has it.
+  const int32_t regi = keves_fuggo;
+  for (int32_t keves : {0, 1 << 30, regi}) {
+    keves_fuggo = keves;
+    for (const auto& [mi, bemenet] : esetek) {
+      SCOPED_TRACE(mi + ", rows waiting where over " + std::to_string(keves) + " dependencies");
+      Osszevet(bemenet);
+      if (HasFailure()) break;
+    }
   }
+  keves_fuggo = regi;
 }
 
 // Two schemes are a lossless decomposition exactly when the closure of the
