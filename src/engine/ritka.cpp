@@ -250,24 +250,27 @@ void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
   }
 }
 
-// Takes in the equations made so far, each of which may make more, the
-// latest first. Any order joins the same classes, since the equations of a
-// column never close a cycle: each joins two symbols that were apart. Taken
-// in the order they were made, a cascade through a large tableau kept most
-// of its equations waiting at once, half of a run's memory. False once the
-// work has grown past ritka.keret. Every so often it makes sure that the
-// memory to go on is there: a chase that fills a large sparse tableau ends
-// in std::bad_alloc, not in the system's out-of-memory killer.
+// Takes in the equations made so far, each of which may make more; they
+// join the end of the list, which keeps the order they were made in. A long
+// cascade drops the part already taken in now and then, to stay short.
+// False once the work has grown past ritka.keret. Every so often it
+// makes sure that the memory to go on is there: a chase that fills a large
+// sparse tableau ends in std::bad_alloc, not in the system's out-of-memory
+// killer.
 bool Kovet() {
-  while (!run.valt.empty()) {
-    const tipCsere cs = run.valt.back();
-    run.valt.pop_back();
+  for (size_t e = 0; e < run.valt.size();) {
+    const tipCsere cs = run.valt[e++];
     Egyesit(cs.oszlop, cs.kisebb, cs.nagyobb);
     ++ritka.egyenletek;
     if (++ritka.munka > ritka.keret) return false;
     if (ritka.egyenletek % (uint64_t{1} << 20) == 0 && !Elfer(size_t{1} << 28))
       throw std::bad_alloc();
+    if (e >= 1024 && 2 * e >= run.valt.size()) {
+      run.valt.erase(run.valt.begin(), run.valt.begin() + static_cast<std::ptrdiff_t>(e));
+      e = 0;
+    }
   }
+  run.valt.clear();
   return true;
 }
 
