@@ -92,11 +92,13 @@ test-web: build web
 	ctest --test-dir $(WEB) --output-on-failure
 
 # The benchmarks; FAMILIES, a regular expression, picks the families of
-# whole runs. BASELINE=rev builds that revision's tool in a folder of its own
-# and measures the two side by side instead (see bench/bench.cpp).
+# whole runs, and MAXSIZE leaves out their larger sizes. BASELINE=rev builds
+# that revision's tool in a folder of its own and measures the two side by
+# side instead (see bench/bench.cpp).
 BASELINE ?=
 FAMILIES ?=
-BENCH_ENV = $(if $(FAMILIES),LOSSLESS_BENCH_CSALAD='$(FAMILIES)')
+MAXSIZE ?=
+BENCH_ENV = $(if $(FAMILIES),LOSSLESS_BENCH_CSALAD='$(FAMILIES)') $(if $(MAXSIZE),LOSSLESS_BENCH_MAX=$(MAXSIZE))
 bench:
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DLOSSLESS_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench -j 2 --target lossless_bench

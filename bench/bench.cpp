@@ -165,6 +165,12 @@ int Egy(int cso, const char* be) {
   return 0;
 }
 
+// LOSSLESS_BENCH_MAX leaves out the sizes above it.
+bool Meretben(long meret) {
+  static const char* max = std::getenv("LOSSLESS_BENCH_MAX");
+  return !max || meret <= std::atol(max);
+}
+
 // One size of a family, as measured so far.
 struct tipMeres {
   long meret = 0;
@@ -229,6 +235,7 @@ void Futtat(const char* onmaga, tipMeres& m) {
 void Csalad(const char* onmaga, size_t csalad, int ismet) {
   std::vector<tipMeres> meresek;
   for (long meret : Csaladok()[csalad].meretek) {
+    if (!Meretben(meret)) continue;
     tipMeres m;
     m.meret = meret;
     const std::string bemenet = Csaladok()[csalad].bemenet(meret);
@@ -373,6 +380,7 @@ void Parok(const char* onmaga, const char* uj, const char* alap) {
     if (!Valasztott(i)) continue;
     std::vector<tipPar> parok;
     for (long meret : Csaladok()[i].meretek) {
+      if (!Meretben(meret)) continue;
       tipPar p;
       p.egy.meret = meret;
       p.egy.be = Fajlba(Csaladok()[i].bemenet(meret), ("par-" + std::to_string(meret)).c_str());
