@@ -93,10 +93,30 @@ test-web: build web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	ctest --test-dir $(WEB) --output-on-failure
 
+# The benchmarks; FAMILIES, a regular expression, picks the families of
+# whole runs, and MAXSIZE leaves out their larger sizes. BASELINE=rev builds
+# that revision's tool in a folder of its own and measures the two side by
+# side instead (see bench/bench.cpp).
+BASELINE ?=
+FAMILIES ?=
+MAXSIZE ?=
+BENCH_ENV = $(if $(FAMILIES),LOSSLESS_BENCH_CSALAD='$(FAMILIES)') $(if $(MAXSIZE),LOSSLESS_BENCH_MAX=$(MAXSIZE))
 bench:
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DLOSSLESS_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench -j 2 --target lossless_bench
-	./$(BUILD)-bench/lossless_bench
+ifeq ($(BASELINE),)
+	$(BENCH_ENV) ./$(BUILD)-bench/lossless_bench
+else
+	set -e; rev=$$(git rev-parse --short=12 '$(BASELINE)^{commit}'); \
+	alap=$(BUILD)-bench/baseline-$$rev; \
+	if [ ! -x $$alap/build/lossless ]; then \
+	  rm -rf $$alap && mkdir -p $$alap/src && git archive $$rev | tar -x -C $$alap/src; \
+	  cmake -S $$alap/src -B $$alap/build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF; \
+	  cmake --build $$alap/build -j 2 --target lossless; \
+	fi; \
+	$(BENCH_ENV) LOSSLESS_BENCH_ALAP=$$alap/build/lossless \
+	  LOSSLESS_BENCH_ALAP_NEV="$$rev, $$(git log -1 --format=%cs $$rev)" ./$(BUILD)-bench/lossless_bench
+endif
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-windows $(WEB)

@@ -11,8 +11,17 @@
 // run under a second, which a busy moment of the machine can double, is
 // taken kLegtobb times. Every such run alike: the best of more runs is the
 // lower, and sizes of one family are compared with one another.
+//
+// With LOSSLESS_BENCH_ALAP naming another build of the tool (`make bench
+// BASELINE=rev` builds one), only the paired table is made: each size is run
+// by this build's tool and by that one alternately, both whole processes
+// measured alike, and each figure is given with the ratio of the two. The
+// machine is shared and its speed moves by a third from minute to minute; a
+// busy minute then falls on both.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +32,7 @@
 #include <functional>
 #include <iostream>
 #include <new>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -81,6 +91,11 @@ const std::vector<tipCsalad>& Csaladok() {
       {"union-find downwards, 32 columns", kDuplazas, [](long n) { return Csokkeno(n, 32); }},
       {"merge tree, n/4 columns", kDuplazas,
        [](long n) { return Osszefesul(n, static_cast<int>(n / 4)); }},
+      {"wide, left sides from anywhere", {10000, 30000, 100000},
+       [](long k) { return SzelesBarhonnan(k, 2 * k, 2 * k, 1); }},
+      {"one column on many left sides", kDuplazas, [](long n) { return KozosBal(n); }},
+      {"chain of two-column left sides", {1000, 2000, 4000, 8000},
+       [](long n) { return KetOszlopos(n); }},
       {"random 5000 x 2000 x 5000", {5000}, [](long) { return Veletlen(5000, 2000, 5000, 1); }},
   };
   return csaladok;
@@ -150,6 +165,12 @@ int Egy(int cso, const char* be) {
   return 0;
 }
 
+// LOSSLESS_BENCH_MAX leaves out the sizes above it.
+bool Meretben(long meret) {
+  static const char* max = std::getenv("LOSSLESS_BENCH_MAX");
+  return !max || meret <= std::atol(max);
+}
+
 // One size of a family, as measured so far.
 struct tipMeres {
   long meret = 0;
@@ -214,6 +235,7 @@ void Futtat(const char* onmaga, tipMeres& m) {
 void Csalad(const char* onmaga, size_t csalad, int ismet) {
   std::vector<tipMeres> meresek;
   for (long meret : Csaladok()[csalad].meretek) {
+    if (!Meretben(meret)) continue;
     tipMeres m;
     m.meret = meret;
     const std::string bemenet = Csaladok()[csalad].bemenet(meret);
@@ -241,18 +263,155 @@ void Csalad(const char* onmaga, size_t csalad, int ismet) {
   std::fflush(stdout);
 }
 
-// LOSSLESS_BENCH_CSALAD picks the families whose names contain it.
-void Novekedes(const char* onmaga) {
+// LOSSLESS_BENCH_CSALAD, a regular expression, picks the families whose
+// names it matches.
+bool Valasztott(size_t csalad) {
+  static const char* szuro = std::getenv("LOSSLESS_BENCH_CSALAD");
+  static const std::regex minta(szuro ? szuro : "");
+  return !szuro || std::regex_search(Csaladok()[csalad].nev, minta);
+}
+
+int Ismet(int alap) {
   const char* ismetles = std::getenv("LOSSLESS_BENCH_ISMET");
-  const int ismet = ismetles ? std::max(1, std::atoi(ismetles)) : 1;
-  const char* szuro = std::getenv("LOSSLESS_BENCH_CSALAD");
+  return ismetles ? std::max(1, std::atoi(ismetles)) : alap;
+}
+
+void Novekedes(const char* onmaga) {
   std::printf("%-38s %7s %11s %12s %11s %10s %8s %8s  %s\n", "family", "size", "input", "changed",
               "time", "peak", "ns/cell", "B/cell", "outcome");
-  for (size_t i = 0; i < Csaladok().size(); ++i) {
-    if (szuro && std::string(Csaladok()[i].nev).find(szuro) == std::string::npos) continue;
-    Csalad(onmaga, i, ismet);
-  }
+  for (size_t i = 0; i < Csaladok().size(); ++i)
+    if (Valasztott(i)) Csalad(onmaga, i, Ismet(1));
   std::printf("\n");
+}
+
+// The peak memory of process `pid`, stopped as it exits, in kB.
+long CsucsE(pid_t pid) {
+  std::ifstream be("/proc/" + std::to_string(pid) + "/status");
+  long kb = 0;
+  for (std::string sor; std::getline(be, sor);)
+    if (sor.rfind("VmHWM:", 0) == 0) kb = std::atol(sor.c_str() + 6);
+  return kb;
+}
+
+// One whole run of the tool `program` on m's input, as a process of its
+// own, timed from its start to its end, exit included, which for a large
+// heap takes a while. Its peak memory is read as it exits, before its
+// memory goes: the process is traced for that one stop. Its result file
+// must be `minta`, the first one made, byte for byte: a baseline that
+// decides otherwise is a fault of one of the two, and the table says so.
+void Folyamat(const char* program, tipMeres& m, std::string& minta, bool& elter) {
+  const std::string ki = m.be + ".result";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int semmi = open("/dev/null", O_WRONLY);
+    dup2(semmi, 1);
+    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    alarm(kIdokorlat);
+    execl(program, program, m.be.c_str(), ki.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int allapot = 0;
+  waitpid(pid, &allapot, 0);
+  if (!WIFSTOPPED(allapot)) {
+    m.eredmeny = std::string("cannot run ") + program;
+    m.kesz = true;
+    return;
+  }
+  ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+  const auto kezdet = std::chrono::steady_clock::now();
+  ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+  long kb = 0;
+  for (;;) {
+    waitpid(pid, &allapot, 0);
+    if (!WIFSTOPPED(allapot)) break;
+    int jel = WSTOPSIG(allapot);
+    if (allapot >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+      kb = CsucsE(pid);
+      jel = 0;
+    }
+    ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(jel)));
+  }
+  const double mp = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count();
+  if (WIFSIGNALED(allapot) || WEXITSTATUS(allapot) != 0) {
+    m.eredmeny = WIFSIGNALED(allapot) && WTERMSIG(allapot) == SIGALRM
+                     ? "stopped after " + std::to_string(kIdokorlat) + " s"
+                 : WIFSIGNALED(allapot) ? "killed by signal " + std::to_string(WTERMSIG(allapot))
+                                        : "exit status " + std::to_string(WEXITSTATUS(allapot));
+    m.kesz = true;
+    unlink(ki.c_str());
+    return;
+  }
+  std::string eredmeny;
+  Pillanatkep(ki.c_str(), eredmeny);
+  unlink(ki.c_str());
+  if (minta.empty()) minta = eredmeny;
+  elter = elter || eredmeny != minta;
+  if (m.db == 0 || mp < m.legjobb) m.legjobb = mp;
+  if (m.db == 0 || kb / 1024.0 < m.mb) m.mb = kb / 1024.0;
+  ++m.db;
+}
+
+// A figure of this build beside the baseline's, and their ratio.
+std::string Ketto(const tipMeres& uj, const tipMeres& alap, double tipMeres::*mezo,
+                  const char* forma) {
+  if (uj.db == 0 || alap.db == 0) return "-";
+  char puffer[96];
+  std::snprintf(puffer, sizeof puffer, forma, uj.*mezo, alap.*mezo, uj.*mezo / alap.*mezo);
+  return puffer;
+}
+
+// The paired table: every chosen family and size, this build's tool
+// (`uj`) and the baseline's (`alap`) in turns, each round starting with the
+// one that went second in the last. The changed cells come from one run of
+// the measuring child, which does the chase in its own process.
+void Parok(const char* onmaga, const char* uj, const char* alap) {
+  const char* nev = std::getenv("LOSSLESS_BENCH_ALAP_NEV");
+  std::printf("this build (%s) against the baseline %s (%s); best of %d rounds or more\n\n", uj,
+              nev ? nev : alap, alap, Ismet(3));
+  std::printf("%-38s %7s %12s  %-28s %-28s %s\n", "family", "size", "changed",
+              "time: new / baseline = ratio", "peak MB: new / baseline", "outcome");
+  std::fflush(stdout);
+  struct tipPar {
+    tipMeres egy, uj, alap;
+    std::string minta;
+    bool elter = false;
+  };
+  for (size_t i = 0; i < Csaladok().size(); ++i) {
+    if (!Valasztott(i)) continue;
+    std::vector<tipPar> parok;
+    for (long meret : Csaladok()[i].meretek) {
+      if (!Meretben(meret)) continue;
+      tipPar p;
+      p.egy.meret = meret;
+      p.egy.be = Fajlba(Csaladok()[i].bemenet(meret), ("par-" + std::to_string(meret)).c_str());
+      p.uj.be = p.alap.be = p.egy.be;
+      Futtat(onmaga, p.egy);
+      parok.push_back(std::move(p));
+    }
+    for (int kor = 0, volt = 1; volt; ++kor) {
+      volt = 0;
+      for (tipPar& p : parok) {
+        for (int j = 0; j < 2; ++j) {
+          const bool elobb = (j == 0) == (kor % 2 == 0);
+          tipMeres& m = elobb ? p.uj : p.alap;
+          if (!Meg(m, Ismet(3))) continue;
+          Folyamat(elobb ? uj : alap, m, p.minta, p.elter);
+          volt = 1;
+        }
+      }
+    }
+    for (tipPar& p : parok) {
+      unlink(p.egy.be.c_str());
+      std::string eredmeny = p.elter ? "RESULTS DIFFER; " : "";
+      eredmeny += p.uj.db == 0 ? "new: " + p.uj.eredmeny
+                  : p.alap.db == 0 ? p.egy.eredmeny + "; baseline: " + p.alap.eredmeny
+                                   : p.egy.eredmeny;
+      std::printf("%-38s %7ld %12llu  %-28s %-28s %s\n", Csaladok()[i].nev, p.egy.meret,
+                  p.egy.valtozott, Ketto(p.uj, p.alap, &tipMeres::legjobb, "%.3f / %.3f s = %.2f").c_str(),
+                  Ketto(p.uj, p.alap, &tipMeres::mb, "%.0f / %.0f = %.2f").c_str(), eredmeny.c_str());
+    }
+    std::fflush(stdout);
+  }
 }
 
 // A whole run as the tool makes it: read, set up, chase, verdict, write.
@@ -306,6 +465,10 @@ BENCHMARK(BM_PairwiseChase_200x100x200)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--egy") return Egy(std::atoi(argv[2]), argv[3]);
+  if (const char* alap = std::getenv("LOSSLESS_BENCH_ALAP")) {
+    Parok(argv[0], LOSSLESS_TOOL, alap);
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   Novekedes(argv[0]);
   MagyarazTabla();

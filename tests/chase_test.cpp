@@ -204,7 +204,9 @@ TEST_P(Chasing, LongCascadesAgreeWithThePairwiseChase) {
 
 // Small members of the benchmark's families: wide sparse schemas, syntheses,
 // cycles that cascade through two-column left sides, dormant chains whose
-// steps wake many dependencies, union-find taken downwards, a merge tree.
+// steps wake many dependencies, union-find taken downwards, a merge tree,
+// left sides drawn from anywhere, one column on many left sides, chains of
+// two-column left sides.
 TEST_P(Chasing, BenchmarkFamiliesAgreeWithThePairwiseChase) {
   const std::vector<std::pair<const char*, std::string>> esetek = {
       {"wide", Szeles(40, 80, 80, 3)},
@@ -220,6 +222,10 @@ TEST_P(Chasing, BenchmarkFamiliesAgreeWithThePairwiseChase) {
       {"dormant chain, four columns per step", Alvo(12, true, false, 4)},
       {"union-find downwards", Csokkeno(40, 5)},
       {"merge tree", Osszefesul(37, 9)},
+      {"wide, left sides from anywhere", SzelesBarhonnan(40, 80, 80, 3)},
+      {"wide, left sides from anywhere, denser", SzelesBarhonnan(30, 40, 90, 8)},
+      {"one column on many left sides", KozosBal(40)},
+      {"chain of two-column left sides", KetOszlopos(30)},
   };
   for (const auto& [mi, bemenet] : esetek) {
     SCOPED_TRACE(mi);

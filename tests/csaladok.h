@@ -1,7 +1,8 @@
 // Generated input families, for the benchmarks and the chase tests: random
 // dense ones, wide sparse schemas, 3NF-style syntheses, chains and cycles that
 // cascade, a dormant chain woken late, union-find taken downwards and a merge
-// tree.
+// tree; left sides drawn from anywhere, one column on many left sides, and
+// chains of two-column left sides.
 #ifndef LOSSLESS_TESTS_CSALADOK_H_
 #define LOSSLESS_TESTS_CSALADOK_H_
 
@@ -73,6 +74,41 @@ inline std::string Szeles(int k, int n, int m, unsigned mag) {
     std::string bal = Nev("a", t[0]);
     if (egy(0, 1)) bal += "," + Nev("a", t[belso ? 1 : egy(1, 9)]);
     f.push_back(bal + "->" + Nev("a", u[egy(belso ? 2 : 0, 9)]));
+  }
+  return ki + Fuggosegek(f);
+}
+
+// The same k tables of 10 random attributes out of n, with m dependencies:
+// 80% a table's first one or two attributes determining one of its own, 20%
+// one or two names drawn from anywhere determining a name drawn from
+// anywhere. The left sides from anywhere put rows of many tables on one
+// left side.
+inline std::string SzelesBarhonnan(int k, int n, int m, unsigned mag) {
+  std::mt19937 g(mag);
+  auto egy = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  std::vector<std::vector<int>> tablak(k);
+  std::string ki;
+  for (auto& t : tablak) {
+    while (t.size() < 10) {
+      int a = egy(0, n - 1);
+      if (std::find(t.begin(), t.end(), a) == t.end()) t.push_back(a);
+    }
+    for (size_t j = 0; j < t.size(); ++j) ki += (j ? "," : "") + Nev("a", t[j]);
+    ki += "\n";
+  }
+  ki += "\n";
+  std::vector<std::string> f;
+  for (int i = 0; i < m; ++i) {
+    if (egy(0, 9) < 8) {
+      const auto& t = tablak[egy(0, k - 1)];
+      std::string bal = Nev("a", t[0]);
+      if (egy(0, 1)) bal += "," + Nev("a", t[1]);
+      f.push_back(bal + "->" + Nev("a", t[egy(2, 9)]));
+    } else {
+      std::string bal = Nev("a", egy(0, n - 1));
+      if (egy(0, 1)) bal += "," + Nev("a", egy(0, n - 1));
+      f.push_back(bal + "->" + Nev("a", egy(0, n - 1)));
+    }
   }
   return ki + Fuggosegek(f);
 }
@@ -202,6 +238,36 @@ inline std::string Osszefesul(int n, int w) {
   for (int j = 1; j <= w; ++j) ki += (j > 1 ? "," : "") + Nev("y", j);
   for (int j = 1; j < w; ++j) f.push_back(Nev("y", j) + "->" + Nev("y", j + 1));
   return ki + "\n\n" + Fuggosegek(f);
+}
+
+// One column on many left sides: rows c_i,c_i+1 (i = 0..n-1) and one row
+// X,Z; c_i->X joins the rows one after another in one class of X, and each
+// X,c_i->Z, listed first, then finds its two rows there. Every row that
+// joins X's class is one that each of the n dependencies might file, but
+// only two rows agree on each one's c_i: about 2n changed cells.
+inline std::string KozosBal(int n) {
+  std::string ki;
+  for (int i = 0; i < n; ++i) ki += Nev("c", i) + "," + Nev("c", i + 1) + "\n";
+  ki += "X,Z\n\n";
+  std::vector<std::string> f;
+  for (int i = 1; i < n; ++i) f.push_back("X," + Nev("c", i) + "->Z");
+  for (int i = n - 1; i >= 1; --i) f.push_back(Nev("c", i) + "->X");
+  return ki + Fuggosegek(f);
+}
+
+// A chain whose left sides have two columns, the second one per table: rows
+// c_i,k_i,c_i+1, with c_i->k_i and c_i,k_i->c_i+1, listed last first. A
+// row's k_i is shared only once c_i is, so each step of the cascade waits
+// in one column, then in the other.
+inline std::string KetOszlopos(int n) {
+  std::string ki;
+  for (int i = 0; i < n; ++i) ki += Nev("c", i) + "," + Nev("k", i) + "," + Nev("c", i + 1) + "\n";
+  std::vector<std::string> f;
+  for (int i = n - 1; i >= 1; --i) {
+    f.push_back(Nev("c", i) + "," + Nev("k", i) + "->" + Nev("c", i + 1));
+    f.push_back(Nev("c", i) + "->" + Nev("k", i));
+  }
+  return ki + "\n" + Fuggosegek(f);
 }
 
 #endif  // LOSSLESS_TESTS_CSALADOK_H_

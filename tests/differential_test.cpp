@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 
+#include "csaladok.h"
 #include "fajta.h"
 #include "general.h"
 #include "segito.h"
@@ -127,11 +128,36 @@ std::string Verdiktje(const Halmazok& h, size_t sorok) {
   return "nem vesztesegmentes";
 }
 
+// The tool's chase of `bemenet` against the plain one: the same verdict and
+// the same sets of equal symbols. Whether it was lossless.
+bool Osszevet(const std::string& bemenet) {
+  Feladat f = Ertelmez(bemenet);
+  Halmazok h = SimaChase(f);
+
+  Felallit(bemenet);
+  Chase();
+  const std::string verdikt = Verdikt();
+  EXPECT_EQ(verdikt, Verdiktje(h, f.semak.size()));
+  EXPECT_EQ(run.k, static_cast<int32_t>(f.semak.size()));
+  EXPECT_EQ(run.n, static_cast<int32_t>(h.oszlopok.size()));
+  if (testing::Test::HasFailure()) return false;
+  // Same sets: two cells of a column are equal exactly when their rows
+  // share a set, and distinguished exactly in the distinguished set.
+  for (size_t c = 0; c < h.oszlopok.size(); ++c)
+    for (int32_t r1 = 1; r1 <= run.k; ++r1) {
+      EXPECT_EQ(run.S[r1][c + 1] == 0, h.cimke[c][r1 - 1] == 0);
+      for (int32_t r2 = r1 + 1; r2 <= run.k; ++r2)
+        EXPECT_EQ(run.S[r1][c + 1] == run.S[r2][c + 1], h.cimke[c][r1 - 1] == h.cimke[c][r2 - 1]);
+      if (testing::Test::HasFailure()) return false;
+    }
+  return verdikt == "vesztesegmentes";
+}
+
 TEST_P(Differential, PlainChaseOverSetsOfEqualSymbols) {
   std::mt19937 g(4242);
   int vesztesegmentes = 0;
   const int esetek = 4000;
-  for (int i = 0; i < esetek; ++i) {
+  for (int i = 0; i < esetek && !HasFailure(); ++i) {
     Meretek m;
     m.semak = 2 + i % 7;
     m.nevek = 2 + i % 6;
@@ -139,27 +165,44 @@ TEST_P(Differential, PlainChaseOverSetsOfEqualSymbols) {
     m.furcsa = i % 3 != 0;
     const std::string bemenet = General(g, m);
     SCOPED_TRACE(bemenet);
-    Feladat f = Ertelmez(bemenet);
-    Halmazok h = SimaChase(f);
-
-    Felallit(bemenet);
-    Chase();
-    const std::string verdikt = Verdikt();
-    ASSERT_EQ(verdikt, Verdiktje(h, f.semak.size()));
-    ASSERT_EQ(run.k, static_cast<int32_t>(f.semak.size()));
-    ASSERT_EQ(run.n, static_cast<int32_t>(h.oszlopok.size()));
-    // Same sets: two cells of a column are equal exactly when their rows
-    // share a set, and distinguished exactly in the distinguished set.
-    for (size_t c = 0; c < h.oszlopok.size(); ++c)
-      for (int32_t r1 = 1; r1 <= run.k; ++r1) {
-        ASSERT_EQ(run.S[r1][c + 1] == 0, h.cimke[c][r1 - 1] == 0);
-        for (int32_t r2 = r1 + 1; r2 <= run.k; ++r2)
-          ASSERT_EQ(run.S[r1][c + 1] == run.S[r2][c + 1], h.cimke[c][r1 - 1] == h.cimke[c][r2 - 1]);
-      }
-    vesztesegmentes += verdikt == "vesztesegmentes";
+    vesztesegmentes += Osszevet(bemenet);
   }
   EXPECT_GT(vesztesegmentes, esetek / 10);
   EXPECT_LT(vesztesegmentes, esetek * 9 / 10);
+}
+
+// Small members of the benchmark's families that are hardest for the sparse
+// chase: left sides drawn from anywhere, which put rows of many tables on
+// one left side; one column on many left sides; chains of two-column left
+// sides; storms, whose columns many dependencies name. Several seeds and sizes of each, so that the cascades take
+// different turns, and with rows kept waiting in every column, in none, and
+// in those the tool picks.
+TEST_P(Differential, HardFamiliesAgreeWithThePlainChase) {
+  std::vector<std::pair<std::string, std::string>> esetek;
+  for (unsigned mag = 1; mag <= 10; ++mag) {
+    const int k = 8 + 3 * static_cast<int>(mag);
+    esetek.emplace_back("wide, left sides from anywhere, seed " + std::to_string(mag),
+                        SzelesBarhonnan(k, 2 * k, 2 * k, mag));
+    esetek.emplace_back("wide and dense, seed " + std::to_string(mag),
+                        SzelesBarhonnan(k, k, 3 * k, mag));
+  }
+  for (int n : {2, 3, 5, 17, 30}) {
+    esetek.emplace_back("one column on many left sides, " + std::to_string(n), KozosBal(n));
+    esetek.emplace_back("chain of two-column left sides, " + std::to_string(n), KetOszlopos(n));
+  }
+  esetek.emplace_back("storm", Alvo(9));
+  esetek.emplace_back("storm, four columns per step", Alvo(7, true, false, 4));
+  // Rows waiting in every column, in none, and as the tool has it.
+  const int32_t regi = keves_fuggo;
+  for (int32_t keves : {0, 1 << 30, regi}) {
+    keves_fuggo = keves;
+    for (const auto& [mi, bemenet] : esetek) {
+      SCOPED_TRACE(mi + ", rows waiting where over " + std::to_string(keves) + " dependencies");
+      Osszevet(bemenet);
+      if (HasFailure()) break;
+    }
+  }
+  keves_fuggo = regi;
 }
 
 // Two schemes are a lossless decomposition exactly when the closure of the

@@ -159,6 +159,10 @@ void Chase() {
       Rendez();
     } while (ritkan && run.egyenletek != elotte);
     if (ritkan) {
+      // T, a copy of S, takes as much memory as S: the sparse chase's tables
+      // go first, so that the two need not be held at once.
+      ritka = tipRitka{};
+      std::vector<tipCsere>().swap(run.valt);
       run.T = run.S;
       return;
     }

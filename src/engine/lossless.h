@@ -187,6 +187,10 @@ inline bool RovidCellak(int64_t sorok) { return sorok <= rovid_hatar; }
 // sparse, whatever its size: most of its chases make few equations, and one
 // that makes many goes dense on the way. 0 turns this off.
 extern int64_t ritka_arany;
+// How many dependencies may name a column beside their guards and have the
+// sparse chase try its rows for each as they become shared, instead of
+// keeping them waiting there. 0 keeps every wait; a large value, none.
+extern int32_t keves_fuggo;
 // Whether a dense S, with the dense chase's bit per cell, fits in the memory
 // there is now.
 bool SuruFer();

@@ -1,6 +1,7 @@
 #include "engine/ritka.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <numeric>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "engine/tar.h"
 
 tipRitka ritka;
+int32_t keves_fuggo = 4;
 
 namespace {
 
@@ -60,24 +62,31 @@ bool Egyezik(int32_t l, int32_t r1, int32_t r2) {
 
 // Row r as dependency l files it: the hash of the classes of its left-side
 // symbols, and the first two of them; false when one of the symbols stands
-// in no other row, the first such column in `hianyzo`. A row that has just
-// joined the shared class `ismert` of column `oszlop` is not read there
-// again.
+// in no other row. `hianyzo` then gets such a column where rows wait, or 0
+// if there is none. A row that has just joined the shared class `ismert` of
+// column `oszlop` is not read there again.
 bool Lenyomat(int32_t l, int32_t r, tipLatott& ki, int32_t* hianyzo = nullptr, int32_t oszlop = 0,
               int32_t ismert = 0) {
   ki = tipLatott{Kever(0x9E3779B97F4A7C15ull, static_cast<uint32_t>(l)), l, r};
   int32_t j = 0;
+  bool teljes = true;
   for (const int32_t* c = ritka.bal.eleje(l - 1); c != ritka.bal.vege(l - 1); ++c, ++j) {
     bool kozos = true;
     const int32_t v = *c == oszlop ? ismert : Osztaly(*c, r, kozos);
     if (!kozos) {
-      if (hianyzo) *hianyzo = *c;
-      return false;
+      teljes = false;
+      if (!hianyzo) return false;
+      *hianyzo = 0;
+      if (ritka.varos[*c]) {
+        *hianyzo = *c;
+        return false;
+      }
+      continue;
     }
     ki.hash = Kever(ki.hash, static_cast<uint32_t>(v));
     if (j < 2) ki.osztalyok[j] = v;
   }
-  return true;
+  return teljes;
 }
 
 // Whether row `uj`, as Lenyomat gives it, agrees on dependency l's left side
@@ -117,13 +126,16 @@ void Novel() {
 // the same left-side classes; `oszlop` and `ismert` as Lenyomat takes them.
 // A row filed for the first time (`elso`) is noted in each left-side column,
 // to be filed again when it moves there; one that cannot be filed yet waits
-// for the first column where its symbol is its own.
-void Beilleszt(int32_t l, int32_t r, bool elso, int32_t oszlop = 0, int32_t ismert = 0) {
+// in a column where its symbol is its own and rows wait, if there is one.
+// A row tried at once (`varhat` false) waits nowhere: if it has to, it
+// already does.
+void Beilleszt(int32_t l, int32_t r, bool elso, int32_t oszlop = 0, int32_t ismert = 0,
+               bool varhat = true) {
   ++ritka.munka;
   tipLatott uj;
   int32_t hianyzo = 0;
   if (!Lenyomat(l, r, uj, &hianyzo, oszlop, ismert)) {
-    if (elso) ritka.var.hozzaad(Kulcs(hianyzo, r), l);
+    if (elso && varhat && hianyzo != 0) ritka.var.hozzaad(Kulcs(hianyzo, r), l);
     return;
   }
   // In the class of 0 a row never moves again.
@@ -223,8 +235,18 @@ void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
   for (int32_t r : uj) {
     for (const int32_t* d = ritka.orzott.eleje(c); d != ritka.orzott.vege(c); ++d)
       Beilleszt(*d + 1, r, true, c, cel);
-    for (int32_t e = ritka.var.kivesz(Kulcs(c, r)); e >= 0; e = varok[e].second)
-      Beilleszt(varok[e].first, r, true, c, cel);
+    if (ritka.varos[c]) {
+      for (int32_t e = ritka.var.kivesz(Kulcs(c, r)); e >= 0; e = varok[e].second)
+        Beilleszt(varok[e].first, r, true, c, cel);
+      continue;
+    }
+    // Until its guard is shared, a row is no dependency's concern: the
+    // guard's turn comes.
+    for (const int32_t* d = ritka.kozvetlen.eleje(c); d != ritka.kozvetlen.vege(c); ++d) {
+      bool kozos;
+      Osztaly(ritka.orzo[*d], r, kozos);
+      if (kozos) Beilleszt(*d + 1, r, true, c, cel, false);
+    }
   }
 }
 
@@ -307,27 +329,40 @@ void RitkaElokeszit() {
   }
 
   const tipListak hasznal = Forditott(ritka.bal, run.n);
-  tipListak orok, egyesek;
+  tipListak orok, egyesek, mellek;
   ritka.osztalyos.assign(run.n + 1, 0);
   for (int32_t g = 0; g + 1 < static_cast<int32_t>(ritka.bal.kezd.size()); ++g) {
     const int32_t *eleje = ritka.bal.eleje(g), *vege = ritka.bal.vege(g);
     int32_t orzo = 0;
     if (vege - eleje >= 2) {
-      // The guard: the column with the fewest rows shared at set-up, and of
-      // those the one the fewest dependencies name.
-      auto rovidebb = [&](int32_t a, int32_t b) {
-        return std::make_pair(Nullak(a), hasznal.vege(a) - hasznal.eleje(a)) <
-               std::make_pair(Nullak(b), hasznal.vege(b) - hasznal.eleje(b));
+      // The guard: the column where the fewest rows, times the dependencies
+      // they are tried for there, are shared at set-up (a row alone counted
+      // as one, since it may soon be shared), and of those the one with the
+      // fewest such rows. A column on many left sides, guarding them all,
+      // would try every row that becomes shared there for each of them.
+      auto ara = [&](int32_t c) {
+        const uint64_t fuggok = static_cast<uint64_t>(hasznal.vege(c) - hasznal.eleje(c));
+        return std::make_pair(std::max<uint64_t>(Nullak(c), 1) * fuggok, Nullak(c));
       };
+      auto rovidebb = [&](int32_t a, int32_t b) { return ara(a) < ara(b); };
       orzo = *std::min_element(eleje, vege, rovidebb);
       for (const int32_t* c = eleje; c != vege; ++c) ritka.osztalyos[*c] = 1;
     }
     ritka.orzo.push_back(orzo);
     orok.hozzaad(&orzo, &orzo + (orzo != 0));
     egyesek.hozzaad(eleje, vege - eleje == 1 ? vege : eleje);
+    oszlopok.clear();
+    if (orzo != 0) std::remove_copy(eleje, vege, std::back_inserter(oszlopok), orzo);
+    mellek.hozzaad(oszlopok.begin(), oszlopok.end());
   }
   ritka.orzott = Forditott(orok, run.n);
   ritka.egyes = Forditott(egyesek, run.n);
+  const tipListak nevezo = Forditott(mellek, run.n);
+  ritka.varos.assign(run.n + 1, 0);
+  for (int32_t c = 0; c <= run.n; ++c) {
+    ritka.varos[c] = nevezo.vege(c) - nevezo.eleje(c) > keves_fuggo;
+    ritka.kozvetlen.hozzaad(nevezo.eleje(c), ritka.varos[c] ? nevezo.eleje(c) : nevezo.vege(c));
+  }
 }
 
 // Once every dependency has filed its rows and every equation has been

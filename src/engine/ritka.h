@@ -84,15 +84,28 @@ struct tipLancok {
 // A row becomes shared in a column at most once, and a dependency waits for
 // its rows in one column of its left side, its guard (the one with the
 // fewest rows distinguished at set-up): a row shared there is filed if its
-// other columns are shared too, and otherwise waits for the first that is
-// not. So an equation touches only the dependencies its rows wait for or are
-// filed for, not every dependency that names its column.
+// other columns are shared too, and otherwise waits for one that is not. So
+// an equation touches only the dependencies its rows wait for or are filed
+// for, not every dependency that names its column.
+//
+// A wait costs memory, though, an entry per row and dependency, which can
+// outgrow the tableau's changed cells. A column that few dependencies name
+// beside their guard (keves_fuggo) keeps no waiting rows: a row shared there
+// is tried at once for those dependencies whose guard it is already shared
+// in, and a row waits only in a column that many dependencies name. While
+// such a column is missing, the row waits in one of them; once none is, the
+// last of the others to become shared files it.
 struct tipRitka {
   tipListak bal;   // dependency l's left-side columns at list l-1: distinct, telling rows apart
   tipListak jobb;  // dependency l's right-side columns at list l-1, as initL gives them
   std::vector<int32_t> orzo;  // dependency l's guard at l-1; 0 below two columns
   tipListak orzott;           // column c -> the dependencies (l-1) of two columns or more it guards
   tipListak egyes;            // column c -> the dependencies (l-1) whose left side is c alone
+  // Column c -> the dependencies (l-1) that name it on a left side of two
+  // columns or more, not as their guard, when they are at most keves_fuggo;
+  // empty otherwise, and then the column is `varos`: rows wait there.
+  tipListak kozvetlen;
+  std::vector<char> varos;
   std::vector<char> osztalyos;  // column c is on a left side of two columns or more
   // A row that shares its symbol with another holds -(class + 1) here, if it
   // is not a row distinguished at set-up among others in the column, which
@@ -103,7 +116,8 @@ struct tipRitka {
   // Class x (not 0) of column c -> its rows, at c * S.sorok + x, for classes
   // that have met another; a class not listed is its own row alone.
   tipTagok tagok;
-  tipLancok var;                 // cell (c, r) -> the dependencies whose row r waits for c
+  tipLancok var;                 // cell (c, r) -> the dependencies whose row r waits for c,
+                                 // a column that is varos
   tipLancok iktatva;             // cell (c, r) -> the dependencies with c on the left that
                                  // have filed row r
   uint64_t egyenletek = 0;       // equations taken in so far
@@ -117,6 +131,7 @@ struct tipRitka {
 };
 
 extern tipRitka ritka;
+
 
 // Resolves the dependencies' sides and sets the classes up, for RitkaMenet,
 // which may then do ritka.keret steps of work in all: no bound until the
