@@ -49,14 +49,11 @@ inline std::string Veletlen(int semak, int nevek, int fuggosegek, unsigned mag) 
   return ki;
 }
 
-// k tables of 10 random attributes out of n; m dependencies, 80% a table's
-// first one or two attributes determining one of its attributes, 20% one or
-// two attributes of any table determining an attribute of another.
-inline std::string Szeles(int k, int n, int m, unsigned mag) {
-  std::mt19937 g(mag);
-  auto egy = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+// k tables of 10 distinct random attributes out of n, drawn by `egy`, as
+// scheme lines ended by the empty line.
+template <typename Fn>
+std::vector<std::vector<int>> Tablak(int k, int n, Fn& egy, std::string& ki) {
   std::vector<std::vector<int>> tablak(k);
-  std::string ki;
   for (auto& t : tablak) {
     while (t.size() < 10) {
       int a = egy(0, n - 1);
@@ -66,6 +63,17 @@ inline std::string Szeles(int k, int n, int m, unsigned mag) {
     ki += "\n";
   }
   ki += "\n";
+  return tablak;
+}
+
+// k tables of 10 random attributes out of n; m dependencies, 80% a table's
+// first one or two attributes determining one of its attributes, 20% one or
+// two attributes of any table determining an attribute of another.
+inline std::string Szeles(int k, int n, int m, unsigned mag) {
+  std::mt19937 g(mag);
+  auto egy = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  std::string ki;
+  const std::vector<std::vector<int>> tablak = Tablak(k, n, egy, ki);
   std::vector<std::string> f;
   for (int i = 0; i < m; ++i) {
     const auto& t = tablak[egy(0, k - 1)];
@@ -86,17 +94,8 @@ inline std::string Szeles(int k, int n, int m, unsigned mag) {
 inline std::string SzelesBarhonnan(int k, int n, int m, unsigned mag) {
   std::mt19937 g(mag);
   auto egy = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
-  std::vector<std::vector<int>> tablak(k);
   std::string ki;
-  for (auto& t : tablak) {
-    while (t.size() < 10) {
-      int a = egy(0, n - 1);
-      if (std::find(t.begin(), t.end(), a) == t.end()) t.push_back(a);
-    }
-    for (size_t j = 0; j < t.size(); ++j) ki += (j ? "," : "") + Nev("a", t[j]);
-    ki += "\n";
-  }
-  ki += "\n";
+  const std::vector<std::vector<int>> tablak = Tablak(k, n, egy, ki);
   std::vector<std::string> f;
   for (int i = 0; i < m; ++i) {
     if (egy(0, 9) < 8) {

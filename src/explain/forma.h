@@ -157,6 +157,8 @@ std::vector<std::string> TervOldal(const std::string& tartalom, std::ostream& ki
 // "kulcs": the bytes as a JSON string, with "kulcs_hex" beside it when they
 // are not UTF-8.
 std::string JsonMezo(const std::string& kulcs, const std::string& bajtok);
+// The bytes as a JSON string, a byte that is not part of UTF-8 as U+FFFD.
+std::string JsonSzoveg(const std::string& bajtok);
 
 // A symbol in the notation of text, Markdown and JSON: a<column> for the
 // distinguished symbol, b<row>.<column> for the one that started in that row.

@@ -257,3 +257,5 @@ std::unique_ptr<tipElbeszelo> JsonIro(std::ostream& ki, const tipFeladat& f, con
 std::string JsonMezo(const std::string& kulcs, const std::string& bajtok) {
   return Mezo(kulcs, bajtok);
 }
+
+std::string JsonSzoveg(const std::string& bajtok) { return Szoveg(bajtok); }

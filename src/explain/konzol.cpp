@@ -134,3 +134,16 @@ void KonzolraIr(std::ostream& ki) {
 void KonzolraIr(std::ostream&) {}
 
 #endif
+
+std::string NyelvArg(int argc, char** argv) {
+  nyelv = AlapNyelv();
+  std::string nev;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--lang" && i + 1 < argc) nev = argv[i + 1];
+    if (a.rfind("--lang=", 0) == 0) nev = a.substr(7);
+  }
+  if (nev == "hu") nyelv = tipNyelv::kMagyar;
+  if (nev == "en") nyelv = tipNyelv::kAngol;
+  return nev;
+}

@@ -6,12 +6,18 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 #include "explain/szotar.h"
 
 // Hungarian when the locale's language is (LC_ALL, LC_MESSAGES, LANG, the
 // first one set; on Windows the user's interface language), else English.
 tipNyelv AlapNyelv();
+
+// Sets the language: the one --lang names among the arguments, taken before
+// the rest so that every message comes in it, else the locale's. Returns
+// what --lang said, for the caller to check.
+std::string NyelvArg(int argc, char** argv);
 
 // Shows how far the chase is on standard error, when that is a terminal and
 // the work has taken more than a second; at most a few times a second. In

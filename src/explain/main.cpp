@@ -41,18 +41,10 @@ int main(int argc, char** argv) {
   Indul();
   KonzolraIr(std::cout);
   KonzolraIr(std::cerr);
-  nyelv = AlapNyelv();
   const char* bemenet = nullptr;
-  std::string forma = "text", nyelvnev, meddig;
+  std::string nyelvnev = NyelvArg(argc, argv);
+  std::string forma = "text", meddig;
   tipBeallitas b;
-  // The language first, so that every message comes in it.
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--lang" && i + 1 < argc) nyelvnev = argv[i + 1];
-    if (a.rfind("--lang=", 0) == 0) nyelvnev = a.substr(7);
-  }
-  if (nyelvnev == "hu") nyelv = tipNyelv::kMagyar;
-  if (nyelvnev == "en") nyelv = tipNyelv::kAngol;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     bool hianyzik = false;

@@ -54,28 +54,10 @@ bool Teljes(const tipJegy& j) { return j.hiba == tipHiba::kNincs && j.pont == j.
 
 std::string IgenNem(bool b) { return Szo(b ? tipSzo::kJIgen : tipSzo::kJNem); }
 
-// A JSON string; a byte that is not part of UTF-8 becomes U+FFFD.
-std::string Json(const std::string& s) {
-  std::string ki = "\"";
-  Karakterenkent(s, [&](uint32_t kod, const std::string& bajtok) {
-    if (bajtok.empty()) {
-      ki += "\xEF\xBF\xBD";
-    } else if (kod == '"' || kod == '\\') {
-      ki += "\\" + bajtok;
-    } else if (kod < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(kod));
-      ki += buf;
-    } else {
-      ki += bajtok;
-    }
-  });
-  return ki + "\"";
-}
 
 std::string JsonLista(const std::vector<std::string>& elemek) {
   std::string s = "[";
-  for (size_t i = 0; i < elemek.size(); ++i) s += (i == 0 ? "" : ", ") + Json(elemek[i]);
+  for (size_t i = 0; i < elemek.size(); ++i) s += (i == 0 ? "" : ", ") + JsonSzoveg(elemek[i]);
   return s + "]";
 }
 
@@ -105,7 +87,7 @@ void JsonKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy
   ki << "[";
   for (size_t i = 0; i < jegyek.size(); ++i) {
     const tipJegy& j = jegyek[i];
-    ki << (i == 0 ? "\n" : ",\n") << "  {\"answer\": " << Json(j.nev) << ", \"score\": " << j.pont
+    ki << (i == 0 ? "\n" : ",\n") << "  {\"answer\": " << JsonSzoveg(j.nev) << ", \"score\": " << j.pont
        << ", \"max_score\": " << j.max << ",\n   \"criteria\": {\n"
        << "    \"attributes\": {\"ok\": " << (j.attributes ? "true" : "false")
        << ", \"missing\": " << JsonLista(j.hianyzo) << ", \"extra\": " << JsonLista(j.tobblet)
@@ -118,13 +100,13 @@ void JsonKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy
       const tipSemaJegy& s = j.semak[r];
       const std::string sertes = Sertes(g, s);
       ki << (r == 0 ? "\n" : ",\n") << "      {\"line\": " << s.sor
-         << ", \"scheme\": " << Json(Nevsor(g, s.oszlopok)) << ", \"form\": \""
-         << FormaNev(s.forma) << "\", \"violation\": " << (sertes.empty() ? "null" : Json(sertes))
+         << ", \"scheme\": " << JsonSzoveg(Nevsor(g, s.oszlopok)) << ", \"form\": \""
+         << FormaNev(s.forma) << "\", \"violation\": " << (sertes.empty() ? "null" : JsonSzoveg(sertes))
          << "}";
     }
     ki << (j.semak.empty() ? "" : "\n    ") << "]}},\n   \"feedback\": "
-       << Json(Egyben(Visszajelzes(g, j))) << ", \"error\": "
-       << (j.hiba == tipHiba::kNincs ? "null" : Json(HibaSzoveg(j))) << "}";
+       << JsonSzoveg(Egyben(Visszajelzes(g, j))) << ", \"error\": "
+       << (j.hiba == tipHiba::kNincs ? "null" : JsonSzoveg(HibaSzoveg(j))) << "}";
   }
   ki << (jegyek.empty() ? "]\n" : "\n]\n");
 }

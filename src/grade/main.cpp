@@ -107,17 +107,10 @@ int main(int argc, char** argv) {
   Indul();
   KonzolraIr(std::cout);
   KonzolraIr(std::cerr);
-  nyelv = AlapNyelv();
   std::vector<std::string> fajlok;
-  std::string forma = "text", nyelvnev, cel = "3nf", pontok, visszahova, hova;
+  std::string nyelvnev = NyelvArg(argc, argv);
+  std::string forma = "text", cel = "3nf", pontok, visszahova, hova;
   std::string general, mag, attr, fuggo;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--lang" && i + 1 < argc) nyelvnev = argv[i + 1];
-    if (a.rfind("--lang=", 0) == 0) nyelvnev = a.substr(7);
-  }
-  if (nyelvnev == "hu") nyelv = tipNyelv::kMagyar;
-  if (nyelvnev == "en") nyelv = tipNyelv::kAngol;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const auto ertek = [&](const char* nev, std::string& ide) {
