@@ -16,6 +16,7 @@
 #include "explain/ellenpelda.h"
 #include "explain/forma.h"
 #include "explain/szotar.h"
+#include "grade/jegy.h"
 
 namespace {
 
@@ -116,6 +117,27 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
              Kitolt(Minta(tipSzo::kTulNagy), {std::to_string(kIllesztesHatar)},
                     [](const std::string& s) { return s; }) +
              "\"}";
+}
+
+// Marks the answer's bytes against the exercise's, for `cel`, "3nf" or
+// "bcnf", in the language: lossless-grade's JSON of one answer, into the
+// output. Returns 0, or 4 when memory ran out.
+EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, const char* valasz,
+                                     size_t vhossz, const char* cel, const char* nyelvkod) {
+  nyelv = std::string(nyelvkod) == "hu" ? tipNyelv::kMagyar : tipNyelv::kAngol;
+  try {
+    const tipGyakorlat g = Gyakorlat(std::string(gyakorlat, gyhossz));
+    const tipForma forma = std::string(cel) == "bcnf" ? tipForma::kBCNF : tipForma::k3NF;
+    tipJegy j = Jegyez(g, std::string(valasz, vhossz), forma, tipPontok());
+    j.nev = "answer";
+    std::ostringstream ki;
+    JegyekKiir(ki, g, {j}, "json");
+    kimenet = ki.str();
+  } catch (const std::bad_alloc&) {
+    kimenet.clear();
+    return 4;
+  }
+  return 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* Kimenet() { return kimenet.data(); }

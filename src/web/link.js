@@ -84,7 +84,9 @@ async function linkFrissit() {
   const tul = resz.length > LINKKORLAT;
   $("link-note").hidden = !tul;
   $("link-note").textContent = tul ? T().linkTul((blob.size / 1048576).toFixed(1)) : "";
-  history.replaceState(null, "", "#" + (tul ? "" : resz + "&") + (terv ? "design=1&" : "") + "lang=" + nyelv);
+  const valasz = $("answer").value;
+  const jegy = valasz ? `answer=${encodeURIComponent(valasz)}&target=${$("target").value}&` : "";
+  history.replaceState(null, "", "#" + (tul ? "" : resz + "&") + jegy + (terv ? "design=1&" : "") + "lang=" + nyelv);
 }
 
 // Reads the link into the input; false when it holds none.
@@ -94,6 +96,16 @@ async function linkOlvas() {
   const l = resz.get("lang");
   if (l === "hu" || l === "en") nyelv = l;
   terv = resz.get("design") === "1";
+  // The answer as its input is kept: '+' is no blank there either.
+  const valasz = hash.split("&").find((r) => r.startsWith("answer="));
+  if (valasz) {
+    try {
+      $("answer").value = decodeURIComponent(valasz.slice(7));
+    } catch {
+      $("answer").value = resz.get("answer");
+    }
+  }
+  if (resz.get("target") === "bcnf" || resz.get("target") === "3nf") $("target").value = resz.get("target");
   if (resz.has("z")) {
     let bajtok;
     try {

@@ -59,7 +59,30 @@ async function mondatok(nyelv) {
   return JSON.parse(new TextDecoder().decode(kimenet(motor)));
 }
 
+// An answer marked against the exercise, as lossless-grade marks it.
+async function jegyez(gyakorlat, valasz, cel, nyelv) {
+  const motor = await ujMotor();
+  const be = (b) => {
+    const hol = motor._malloc(Math.max(b.length, 1));
+    motor.HEAPU8.set(b, hol);
+    return hol;
+  };
+  const statusz = motor._JegyezOldal(be(gyakorlat), gyakorlat.length, be(valasz), valasz.length,
+    cSzoveg(motor, cel), cSzoveg(motor, nyelv));
+  return statusz === 0 ? JSON.parse(new TextDecoder().decode(kimenet(motor)))[0] : null;
+}
+
 self.onmessage = async (e) => {
+  if (e.data.jegyez) {
+    const { gyakorlat, valasz, cel } = e.data.jegyez;
+    try {
+      self.postMessage({ jegy: await jegyez(new Uint8Array(await gyakorlat.arrayBuffer()),
+        new Uint8Array(await valasz.arrayBuffer()), cel, e.data.nyelv) });
+    } catch (hiba) {
+      self.postMessage({ hiba: String(hiba && hiba.message ? hiba.message : hiba) });
+    }
+    return;
+  }
   const bajtok = new Uint8Array(await e.data.bemenet.arrayBuffer());
   try {
     self.postMessage({ mondatok: await mondatok(e.data.nyelv) });

@@ -80,7 +80,8 @@ function szovegekKiir() {
     "download-text": "szoveg", "lepteto-cim": "lepteto", "lepes-cimke": "lepes", "vegso-cim": "vegsoCim",
     "ellen-cim": "ellenCim", labjegyzet: "labjegyzet", "edit-full": "egeszet", "design-open": "terv",
     "terv-cim": "tervCim", "terv-sugo": "tervSugo", "design-download-3nf": "tervLetolt3nf",
-    "design-link-3nf": "tervLink3nf", "design-download-bcnf": "tervLetoltBcnf", "design-link-bcnf": "tervLinkBcnf" };
+    "design-link-3nf": "tervLink3nf", "design-download-bcnf": "tervLetoltBcnf", "design-link-bcnf": "tervLinkBcnf",
+    "jegy-cim": "jegyCim", "jegy-sugo": "jegySugo", "cel-cimke": "celCimke", "grade-button": "jegyez" };
   for (const [id, kulcs] of Object.entries(ki)) $(id).textContent = t[kulcs];
   document.title = `lossless: ${t.cim}`;
   for (const [id, kulcs] of [["step-first", "elso"], ["step-back", "vissza"], ["step-forward", "elore"], ["step-last", "utolso"]])
@@ -380,13 +381,18 @@ async function indul() {
     lepesre(cel);
   });
   window.addEventListener("hashchange", async () => {
-    if (await linkOlvas()) magyaraz();
+    if (await linkOlvas()) {
+      magyaraz();
+      if ($("answer").value) jegyKer();
+    }
     szovegekKiir();
   });
   $("edit-full").addEventListener("click", egeszBe);
   tervIndul();
+  jegyIndul();
   for (const g of document.querySelectorAll(".gorgeto")) szelesek.observe(g);
   magyaraz();
+  if ($("answer").value) jegyKer();
 }
 
 indul();

@@ -495,3 +495,23 @@ test("the design section: from the link and by hand, as lossless-explain designs
   assert.match(await hand.evaluate(() => location.hash), /design=1/);
   await close(hand);
 });
+
+// An answer marked on the page as lossless-grade marks it, opened marked by
+// its link: a right answer of any shape has full marks, a lossy one less.
+test("an answer marked by the link, as lossless-grade marks it", async () => {
+  const exercise = "A,B,C,D,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A";
+  const url = pathToFileURL(path.join(SITE, "index.html")).href;
+  fs.writeFileSync(path.join(tmp, "exercise"), exercise);
+  for (const answer of ["B,C\nC,D,E\nA,C,E\nB,E\n", "R1(A, B, C, D, E)\n", "A,B\nC,D,E\n"]) {
+    fs.writeFileSync(path.join(tmp, "answer.txt"), answer);
+    const want = JSON.parse(execFileSync(path.join(NATIVE, "lossless-grade"),
+      [path.join(tmp, "exercise"), path.join(tmp, "answer.txt"), "--format", "json", "--target", "3nf"],
+      { stdio: ["ignore", "pipe", "ignore"] }).toString("utf8"))[0];
+    const page = await open(`${url}#input=${encodeURIComponent(exercise)}&answer=${encodeURIComponent(answer)}&target=3nf&lang=en`);
+    await page.waitForSelector("#grade:not([hidden])");
+    assert.equal(await page.getAttribute("#grade", "data-score"), String(want.score));
+    assert.equal(await page.getAttribute("#grade", "data-max-score"), String(want.max_score));
+    assert.equal(await page.textContent("#grade-feedback"), want.feedback);
+    await close(page);
+  }
+});
