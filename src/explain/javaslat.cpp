@@ -59,7 +59,11 @@ tipTerv Tervez(const tipMinosegFeladat& f) {
   t.fedes = Fedes(n, f.be.fuggosegek);
   t.szintezis = Szintezis(n, f.be.fuggosegek, t.fedes);
   t.bontas = Bontas(n, f.be.fuggosegek, t.fedes);
-  if (n == 0) return t;
+  if (n == 0) {
+    // Nothing to design, and so nothing left undecided.
+    t.harmadik.eldontott = t.bcnf.eldontott = true;
+    return t;
+  }
   t.harmadik = Bizonyit(f, t.szintezis.semak, t.fedes);
   t.bcnf = Bizonyit(f, t.bontas.semak, t.fedes);
   return t;

@@ -18,13 +18,13 @@ class tipTervMondo {
   void Fedes() {
     const tipFedes& c = t_.fedes;
     iro_.Cim(S(tipSzo::kFedesCim));
-    std::vector<int32_t> minden;
-    for (int32_t i = 1; i <= f_.be.n; ++i) minden.push_back(i);
-    iro_.Bekezdes(S(tipSzo::kTervRelacio, {Szam(f_.be.n), H(minden)}));
     if (f_.be.n == 0) {
       iro_.Bekezdes(S(tipSzo::kTervUres));
       return;
     }
+    std::vector<int32_t> minden;
+    for (int32_t i = 1; i <= f_.be.n; ++i) minden.push_back(i);
+    iro_.Bekezdes(S(tipSzo::kTervRelacio, {Szam(f_.be.n), H(minden)}));
     if (f_.be.fuggosegek.empty()) {
       iro_.Bekezdes(S(tipSzo::kFedesUres));
       return;
