@@ -10,6 +10,7 @@
 #include "explain/ellenpelda.h"
 #include "explain/magyaraz.h"
 #include "explain/forma.h"
+#include "explain/szotar.h"
 #include "fajta.h"
 #include "general.h"
 #include "segito.h"
@@ -292,6 +293,24 @@ TEST(Explaining, NumbersAsAStudentDoes) {
                 {"x9y", "x10", true}, {"A01", "A1", true}, {"A1", "A01", false},
                 {"B", "a", true},     {"z", "\xE1", true},  {"A1b", "A1a", false}};
   for (const auto& e : esetek) EXPECT_EQ(Termeszetes(e.a, e.b), e.kisebb) << e.a << " " << e.b;
+}
+
+// Hungarian sentences take "a" or "az" as the value after it is read aloud.
+TEST(Explaining, TheHungarianArticleFollowsTheWordAfterIt) {
+  const std::pair<const char*, const char*> esetek[] = {
+      {"1", "az"},        {"2", "a"},           {"5", "az"},      {"10", "a"},
+      {"11", "a"},        {"50", "az"},         {"100", "a"},     {"1000", "az"},
+      {"1500", "az"},     {"10000", "a"},       {"1000000", "az"}, {"A,B", "az"},
+      {"B,E", "a"},       {"F", "az"},          {"R1", "az"},     {"SZ", "az"},
+      {"Dept", "a"},      {"Emp", "az"},        {"a1", "az"},     {"$a_{1}$", "az"},
+      {"\\texttt{B}", "a"}, {"`\\texttt{A}'", "az"}, {"<code>X</code>", "az"},
+      {"\xC3\x93ra", "az"}, {"\xC5\xB0r", "az"}, {"\xC4\x8C" "as", "a"},
+      {"\xD0\x91", ""},  {"", ""},             {"-a", ""},          {"` B`", "a"}};
+  for (const auto& [ertek, vart] : esetek) EXPECT_STREQ(Nevelo(ertek), vart) << ertek;
+  EXPECT_EQ(Kitolt("A(z) {1}. sor, a(z) {2} séma", {"1", "B,C"}, [](const std::string& s) { return s; }),
+            "Az 1. sor, a B,C séma");
+  EXPECT_EQ(Kitolt("a(z) {1} név", {"\xD0\x91"}, [](const std::string& s) { return s; }),
+            "a(z) \xD0\x91 név");
 }
 
 TEST(Explaining, WarnsOfWhatMayNotBeMeant) {

@@ -232,15 +232,29 @@ const char* Magyar(tipSzo szo);
 // The text in the current language.
 const char* Minta(tipSzo szo);
 
+// The Hungarian article "a" or "az" as the text `ertek` is read aloud: "az"
+// before a vowel, before 1, 5 and 1000 (egy, öt, ezer) and before a letter
+// whose name begins with one (F is "ef", R "er"). Markup at the front (a
+// LaTeX command, an HTML tag, a quote) is passed over. Empty where the
+// reading cannot be told, as for a name in another script.
+const char* Nevelo(const std::string& ertek);
+
 // `minta` with {1}, {2}, ... filled in from `mivel`, and the rest of it passed
-// through `vedo`, which makes plain words safe in a format.
+// through `vedo`, which makes plain words safe in a format. A Hungarian
+// "a(z)" before a filled-in value becomes the article the value takes.
 template <typename Fn>
 std::string Kitolt(const std::string& minta, std::initializer_list<std::string> mivel, Fn vedo) {
   std::string ki, szoveg;
   for (size_t i = 0; i < minta.size(); ++i) {
     const size_t j = static_cast<size_t>(minta[i + (i + 1 < minta.size())] - '1');
     if (minta[i] == '{' && i + 2 < minta.size() && minta[i + 2] == '}' && j < mivel.size()) {
-      ki += vedo(szoveg) + *(mivel.begin() + j);
+      const std::string& ertek = *(mivel.begin() + j);
+      const size_t n = szoveg.size();
+      if (n >= 5 && szoveg.compare(n - 4, 4, "(z) ") == 0 && (szoveg[n - 5] == 'a' || szoveg[n - 5] == 'A')) {
+        const std::string nevelo = Nevelo(ertek);
+        if (!nevelo.empty()) szoveg.replace(n - 4, 3, nevelo.substr(1));
+      }
+      ki += vedo(szoveg) + ertek;
       szoveg.clear();
       i += 2;
     } else {
