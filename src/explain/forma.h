@@ -115,6 +115,12 @@ tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes);
 std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek);
 std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek, const tipOszlopok& oszlopok);
 const char* FormaNev(tipForma f);
+// Why a scheme breaks a normal form, as one sentence made by `szo`, from
+// X -> A as the format shows X (`x`), A (`a`), the key X is part of and the
+// arrow; empty for a scheme that breaks none.
+std::string Sertese(tipMiert miert, const std::string& x, const std::string& a, const std::string& kulcs,
+                    const std::string& nyil,
+                    const std::function<std::string(tipSzo, std::initializer_list<std::string>)>& szo);
 // After the verdict: preservation, normal forms, keys, the two-scheme test.
 void MinosegElmond(tipIro& iro, const tipMinosegFeladat& f);
 // The same, as the JSON object's last fields.

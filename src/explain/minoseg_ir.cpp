@@ -138,20 +138,9 @@ class tipMondo {
   const tipOszlopok& Semaja(size_t i) { return be_.semak[i]; }
 
   std::string Itelet(const tipSemaMinoseg& s) {
-    const std::string x = H(s.bal), a = s.miert == tipMiert::kNincs ? "" : H({s.jobb});
-    const std::string fd = x + " " + iro_.Nyil() + " " + a;
-    switch (s.miert) {
-      case tipMiert::kKulcsResze:
-        return S(tipSzo::kNem2NF, {fd, x, H(s.kulcs), a});
-      case tipMiert::kNemSzuperkulcs:
-        return S(tipSzo::kNem3NF, {fd, x, a});
-      case tipMiert::kElsodleges:
-        return S(tipSzo::kNemBCNFElsodleges, {fd, x, a});
-      case tipMiert::kNemTudott:
-        return S(tipSzo::kNemBCNFNemTudott, {fd, x});
-      case tipMiert::kNincs:
-        break;
-    }
+    if (s.miert != tipMiert::kNincs)
+      return Sertese(s.miert, H(s.bal), H({s.jobb}), H(s.kulcs), iro_.Nyil(),
+                     [&](tipSzo szo, std::initializer_list<std::string> mivel) { return S(szo, mivel); });
     if (!s.eldontott) return S(tipSzo::kSertesNyitott, {Szam(minoseg_keret)});
     return S(tipSzo::kBCNF, {iro_.Nyil()});
   }
@@ -163,6 +152,25 @@ class tipMondo {
 };
 
 }  // namespace
+
+std::string Sertese(tipMiert miert, const std::string& x, const std::string& a, const std::string& kulcs,
+                    const std::string& nyil,
+                    const std::function<std::string(tipSzo, std::initializer_list<std::string>)>& szo) {
+  const std::string fd = x + " " + nyil + " " + a;
+  switch (miert) {
+    case tipMiert::kKulcsResze:
+      return szo(tipSzo::kNem2NF, {fd, x, kulcs, a});
+    case tipMiert::kNemSzuperkulcs:
+      return szo(tipSzo::kNem3NF, {fd, x, a});
+    case tipMiert::kElsodleges:
+      return szo(tipSzo::kNemBCNFElsodleges, {fd, x, a});
+    case tipMiert::kNemTudott:
+      return szo(tipSzo::kNemBCNFNemTudott, {fd, x});
+    case tipMiert::kNincs:
+      break;
+  }
+  return "";
+}
 
 std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek) {
   std::string s;

@@ -33,21 +33,8 @@ std::string Sertes(const tipGyakorlat& g, const tipSemaJegy& s) {
 }
 
 std::string Miert(const tipGyakorlat& g, const tipSemaJegy& s) {
-  const std::string x = "{" + Nevsor(g, s.bal, ", ") + "}", a = Nev(g, s.jobb);
-  const std::string fd = x + " -> " + a;
-  switch (s.miert) {
-    case tipMiert::kKulcsResze:
-      return Szo(tipSzo::kNem2NF, {fd, x, "{" + Nevsor(g, s.kulcs, ", ") + "}", a});
-    case tipMiert::kNemSzuperkulcs:
-      return Szo(tipSzo::kNem3NF, {fd, x, a});
-    case tipMiert::kElsodleges:
-      return Szo(tipSzo::kNemBCNFElsodleges, {fd, x, a});
-    case tipMiert::kNemTudott:
-      return Szo(tipSzo::kNemBCNFNemTudott, {fd, x});
-    case tipMiert::kNincs:
-      break;
-  }
-  return "";
+  return Sertese(s.miert, "{" + Nevsor(g, s.bal, ", ") + "}", Nev(g, s.jobb), "{" + Nevsor(g, s.kulcs, ", ") + "}",
+                 "->", [](tipSzo szo, std::initializer_list<std::string> mivel) { return Szo(szo, mivel); });
 }
 
 bool Teljes(const tipJegy& j) { return j.hiba == tipHiba::kNincs && j.pont == j.max; }
