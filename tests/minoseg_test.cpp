@@ -148,4 +148,44 @@ TEST(Quality, SaysWhatItDidNotFinishOnSixtyAttributes) {
   }
 }
 
+// One scheme of 120 attributes under 80 dependencies drawn at random, each
+// with one to three attributes on the left and one or two on the right.
+tipMinosegBe Szeles(unsigned mag) {
+  std::mt19937 g(mag);
+  const auto nevek = [&](int legfeljebb) {
+    tipOszlopok o;
+    for (int i = 1 + static_cast<int>(g() % static_cast<unsigned>(legfeljebb)); i > 0; --i)
+      o.push_back(1 + static_cast<int32_t>(g() % 120));
+    std::sort(o.begin(), o.end());
+    o.erase(std::unique(o.begin(), o.end()), o.end());
+    return o;
+  };
+  tipMinosegBe be;
+  be.n = 120;
+  be.semak.emplace_back();
+  for (int32_t c = 1; c <= 120; ++c) be.semak[0].push_back(c);
+  for (int32_t i = 1; i <= 80; ++i) {
+    tipOszlopok bal = nevek(3);
+    be.fuggosegek.push_back({i, bal, nevek(2)});
+  }
+  return be;
+}
+
+// Such a scheme has more keys than the budget finds, and its search for a
+// violation runs out; the test by pairs still shows one, which closures
+// confirm.
+TEST(Quality, ShowsAViolationInAWideSchemeBeyondTheSearch) {
+  const tipMinosegBe be = Szeles(10);
+  const tipMinoseg q = Minoseg(be);
+  ASSERT_EQ(q.semak.size(), 1u);
+  const tipSemaMinoseg& s = q.semak[0];
+  EXPECT_FALSE(s.kulcsok_teljes);
+  ASSERT_NE(s.miert, tipMiert::kNincs);
+  tipLezaro l(120, be.fuggosegek);
+  const tipHalmaz x(120, s.bal), z = l.Lezar(x);
+  EXPECT_FALSE(x.van(s.jobb));
+  EXPECT_TRUE(z.van(s.jobb));
+  EXPECT_LT(z.lista().size(), 120u);
+}
+
 }  // namespace

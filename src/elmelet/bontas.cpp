@@ -28,29 +28,10 @@ class tipVizsgalo {
         return 1;
       }
     }
-    // Any violation X -> a, with b of r outside X+, puts a in the closure of
-    // r - {a, b}: where no pair does so, r is in BCNF. A pair whose b stays
-    // outside that closure shows a violation at once.
-    bool ketes = false;
+    int32_t jobb = 0;
+    const int par = ParosBCNF(l_, r, keret_, x, jobb);
+    if (par != -1) return par;
     const tipOszlopok oszlopok = r.lista();
-    for (int32_t a : oszlopok) {
-      tipHalmaz y = r;
-      y.vesz(a);
-      if (!Lezar(y, z_)) return -1;
-      if (!z_.van(a)) continue;
-      for (int32_t b : oszlopok) {
-        if (b == a) continue;
-        y.vesz(b);
-        if (!Lezar(y, z_)) return -1;
-        if (z_.van(a) && !z_.van(b)) {
-          x = Szukit(y, a);
-          return 1;
-        }
-        ketes = ketes || z_.van(a);
-        y.tesz(b);
-      }
-    }
-    if (!ketes) return 0;
     // Only pairs whose r - {a, b} is a superkey: every minimal left side
     // within r, attribute by attribute, until one is not a superkey.
     for (int32_t a : oszlopok) {
@@ -79,16 +60,6 @@ class tipVizsgalo {
     --keret_;
     z = l_.Lezar(x);
     return true;
-  }
-
-  // y narrowed, column by column, to a minimal left side that still
-  // determines a; its closure only shrinks, so it stays no superkey.
-  tipHalmaz Szukit(tipHalmaz y, int32_t a) {
-    for (int32_t c : y.lista()) {
-      y.vesz(c);
-      if (!l_.Lezar(y).van(a)) y.tesz(c);
-    }
-    return y;
   }
 
   int32_t n_;

@@ -146,6 +146,18 @@ class tipLezaro {
 bool Minimalisak(tipLezaro& l, const tipHalmaz& u, const tipHalmaz& cel, int64_t& keret,
                  const std::function<bool(const tipHalmaz&)>& talal);
 
+// y narrowed, column by column, to a minimal left side that still determines
+// a; its closure only shrinks.
+tipHalmaz Szukit(tipLezaro& l, tipHalmaz y, int32_t a);
+
+// The test of scheme r for BCNF by pairs of its columns. A violation X -> a,
+// with b of r outside X+, puts a in the closure of r - {a, b}: where no pair
+// does so, r is in BCNF (0). A pair whose b stays outside that closure shows
+// a violation at once (1: x a minimal left side that is no superkey, and a).
+// Otherwise -1: only pairs whose r - {a, b} is a superkey, which the search
+// for minimal left sides must settle, or the closures `keret` allows ran out.
+int ParosBCNF(tipLezaro& l, const tipHalmaz& r, int64_t& keret, tipHalmaz& x, int32_t& a);
+
 // Designing a decomposition of the relation of columns 1..n: a minimal
 // cover, a 3NF synthesis from it, a BCNF decomposition. Each is made in the
 // input's order, so that a student can follow it; another order may give

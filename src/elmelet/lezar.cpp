@@ -177,3 +177,42 @@ bool Minimalisak(tipLezaro& l, const tipHalmaz& u, const tipHalmaz& cel, int64_t
                  const std::function<bool(const tipHalmaz&)>& talal) {
   return tipKereso(l, cel, keret, talal).Keres(u);
 }
+
+tipHalmaz Szukit(tipLezaro& l, tipHalmaz y, int32_t a) {
+  for (int32_t c : y.lista()) {
+    y.vesz(c);
+    if (!l.Lezar(y).van(a)) y.tesz(c);
+  }
+  return y;
+}
+
+int ParosBCNF(tipLezaro& l, const tipHalmaz& r, int64_t& keret, tipHalmaz& x, int32_t& a) {
+  bool ketes = false;
+  const tipOszlopok oszlopok = r.lista();
+  const auto lezar = [&](const tipHalmaz& y, tipHalmaz& z) {
+    if (keret <= 0) return false;
+    --keret;
+    z = l.Lezar(y);
+    return true;
+  };
+  tipHalmaz z;
+  for (int32_t c : oszlopok) {
+    tipHalmaz y = r;
+    y.vesz(c);
+    if (!lezar(y, z)) return -1;
+    if (!z.van(c)) continue;
+    for (int32_t b : oszlopok) {
+      if (b == c) continue;
+      y.vesz(b);
+      if (!lezar(y, z)) return -1;
+      if (z.van(c) && !z.van(b)) {
+        x = Szukit(l, y, c);
+        a = c;
+        return 1;
+      }
+      ketes = ketes || z.van(c);
+      y.tesz(b);
+    }
+  }
+  return ketes ? -1 : 0;
+}

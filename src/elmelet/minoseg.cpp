@@ -13,16 +13,6 @@ void Rendez(std::vector<tipOszlopok>& kulcsok) {
   });
 }
 
-// X ⊆ y reduced, attribute by attribute, to a minimal left side that still
-// determines a.
-tipHalmaz Szukit(tipLezaro& l, tipHalmaz y, int32_t a) {
-  for (int32_t c : y.lista()) {
-    y.vesz(c);
-    if (!l.Lezar(y).van(a)) y.tesz(c);
-  }
-  return y;
-}
-
 class tipSemaVizsgalo {
  public:
   tipSemaVizsgalo(tipLezaro& l, const tipHalmaz& r, tipSemaMinoseg& s) : l_(l), r_(r), s_(s) {}
@@ -43,26 +33,55 @@ class tipSemaVizsgalo {
       // Without every key no attribute is known not to be prime, and only
       // BCNF can be settled.
       s_.eldontott = false;
-      if (Sert(r_, tipForma::kBCNF, tipMiert::kNemTudott)) {
+      const int bcnf =
+          Sert(r_, tipForma::kBCNF, tipMiert::kNemTudott) ? 1 : elfogyott_ ? Paros(tipMiert::kNemTudott) : 0;
+      if (bcnf == 1) {
         if (elsodleges.van(s_.jobb)) s_.miert = tipMiert::kElsodleges;
         return;
       }
-      s_.eldontott = !elfogyott_;
+      s_.eldontott = bcnf == 0;
       s_.forma = s_.eldontott ? tipForma::kBCNF : tipForma::k1NF;
       return;
     }
     if (Masodik(elsodleges)) return;
     s_.forma = tipForma::k2NF;
     if (Sert(r_ - elsodleges, tipForma::k3NF, tipMiert::kNemSzuperkulcs)) return;
-    if (elfogyott_) return Felbehagy();
+    if (elfogyott_) {
+      // A violation of BCNF by an attribute that is not prime breaks 3NF.
+      const int bcnf = Paros(tipMiert::kElsodleges);
+      if (bcnf == 0) s_.forma = tipForma::kBCNF;
+      if (bcnf == 1 && !elsodleges.van(s_.jobb)) {
+        s_.sertett = tipForma::k3NF;
+        s_.miert = tipMiert::kNemSzuperkulcs;
+      } else if (bcnf != 0) {
+        Felbehagy();
+      }
+      return;
+    }
     s_.forma = tipForma::k3NF;
     if (Sert(elsodleges, tipForma::kBCNF, tipMiert::kElsodleges)) return;
-    if (elfogyott_) return Felbehagy();
+    if (elfogyott_) {
+      const int bcnf = Paros(tipMiert::kElsodleges);
+      if (bcnf == 0) s_.forma = tipForma::kBCNF;
+      if (bcnf == -1) Felbehagy();
+      return;
+    }
     s_.forma = tipForma::kBCNF;
   }
 
  private:
   void Felbehagy() { s_.eldontott = false; }
+
+  // Where the search for a violation ran out, the test by pairs may still
+  // settle BCNF: 1 with the violation it shows, 0 in BCNF, -1 neither.
+  int Paros(tipMiert miert) {
+    tipHalmaz x(l_.n());
+    int32_t a = 0;
+    int64_t keret = minoseg_keret;
+    const int bcnf = ParosBCNF(l_, r_, keret, x, a);
+    if (bcnf == 1) Ad(x, a, tipForma::kBCNF, miert);
+    return bcnf;
+  }
 
   // A part of a key that determines an attribute that is not prime.
   bool Masodik(const tipHalmaz& elsodleges) {
