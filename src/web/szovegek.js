@@ -5,12 +5,6 @@
 const ezres = (n, jel) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, jel);
 // A count with its noun, singular for one.
 const db = (n, egy, tobb = egy + "s") => `${n} ${n === 1 ? egy : tobb}`;
-// The Hungarian article before a number as it is read aloud: az 1 (egy),
-// az 5 (öt), az 1000 (ezer), a 2, a 10; the tool's own sentences do the same.
-const az = (n) => {
-  const s = String(n);
-  return s[0] === "5" || (s[0] === "1" && s.length % 3 === 1) ? "az" : "a";
-};
 
 const SZOVEGEK = {
   en: {
@@ -183,10 +177,10 @@ const SZOVEGEK = {
     lepesbol: (n) => `/ ${n}`,
     elso: "első lépés", vissza: "vissza", elore: "előre", utolso: "utolsó lépés",
     kezdo: "A kezdő tábla: az r. sorban a<oszlop> megkülönböztetett jel áll, ahol a sor sémája tartalmazza az oszlop attribútumát, máshol b<sor>.<oszlop>.",
-    egyezik: (sorok) => `${az(sorok[0])} ${felsorol(sorok.map((s) => s + "."), "és")} sor megegyezik a bal oldalán`,
+    egyezik: (sorok) => `${nevelo(sorok[0])} ${felsorol(sorok.map((s) => s + "."), "és")} sor megegyezik a bal oldalán`,
     lepesSzoveg: (l, fugg, egyezes, oszlop, sorok, regiek) =>
-      `${l.pass}. menet, ${l.dependency}. függőség (${fugg}): ${egyezes}; ${az(l.column)} ${l.column}. oszlopban (${oszlop}) ` +
-      `${felsorol(regiek, "és")} helyére ${l.new} kerül ${az(sorok[0])} ${felsorol(sorok.map((s) => s + "."), "és")} sorban.`,
+      `${l.pass}. menet, ${l.dependency}. függőség (${fugg}): ${egyezes}; ${nevelo(l.column)} ${l.column}. oszlopban (${oszlop}) ` +
+      `${felsorol(regiek, "és")} helyére ${l.new} kerül ${nevelo(sorok[0])} ${felsorol(sorok.map((s) => s + "."), "és")} sorban.`,
     vegsoCim: "Végső tábla",
     nincsLepes: "Egyik függőség sem változtat semmit: a kezdő tábla a végső.",
     ellenCim: "Ellenpélda",
