@@ -1,7 +1,7 @@
-// The page in Debian's Chromium, opened from disk and served over HTTP: its
-// verdicts, tableaux and downloads against the native programs' output on
-// the same bytes. Screenshots of the road and a lossy example land in
-// LOSSLESS_SHOTS.
+// The page in the browser LOSSLESS_BROWSER names (see bongeszo.mjs), opened
+// from disk and served over HTTP: its verdicts, tableaux and downloads
+// against the native programs' output on the same bytes. Screenshots of the
+// road and a lossy example land in LOSSLESS_SHOTS, named after the browser.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -10,17 +10,18 @@ import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
+import { indit } from "./bongeszo.mjs";
 
 const SITE = process.env.LOSSLESS_SITE;
 const NATIVE = process.env.LOSSLESS_NATIVE;
 const EXAMPLES = process.env.LOSSLESS_EXAMPLES;
 const SHOTS = process.env.LOSSLESS_SHOTS || os.tmpdir();
+const BROWSER = process.env.LOSSLESS_BROWSER || "chromium";
 
 const HOSTILE = "<img src=x onerror=window.__hit=1>";
 const FORMATS = ["result", "markdown", "latex", "json", "text"];
 
-let tmp, context, server, served;
+let tmp, browser, server, served;
 
 // What the native programs make of these bytes: the result file lossless
 // writes, or lossless-explain's output in a format and a language.
@@ -41,16 +42,7 @@ const example = (name) => fs.readFileSync(path.join(EXAMPLES, name));
 
 before(async () => {
   tmp = fs.mkdtempSync(path.join(os.tmpdir(), "lossless-web-"));
-  // The machine's network is closed and the test needs none: nothing that
-  // would reach out is started.
-  context = await chromium.launchPersistentContext(path.join(tmp, "profile"), {
-    executablePath: "/usr/bin/chromium",
-    headless: true,
-    acceptDownloads: true,
-    viewport: { width: 1000, height: 800 },
-    args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-      "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-  });
+  browser = await indit(BROWSER, tmp);
   server = http.createServer((req, res) => {
     const file = path.join(SITE, decodeURIComponent(new URL(req.url, "http://x").pathname));
     if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
@@ -64,7 +56,7 @@ before(async () => {
 });
 
 after(async () => {
-  await context?.close();
+  await browser?.close();
   server?.close();
   fs.rmSync(tmp, { recursive: true, force: true });
 });
@@ -97,7 +89,7 @@ function watchLongTasks() {
 // A page that fails the test on any script error, dialog, or request for
 // anything but the page itself and what it makes in memory.
 async function open(url, { longTasks = false } = {}) {
-  const page = await context.newPage();
+  const page = await browser.newPage();
   if (longTasks) await page.addInitScript(watchLongTasks);
   page.errors = [];
   page.on("pageerror", (e) => page.errors.push(e.message));
@@ -131,7 +123,7 @@ async function close(page) {
 }
 
 for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "index.html")).href], ["served", () => served]]) {
-  const shot = where === "from disk" ? "disk" : "served";
+  const shot = `${where === "from disk" ? "disk" : "served"}-${BROWSER}`;
 
   describe(`the page ${where}`, () => {
     test("the road: verdict and final tableau", async () => {
@@ -257,8 +249,7 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await again.inputValue("#input"), big);
       await close(again);
       const bytes = await open(latin1Link);
-      const [download] = await Promise.all([bytes.waitForEvent("download"), bytes.click("#download-result")]);
-      assert.ok(fs.readFileSync(await download.path()).equals(native(latin1, "result")));
+      assert.ok((await bytes.download("#download-result")).bytes.equals(native(latin1, "result")));
       const want = nativeJson(latin1);
       assert.deepEqual(await bytes.$$eval("#final thead th", (ths) => ths.slice(1).map((th) => th.textContent)),
         want.attributes.map((a) => a.name));
@@ -286,8 +277,8 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       await run(page, () => page.selectOption("#example", "lossy.txt"));
       assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (a felbontás információt veszít)");
       for (const format of ["markdown", "text"]) {
-        const [download] = await Promise.all([page.waitForEvent("download"), page.click(`#download-${format}`)]);
-        assert.ok(fs.readFileSync(await download.path()).equals(native(example("lossy.txt"), format, "hu")), format);
+        const { bytes } = await page.download(`#download-${format}`);
+        assert.ok(bytes.equals(native(example("lossy.txt"), format, "hu")), format);
       }
       await page.click("#step-forward");
       await run(page, () => page.selectOption("#lang", "en"));
@@ -332,8 +323,7 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       }, text));
       assert.equal(await page.inputValue("#input"), text);
       assert.deepEqual(await cells(page, "#final"), nativeJson(Buffer.from(text)).final);
-      const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download-result")]);
-      assert.equal(download.suggestedFilename(), "dropped.result.txt");
+      assert.equal((await page.download("#download-result")).name, "dropped.result.txt");
       await close(page);
     });
 
@@ -345,10 +335,9 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       for (const [name, bytes] of inputs) {
         await run(page, () => page.setInputFiles("#file", { name, mimeType: "text/plain", buffer: bytes }));
         for (const format of FORMATS) {
-          const [download] = await Promise.all([page.waitForEvent("download"), page.click(`#download-${format}`)]);
-          assert.ok(download.suggestedFilename().startsWith(name.replace(/\.txt$/, "")));
-          const got = fs.readFileSync(await download.path());
-          assert.ok(got.equals(native(bytes, format)), `${name}: ${format}`);
+          const got = await page.download(`#download-${format}`);
+          assert.ok(got.name.startsWith(name.replace(/\.txt$/, "")));
+          assert.ok(got.bytes.equals(native(bytes, format)), `${name}: ${format}`);
         }
       }
       await close(page);
@@ -456,8 +445,7 @@ test("a run past the browser's memory says so, keeps the verdict, and the page g
   await run(page, () => page.click("#explain"));
   assert.match(await page.textContent("#status"), /^Not enough memory in the browser for: JSON\./);
   assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
-  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download-result")]);
-  assert.ok(fs.readFileSync(await download.path()).equals(native(Buffer.from(text), "result")));
+  assert.ok((await page.download("#download-result")).bytes.equals(native(Buffer.from(text), "result")));
   assert.equal(await page.isDisabled("#download-json"), true);
   await run(page, () => page.selectOption("#example", "road.txt"));
   assert.equal(await page.textContent("#verdict"), "vesztesegmentes (lossless)");
