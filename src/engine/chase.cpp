@@ -86,12 +86,13 @@ void Menet() {
 
 void Egyenlosit(int32_t r1, int32_t r2) {
   // tipTabla's Gyoker and Ir serve both kinds, but the dense chase spends
-  // most of its time here, and a call per cell costs it a fifth more.
+  // most of its time here, and a call per cell costs it a fifth more; a
+  // sparse column kept whole is as dense as one of a dense tableau.
   const bool suru = run.S.suru();
   for (int32_t i = 1; i <= run.lmax; ++i) {
     const int32_t c = run.L[i];
-    if (suru) {
-      const tipOszlopMut oszlop = run.S.oszlop(c);
+    if (suru || run.S.oszlopok[c].egesz()) {
+      const tipOszlopMut oszlop = suru ? run.S.oszlop(c) : run.S.oszlopok[c].cellak();
       const int32_t x = Gyoker(oszlop, r1);
       Egyenloseg(c, oszlop, x, Gyoker(oszlop, r2));
       continue;
@@ -112,8 +113,9 @@ void Rendez() {
       continue;
     }
     tipOszlop& o = run.S.oszlopok[c];
-    if (!o.suru.empty()) {
-      for (int32_t r = 1; r <= run.k; ++r) o.suru[r] = o.suru[o.suru[r]];
+    if (o.egesz()) {
+      const tipOszlopMut oszlop = o.cellak();
+      for (int32_t r = 1; r <= run.k; ++r) oszlop[r] = oszlop[oszlop[r]];
       continue;
     }
     // Settling a cell may rewrite others of the column, so the rows are

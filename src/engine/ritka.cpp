@@ -283,7 +283,7 @@ bool Kovet() {
 // side become one, numbered in the order of the first of them.
 void RitkaElokeszit() {
   ritka = tipRitka{};
-  ritka.osztaly.ritkit(run.k, run.n, run.S.kezdo);
+  ritka.osztaly.ritkit(run.k, run.n, run.S.kezdo, true);
   ritka.nulla.assign(run.n + 1, 0);
   tipListak bal, jobb;
   std::vector<int32_t> oszlopok;
