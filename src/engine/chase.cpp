@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/lossless.h"
 #include "engine/munka.h"
@@ -152,6 +153,13 @@ void Chase() {
       const uint64_t nevek =
           run.S.kezdo->sorok.size() + ritka.bal.elem.size() + ritka.jobb.elem.size();
       ritka.keret = std::max(cellak / cellankent, 4 * nevek);
+      // Only the columns on the right sides ever change, and one that fills
+      // up is kept whole, as a dense tableau would keep it. Where they are a
+      // quarter of the columns or fewer, going dense would only add the
+      // columns that never change, at the cost of every cell of them.
+      std::vector<char> irt(run.n + 1, 0);
+      for (int32_t c : ritka.jobb.elem) irt[c] = 1;
+      if (4 * std::count(irt.begin() + 1, irt.end(), 1) <= run.n) ritka.keret = UINT64_MAX;
     }
     bool ritkan;
     uint64_t elotte;

@@ -146,10 +146,14 @@ void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
     }
   }
   if (2 * static_cast<size_t>(o.db + 1) > o.ritka.size()) {
-    // A column that fills up is cheaper as a plain array.
-    if (static_cast<size_t>(o.db + 1) * 4 > static_cast<size_t>(sorok)) {
+    // A column that fills up is cheaper as a plain array: its table, a slot
+    // of 8 bytes for a cell or less, at most half full, holds as many bytes
+    // as the array once it holds a sixteenth of the rows, or an eighth where
+    // the cells are 32 bits wide, and costs a hash and a search per cell.
+    const bool rovidek = !elojeles && RovidCellak(sorok);
+    if (static_cast<size_t>(o.db + 1) * (rovidek ? 16 : 8) > static_cast<size_t>(sorok)) {
       // Spread out from the table before the column stops reading from it.
-      if (!elojeles && RovidCellak(sorok)) {
+      if (rovidek) {
         auto egesz = std::make_shared<std::vector<uint16_t>>(sorok);
         Kiterit(*this, c, tipOszlopMut{nullptr, egesz->data()});
         o.rovid = std::move(egesz);
