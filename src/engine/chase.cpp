@@ -156,10 +156,14 @@ void Chase() {
       // Only the columns on the right sides ever change, and one that fills
       // up is kept whole, as a dense tableau would keep it. Where they are a
       // quarter of the columns or fewer, going dense would only add the
-      // columns that never change, at the cost of every cell of them.
+      // columns that never change, at the cost of every cell of them: the
+      // equations, at most a row's per written column, are then left out of
+      // the bound, which holds the rest of the work, rows filed, as before.
+      // The merge tree of 16,000 rows writes 4,000 of its 20,000 columns.
       std::vector<char> irt(run.n + 1, 0);
       for (int32_t c : ritka.jobb.elem) irt[c] = 1;
-      if (4 * std::count(irt.begin() + 1, irt.end(), 1) <= run.n) ritka.keret = UINT64_MAX;
+      const int64_t irtak = std::count(irt.begin() + 1, irt.end(), 1);
+      if (4 * irtak <= run.n) ritka.keret += static_cast<uint64_t>(run.k + 1) * irtak;
     }
     bool ritkan;
     uint64_t elotte;
