@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/lossless.h"
 #include "engine/munka.h"
@@ -86,12 +87,13 @@ void Menet() {
 
 void Egyenlosit(int32_t r1, int32_t r2) {
   // tipTabla's Gyoker and Ir serve both kinds, but the dense chase spends
-  // most of its time here, and a call per cell costs it a fifth more.
+  // most of its time here, and a call per cell costs it a fifth more; a
+  // sparse column kept whole is as dense as one of a dense tableau.
   const bool suru = run.S.suru();
   for (int32_t i = 1; i <= run.lmax; ++i) {
     const int32_t c = run.L[i];
-    if (suru) {
-      const tipOszlopMut oszlop = run.S.oszlop(c);
+    if (suru || run.S.oszlopok[c].egesz()) {
+      const tipOszlopMut oszlop = suru ? run.S.oszlop(c) : run.S.oszlopok[c].cellak();
       const int32_t x = Gyoker(oszlop, r1);
       Egyenloseg(c, oszlop, x, Gyoker(oszlop, r2));
       continue;
@@ -112,8 +114,9 @@ void Rendez() {
       continue;
     }
     tipOszlop& o = run.S.oszlopok[c];
-    if (!o.suru.empty()) {
-      for (int32_t r = 1; r <= run.k; ++r) o.suru[r] = o.suru[o.suru[r]];
+    if (o.egesz()) {
+      const tipOszlopMut oszlop = o.cellak();
+      for (int32_t r = 1; r <= run.k; ++r) oszlop[r] = oszlop[oszlop[r]];
       continue;
     }
     // Settling a cell may rewrite others of the column, so the rows are
@@ -150,6 +153,17 @@ void Chase() {
       const uint64_t nevek =
           run.S.kezdo->sorok.size() + ritka.bal.elem.size() + ritka.jobb.elem.size();
       ritka.keret = std::max(cellak / cellankent, 4 * nevek);
+      // Only the columns on the right sides ever change, and one that fills
+      // up is kept whole, as a dense tableau would keep it. Where they are a
+      // quarter of the columns or fewer, going dense would only add the
+      // columns that never change, at the cost of every cell of them: the
+      // equations, at most a row's per written column, are then left out of
+      // the bound, which holds the rest of the work, rows filed, as before.
+      // The merge tree of 16,000 rows writes 4,000 of its 20,000 columns.
+      std::vector<char> irt(run.n + 1, 0);
+      for (int32_t c : ritka.jobb.elem) irt[c] = 1;
+      const int64_t irtak = std::count(irt.begin() + 1, irt.end(), 1);
+      if (4 * irtak <= run.n) ritka.keret += static_cast<uint64_t>(run.k + 1) * irtak;
     }
     bool ritkan;
     uint64_t elotte;

@@ -34,16 +34,6 @@ struct tipKezdo {
   std::vector<int32_t> sorok;
 };
 
-// One column of a sparse tableau. Only the cells that differ from their
-// initial symbol are stored: in a small hash table while they are few, then,
-// once they are many, the whole column in a plain array.
-struct tipOszlop {
-  std::vector<int32_t> suru;  // every cell, row r at r; empty while the column is sparse
-  std::vector<std::pair<int32_t, int32_t>> ritka;  // (row, symbol), open addressing; row 0: free
-  int32_t db = 0;                                  // cells stored in ritka
-  int32_t kezd = 0, veg = 0;  // the column's distinguished rows at set-up, in tipKezdo::sorok
-};
-
 // A column of a dense tableau, indexed by row. Its cells are 16 bits wide
 // where every symbol fits, otherwise 32; a cell reads and writes as a symbol.
 struct tipOszlopMut {
@@ -69,6 +59,34 @@ struct tipOszlopMut {
   Cella operator[](int32_t r) const { return {hosszu, rovid, r}; }
 };
 
+// One column of a sparse tableau. Only the cells that differ from their
+// initial symbol are stored: in a small hash table while they are few, then,
+// once they are many, the whole column, as a dense tableau keeps its columns:
+// 16 bits a cell where the symbols fit, and shared by copies of the tableau
+// until one of them writes, so that T, S again when a chase ends, costs
+// nothing.
+struct tipOszlop {
+  std::shared_ptr<std::vector<int32_t>> hosszu;   // whole, 32-bit cells, row r at r
+  std::shared_ptr<std::vector<uint16_t>> rovid;   // whole, 16-bit cells, row r at r
+  std::vector<std::pair<int32_t, int32_t>> ritka;  // (row, symbol), open addressing; row 0: free
+  int32_t db = 0;                                  // cells stored in ritka
+  int32_t kezd = 0, veg = 0;  // the column's distinguished rows at set-up, in tipKezdo::sorok
+
+  bool egesz() const { return hosszu != nullptr || rovid != nullptr; }
+  // Row r's cell of a whole column.
+  int32_t Olvas(int32_t r) const { return rovid ? (*rovid)[r] : (*hosszu)[r]; }
+  // The cells of a whole column, to be written: they become this column's
+  // own first.
+  tipOszlopMut cellak() {
+    if (rovid) {
+      if (rovid.use_count() > 1) rovid = std::make_shared<std::vector<uint16_t>>(*rovid);
+      return {nullptr, rovid->data()};
+    }
+    if (hosszu.use_count() > 1) hosszu = std::make_shared<std::vector<int32_t>>(*hosszu);
+    return {hosszu->data(), nullptr};
+  }
+};
+
 // A tableau of symbols, rows 0..k by columns 0..n. Row 0 and column 0 hold
 // 0 throughout; the tableau proper is rows 1..k, columns 1..n.
 //
@@ -92,6 +110,7 @@ struct tipTabla {
   std::shared_ptr<tipCellak> cella;       // dense, 32-bit cells: (r, c) at c * sorok + r
   std::shared_ptr<tipRovidek> rovid;      // dense, 16-bit cells, laid out alike
   std::shared_ptr<const tipKezdo> kezdo;  // sparse: the initial symbols, shared by S and T
+  bool elojeles = false;  // sparse: holds values below 0 too, so whole columns keep 32 bits
   std::vector<tipOszlop, tipFoglalo<tipOszlop>> oszlopok;  // sparse: columns 0..n
 
   bool suru() const { return cella != nullptr || rovid != nullptr; }
@@ -116,8 +135,8 @@ struct tipTabla {
   // The number of cells of a dense tableau, rows 0..k by columns 0..n.
   size_t cellak() const { return rovid ? rovid->size() : cella->size(); }
   // Makes a sparse tableau of rows 0..k by columns 0..n with these initial
-  // symbols.
-  void ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezdok);
+  // symbols; `elojeles` as the member says.
+  void ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezdok, bool elojeles = false);
   // Makes a sparse tableau dense, cell for cell.
   void suruit();
   // Gives a dense tableau cells of its own, copied from those it shares.

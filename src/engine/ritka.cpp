@@ -101,7 +101,8 @@ bool Talal(const tipLatott& b, const tipLatott& uj) {
 
 // Equates rows r1 and r2 on dependency l's right side.
 void Azonosit(int32_t l, int32_t r1, int32_t r2) {
-  ritka.jobb.tolt(l - 1, run.L, run.lmax);
+  if (ritka.jobbja != l) ritka.jobb.tolt(l - 1, run.L, run.lmax);
+  ritka.jobbja = l;
   Egyenlosit(std::min(r1, r2), std::max(r1, r2));
 }
 
@@ -283,7 +284,7 @@ bool Kovet() {
 // side become one, numbered in the order of the first of them.
 void RitkaElokeszit() {
   ritka = tipRitka{};
-  ritka.osztaly.ritkit(run.k, run.n, run.S.kezdo);
+  ritka.osztaly.ritkit(run.k, run.n, run.S.kezdo, true);
   ritka.nulla.assign(run.n + 1, 0);
   tipListak bal, jobb;
   std::vector<int32_t> oszlopok;
@@ -372,10 +373,13 @@ bool RitkaMenet() {
   if (ritka.bejart) return true;
   run.valt.clear();
   const int32_t db = static_cast<int32_t>(ritka.bal.kezd.size()) - 1;
-  for (int32_t l = 1; l <= db; ++l) {
-    Vet(l);
-    if (!Kovet()) return false;
-  }
+  // Every dependency starts before any equation is followed, so that the
+  // equations go a column at a time: those its start made in a column, then
+  // all that they made in the next, and so on. Followed after each start,
+  // each cascade went through every column it reached before the next began,
+  // a row or two read in each, far apart on a large tableau.
+  for (int32_t l = 1; l <= db; ++l) Vet(l);
+  if (!Kovet()) return false;
   ritka.bejart = true;
   return true;
 }

@@ -98,6 +98,7 @@ struct tipLancok {
 struct tipRitka {
   tipListak bal;   // dependency l's left-side columns at list l-1: distinct, telling rows apart
   tipListak jobb;  // dependency l's right-side columns at list l-1, as initL gives them
+  int32_t jobbja = 0;  // the dependency whose right side is in L
   std::vector<int32_t> orzo;  // dependency l's guard at l-1; 0 below two columns
   tipListak orzott;           // column c -> the dependencies (l-1) of two columns or more it guards
   tipListak egyes;            // column c -> the dependencies (l-1) whose left side is c alone

@@ -23,8 +23,8 @@ size_t Keres(const std::vector<std::pair<int32_t, int32_t>>& ritka, int32_t r) {
 template <typename Oszlop>
 void Kiterit(const tipTabla& t, int32_t c, Oszlop oszlop) {
   const tipOszlop& o = t.oszlopok[c];
-  if (!o.suru.empty()) {
-    for (int32_t r = 0; r < t.sorok; ++r) oszlop[r] = o.suru[r];
+  if (o.egesz()) {
+    for (int32_t r = 0; r < t.sorok; ++r) oszlop[r] = o.Olvas(r);
     return;
   }
   for (int32_t r = 0; r < t.sorok; ++r) oszlop[r] = r;
@@ -42,8 +42,10 @@ void tipTabla::meretez(int32_t k, int32_t n) {
   oszlopok.clear();
 }
 
-void tipTabla::ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezdok) {
+void tipTabla::ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezdok,
+                      bool elojeles_) {
   sorok = k + 1;
+  elojeles = elojeles_;
   cella.reset();
   rovid.reset();
   kezdo = std::move(kezdok);
@@ -99,7 +101,7 @@ int32_t tipTabla::Olvas(int32_t r, int32_t c) const {
   if (rovid) return (*rovid)[hely];
   if (cella) return (*cella)[hely];
   const tipOszlop& o = oszlopok[c];
-  if (!o.suru.empty()) return o.suru[r];
+  if (o.egesz()) return o.Olvas(r);
   if (o.db != 0) {
     const auto& cella = o.ritka[Keres(o.ritka, r)];
     if (cella.first == r) return cella.second;
@@ -113,8 +115,8 @@ void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
     return;
   }
   tipOszlop& o = oszlopok[c];
-  if (!o.suru.empty()) {
-    o.suru[r] = v;
+  if (o.egesz()) {
+    o.cellak()[r] = v;
     return;
   }
   if (v == Kezdeti(r, c)) {
@@ -144,12 +146,23 @@ void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
     }
   }
   if (2 * static_cast<size_t>(o.db + 1) > o.ritka.size()) {
-    // A column that fills up is cheaper as a plain array.
-    if (static_cast<size_t>(o.db + 1) * 4 > static_cast<size_t>(sorok)) {
-      std::vector<int32_t> suru(sorok);
-      Kiterit(*this, c, suru.data());
-      suru[r] = v;
-      o.suru.swap(suru);
+    // A column that fills up is cheaper as a plain array: its table, a slot
+    // of 8 bytes for a cell or less, at most half full, holds as many bytes
+    // as the array once it holds a sixteenth of the rows, or an eighth where
+    // the cells are 32 bits wide, and costs a hash and a search per cell.
+    const bool rovidek = !elojeles && RovidCellak(sorok);
+    if (static_cast<size_t>(o.db + 1) * (rovidek ? 16 : 8) > static_cast<size_t>(sorok)) {
+      // Spread out from the table before the column stops reading from it.
+      if (rovidek) {
+        auto egesz = std::make_shared<std::vector<uint16_t>>(sorok);
+        Kiterit(*this, c, tipOszlopMut{nullptr, egesz->data()});
+        o.rovid = std::move(egesz);
+      } else {
+        auto egesz = std::make_shared<std::vector<int32_t>>(sorok);
+        Kiterit(*this, c, egesz->data());
+        o.hosszu = std::move(egesz);
+      }
+      o.cellak()[r] = v;
       std::vector<std::pair<int32_t, int32_t>>().swap(o.ritka);
       o.db = 0;
       return;
@@ -165,6 +178,7 @@ void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
 
 int32_t tipTabla::Gyoker(int32_t c, int32_t r) {
   if (suru()) return ::Gyoker(oszlop(c), r);
+  if (oszlopok[c].egesz()) return ::Gyoker(oszlopok[c].cellak(), r);
   int32_t g = Olvas(r, c);
   if (g == r || g == 0) return g;
   for (int32_t tovabb; (tovabb = Olvas(g, c)) != g;) g = tovabb;
@@ -208,21 +222,24 @@ bool tipTabla::operator==(const tipTabla& masik) const {
   for (size_t c = 1; c < oszlopok.size(); ++c) {
     const tipOszlop &a = oszlopok[c], &b = masik.oszlopok[c];
     const int32_t oszlop = static_cast<int32_t>(c);
-    if (a.suru.empty() && b.suru.empty()) {
+    if (!a.egesz() && !b.egesz()) {
       // Both store exactly the cells unlike their initial symbols.
       if (a.db != b.db) return false;
       for (const auto& cella : a.ritka)
         if (cella.first != 0 && masik.Olvas(cella.first, oszlop) != cella.second) return false;
-    } else if (!a.suru.empty() && !b.suru.empty()) {
-      if (!std::equal(a.suru.begin() + 1, a.suru.end(), b.suru.begin() + 1)) return false;
+    } else if (a.egesz() && b.egesz()) {
+      if (a.rovid == b.rovid && a.hosszu == b.hosszu) continue;
+      for (int32_t r = 1; r < sorok; ++r)
+        if (a.Olvas(r) != b.Olvas(r)) return false;
     } else {
       // One column sparse, the other whole: the sparse one spread out once,
       // rather than a lookup per row.
       std::vector<int32_t> kiterit(sorok);
-      const bool ez = a.suru.empty();
+      const bool ez = !a.egesz();
       Kiterit(ez ? *this : masik, oszlop, kiterit.data());
-      const std::vector<int32_t>& egesz = ez ? b.suru : a.suru;
-      if (!std::equal(kiterit.begin() + 1, kiterit.end(), egesz.begin() + 1)) return false;
+      const tipOszlop& egesz = ez ? b : a;
+      for (int32_t r = 1; r < sorok; ++r)
+        if (kiterit[r] != egesz.Olvas(r)) return false;
     }
   }
   return true;
