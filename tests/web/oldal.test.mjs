@@ -432,17 +432,18 @@ test("a 5 MB file never holds the page's thread for more than 200 ms", async () 
   await close(page);
 });
 
-// Drawing its explanation still holds the page for over a second, mostly
-// in laying out names of random characters from many scripts.
-test("a 64 KB garbage file never holds the page's thread for more than 200 ms",
-  { todo: "the layout of a garbage file's names takes over a second" }, async () => {
-    const page = await open(pathToFileURL(path.join(SITE, "index.html")).href, { longTasks: true });
-    let x = 7;
-    const garbage = Buffer.from(Array.from({ length: 65536 }, () => (x = (x * 1103515245 + 12345) >>> 0) >>> 24));
-    const [longest, tasks] = await longestHold(page, "garbage.bin", garbage);
-    await close(page);
-    assert.ok(longest <= 200, `the page's thread was held for ${longest} ms: ${tasks}`);
-  });
+// Random bytes: names of hundreds of characters from dozens of scripts,
+// controls among them, each new to the browser's fonts, in every section.
+test("a 64 KB garbage file never holds the page's thread for more than 200 ms", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href, { longTasks: true });
+  let x = 7;
+  const garbage = Buffer.from(Array.from({ length: 65536 }, () => (x = (x * 1103515245 + 12345) >>> 0) >>> 24));
+  const [longest, tasks] = await longestHold(page, "garbage.bin", garbage);
+  assert.equal(await page.textContent("#verdict strong"), "nem vesztesegmentes");
+  assert.equal(await page.isVisible("#input-note"), true);
+  await close(page);
+  assert.ok(longest <= 200, `the page's thread was held for ${longest} ms: ${tasks}`);
+});
 
 test("a run past the browser's memory says so, keeps the verdict, and the page goes on", async () => {
   const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
