@@ -198,7 +198,9 @@ function* figyelmeztetesekRajzol(hova, m) {
 }
 
 // In the tool's own sentences (M, from the worker): the counterexample
-// reads as lossless-explain's text output reads it.
+// reads as lossless-explain's text output reads it. A projection or join of
+// more tuples than the explanation holds is shown as the sample it is, and
+// its sentence says so, with its size.
 function* ellenpeldaRajzol(hova, m) {
   const resz = hova.closest("section");
   urit(hova);
@@ -211,21 +213,21 @@ function* ellenpeldaRajzol(hova, m) {
   yield;
   const vetuletek = e.projections || [];
   for (const v of elsok(vetuletek, 20)) {
-    hova.append(el("h3", {}, kitolt(M.vetulet, v.row, semaNev(m, v.row))), ujTabla(v.columns.map((c) => nevek[c - 1]), v.rows));
+    const sema = semaNev(m, v.row);
+    hova.append(el("h3", {}, v.truncated ? kitolt(M.vetuletCsonka, v.row, sema, v.size, v.rows.length)
+      : kitolt(M.vetulet, v.row, sema)), ujTabla(v.columns.map((c) => nevek[c - 1]), v.rows));
     yield;
   }
   const tobb = tobbiek(vetuletek, 20);
   if (tobb) hova.append(tobb);
-  const hianyzo = e.missing || [];
-  if (e.join) {
-    const csupaNulla = (sor) => sor.every((x) => x === 0);
-    hova.append(el("h3", {}, kitolt(M.illesztes, M.hianyJel)),
-      ujTabla(nevek, e.join.map((sor) => csupaNulla(sor) ? sor.map((x) => `${x}*`) : sor),
-        new Set(e.join.flatMap((sor, r) => csupaNulla(sor) ? [r + 1] : []))));
-  } else {
-    hova.append(el("p", {}, M.tulNagy));
-  }
-  hova.append(el("p", {}, kitolt(M.hianyzik, `(${hianyzo.join(", ")})`)));
+  const illesztes = e.join || [];
+  const cim = e.join_size === null ? kitolt(M.tulNagy, M.illesztesHatar, M.hianyJel)
+    : e.join_truncated ? kitolt(M.illesztesCsonka, e.join_size, illesztes.length, M.hianyJel)
+      : kitolt(M.illesztes, M.hianyJel);
+  const csupaNulla = (sor) => sor.every((x) => x === 0);
+  hova.append(el("h3", {}, cim), ujTabla(nevek, illesztes.map((sor) => csupaNulla(sor) ? sor.map((x) => `${x}*`) : sor),
+    new Set(illesztes.flatMap((sor, r) => csupaNulla(sor) ? [r + 1] : []))));
+  hova.append(el("p", {}, kitolt(M.hianyzik, `(${(e.missing || []).join(", ")})`)));
   if (e.hint) hova.append(el("p", { id: "hint" }, kitolt(M.tipp, oszlopokSzovege(m, e.hint.columns))));
 }
 
