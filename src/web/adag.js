@@ -4,7 +4,7 @@
 
 // A task's share of the thread, in milliseconds; a portion that starts
 // within it may run past it, so portions are kept small.
-const KERET = 30;
+const KERET = 16;
 
 const szunet = () => new Promise((ok) => setTimeout(ok, 0));
 
@@ -30,7 +30,7 @@ async function adagonkent(rajz, ervenyes) {
 }
 
 // Appends `elemek` to `hova` a portion at a time.
-function* reszenkent(hova, elemek, db = 20) {
+function* reszenkent(hova, elemek, db = 10) {
   for (let i = 0; i < elemek.length; i += db) {
     hova.append(...elemek.slice(i, i + db));
     yield;

@@ -34,9 +34,9 @@ function ujMotor() {
   });
 }
 
-// The characters outside printable ASCII in the explanation's texts, each
-// once: the page meets them before it shows them (betukElore), and finding
-// them here costs its thread nothing.
+// The characters outside printable ASCII in the explanation's texts or the
+// design's, each once: the page meets them before it shows them
+// (betukElore), and finding them here costs its thread nothing.
 function furcsaBetuk(ertek, betuk) {
   if (typeof ertek === "string") {
     for (const b of ertek.match(/[^\x20-\x7e\t\n\r]/gu) || []) betuk.add(b);
@@ -120,6 +120,7 @@ self.onmessage = async (e) => {
       }
       const atadott = [ki.buffer];
       if (forma === "design" && statusz === 0) {
+        uzenet.betuk = [...furcsaBetuk(new TextDecoder().decode(ki), new Set())];
         uzenet.javaslatok = javaslatok(motor);
         atadott.push(...uzenet.javaslatok);
       }
