@@ -51,7 +51,7 @@ const betuVarak = []; // what waits for the worker, in the order asked
 
 // Run inside the worker, from its source text: `betuk`, a string, measured
 // in each of `betutipusok`, CSS fonts, in the language `nyelv`. A browser
-// without a canvas in its workers meets them on the page as before.
+// without a canvas in its workers meets them on the page instead.
 function betukMer(betuk, betutipusok, nyelv) {
   try {
     const vaszon = new OffscreenCanvas(1, 1).getContext("2d");
