@@ -78,7 +78,10 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
       {"teljesul", tipSzo::kTeljesul},
       {"vetuletek", tipSzo::kVetuletek},
       {"vetulet", tipSzo::kVetulet},
+      {"vetuletCsonka", tipSzo::kVetuletCsonka},
       {"illesztes", tipSzo::kIllesztes},
+      {"illesztesCsonka", tipSzo::kIllesztesCsonka},
+      {"tulNagy", tipSzo::kTulNagy},
       {"hianyJel", tipSzo::kHianySzoveg},
       {"hianyzik", tipSzo::kHianyzik},
       {"tipp", tipSzo::kTipp},
@@ -112,11 +115,8 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
     }
     kimenet += '"';
   }
-  // The join's limit is the tool's, not the language's: written in here.
-  kimenet += ",\n\"tulNagy\": \"" +
-             Kitolt(Minta(tipSzo::kTulNagy), {std::to_string(kIllesztesHatar)},
-                    [](const std::string& s) { return s; }) +
-             "\"}";
+  // The join's limit, which tulNagy names, is the tool's, not the language's.
+  kimenet += ",\n\"illesztesHatar\": " + std::to_string(kIllesztesHatar) + "}";
 }
 
 // Marks the answer's bytes against the exercise's, for `cel`, "3nf" or

@@ -34,6 +34,18 @@ function ujMotor() {
   });
 }
 
+// The characters outside printable ASCII in the explanation's texts or the
+// design's, each once: the page meets them before it shows them
+// (betukElore), and finding them here costs its thread nothing.
+function furcsaBetuk(ertek, betuk) {
+  if (typeof ertek === "string") {
+    for (const b of ertek.match(/[^\x20-\x7e\t\n\r]/gu) || []) betuk.add(b);
+  } else if (ertek && typeof ertek === "object") {
+    for (const e of Object.values(ertek)) furcsaBetuk(e, betuk);
+  }
+  return betuk;
+}
+
 const kimenet = (motor) => motor.HEAPU8.slice(motor._Kimenet(), motor._Kimenet() + motor._Kimenethossz());
 
 async function futtat(bajtok, forma, nyelv) {
@@ -102,10 +114,13 @@ self.onmessage = async (e) => {
       const { statusz, bajtok: ki, motor } = await futtat(bajtok, forma, e.data.nyelv);
       elfogyott = statusz === 4 && forma !== "result";
       const uzenet = { forma, statusz, bajtok: ki.buffer };
-      if (forma === "json" && statusz === 0 && ki.length <= LATHATO)
+      if (forma === "json" && statusz === 0 && ki.length <= LATHATO) {
         uzenet.magyarazat = JSON.parse(new TextDecoder().decode(ki));
+        uzenet.betuk = [...furcsaBetuk(uzenet.magyarazat, new Set())];
+      }
       const atadott = [ki.buffer];
       if (forma === "design" && statusz === 0) {
+        uzenet.betuk = [...furcsaBetuk(new TextDecoder().decode(ki), new Set())];
         uzenet.javaslatok = javaslatok(motor);
         atadott.push(...uzenet.javaslatok);
       }

@@ -22,12 +22,14 @@ function urit(e) {
 
 // A table shows this many rows and columns at a time, with buttons to page
 // through the rest: drawing a tableau of a garbage file whole took the tab
-// for seconds.
-const LAPSOR = 50;
-const LAPOSZLOP = 30;
+// for seconds, and a page of 50 rows and 30 columns still held it for a
+// tenth of a second at each step or turn of a page.
+const LAPSOR = 25;
+const LAPOSZLOP = 12;
 const lapok = new WeakMap(); // a table: the first row and column it shows, from 0
 
-// A tableau or relation into `tabla`: a header of column names, a row number
+// A tableau or relation into `tabla`: a header of column names (each cut
+// to what its column shows, and whole in its title), a row number
 // in front of each row. `valt` holds "row,column" of the cells to mark (from
 // 1), `kiemelt` the row numbers to mark as agreeing, `hianyzo` those to mark
 // as the tuple the relation lacks; `mutat`, a cell {sor, oszlop} (from 1)
@@ -61,7 +63,7 @@ function tablaRajzol(tabla, fejlec, sorok, { valt, kiemelt, hianyzo, mutat } = {
     tabla.append(felirat);
   }
   const fej = el("tr", {}, el("th", { scope: "col" }, T().sor));
-  for (let c = c0; c < c1; ++c) fej.append(el("th", { scope: "col", title: `${c + 1}: ${fejlec[c]}` }, fejlec[c]));
+  for (let c = c0; c < c1; ++c) fej.append(el("th", { scope: "col", title: `${c + 1}: ${fejlec[c]}` }, rovid(fejlec[c], FEJHOSSZ)));
   tabla.append(el("thead", {}, fej));
   const torzs = el("tbody");
   for (let r = r0; r < r1; ++r) {
@@ -130,14 +132,32 @@ function lepesSorai(l) {
   return (l.rows || []).flatMap((r) => Array.isArray(r) ? Array.from({ length: r[1] - r[0] + 1 }, (_, i) => r[0] + i) : [r]);
 }
 
-// A name or line longer than this is shown cut, with an ellipsis: a name of
-// 100,000 characters, or a garbage file's, would fill the page with itself.
+// A name or line longer than this is shown cut, with an ellipsis, and whole
+// in the title of a list's item: a name of 100,000 characters, or a garbage
+// file's, would fill the page with itself. A column's header is cut shorter,
+// to about what its width shows (16rem, in oldal.css): the rest would only
+// be laid out to be hidden.
 const NEVHOSSZ = 80;
-const rovid = (s) => (s.length <= NEVHOSSZ ? s : `${s.slice(0, NEVHOSSZ - 1)}…`);
+const FEJHOSSZ = 40;
+function rovid(s, hossz = NEVHOSSZ) {
+  if (s.length <= hossz) return s;
+  // Never half a character: a surrogate pair stays whole or goes.
+  const vege = /[\uD800-\uDBFF]/.test(s[hossz - 2]) ? hossz - 2 : hossz - 1;
+  return `${s.slice(0, vege)}…`;
+}
+
+// A list's item: `szoveg`, cut, with its whole in the title where it is.
+function tetel(tulajdonsagok, szoveg) {
+  const r = rovid(szoveg);
+  return el("li", r === szoveg ? tulajdonsagok : { ...tulajdonsagok, title: szoveg }, r);
+}
 
 function oszlopNevek(m) {
   return (m.attributes || []).map((a) => rovid(a.name));
 }
+
+// The column names whole, for the tables, which cut them themselves.
+const fejlecNevek = (m) => (m.attributes || []).map((a) => a.name);
 
 function semaNev(m, sor) {
   const s = (m.schemes || []).find((x) => x.row === sor);
@@ -145,61 +165,69 @@ function semaNev(m, sor) {
 }
 
 // A dependency as written: its `dependency`, or in the first JSON form, its `line`.
-function fuggosegSor(m, index) {
+function fuggosegSor(m, index, hossz = NEVHOSSZ) {
   const f = (m.dependencies || []).find((x) => x.index === index);
   if (!f) return String(index);
-  return typeof f.dependency === "string" ? rovid(f.dependency) : String(f.line);
+  return typeof f.dependency === "string" ? rovid(f.dependency, hossz) : String(f.line);
 }
 
 // The columns, rows and dependencies as numbered, each list in a <details>.
 function adatokRajzol(hova, m) {
   urit(hova);
   const lista = (cim, tagok) => el("details", {}, el("summary", {}, `${cim} (${tagok.length})`),
-    el("ol", {}, ...elsok(tagok).map((t) => el("li", { value: String(t[0]) }, t[1]))), tobbiek(tagok));
+    el("ol", {}, ...elsok(tagok).map((t) => tetel({ value: String(t[0]) }, t[1]))), tobbiek(tagok));
   hova.append(
     lista(T().oszlopok, (m.attributes || []).map((a) => [a.column, a.name])),
-    lista(T().sorok, (m.schemes || []).map((s) => [s.row, rovid(s.scheme)])),
-    lista(T().fuggosegek, (m.dependencies || []).map((f) => [f.index, fuggosegSor(m, f.index)])));
+    lista(T().sorok, (m.schemes || []).map((s) => [s.row, s.scheme])),
+    lista(T().fuggosegek, (m.dependencies || []).map((f) => [f.index, fuggosegSor(m, f.index, Infinity)])));
 }
 
 // Each warning: its line, what it is, and the name.
 // The page adds one of its own: an input without dependencies, which is
 // most often a forgotten empty line or none given at all.
-function figyelmeztetesekRajzol(hova, m) {
+function* figyelmeztetesekRajzol(hova, m) {
   urit(hova);
   const t = T();
-  const f = (m.warnings || []).map((w) => t.figyelmeztetes(w.line, t.fajtak[w.kind] || w.kind, rovid(w.name)));
-  if ((m.dependencies || []).length === 0 && (m.schemes || []).length > 0) f.push(t.nincsFugges);
+  const f = (m.warnings || []).map((w) => [t.figyelmeztetes(w.line, t.fajtak[w.kind] || w.kind, rovid(w.name)), w.name]);
+  if ((m.dependencies || []).length === 0 && (m.schemes || []).length > 0) f.push([t.nincsFugges]);
   if (f.length === 0) return;
-  hova.append(el("h3", {}, t.figyelmeztetesek), el("ul", {}, ...elsok(f).map((w) => el("li", {}, w))), tobbiek(f) || "");
+  const lista = el("ul");
+  hova.append(el("h3", {}, t.figyelmeztetesek), lista);
+  yield* reszenkent(lista, elsok(f).map(([w, nev]) => el("li", nev && rovid(nev) !== nev ? { title: nev } : {}, w)));
+  hova.append(tobbiek(f) || "");
 }
 
 // In the tool's own sentences (M, from the worker): the counterexample
-// reads as lossless-explain's text output reads it.
-function ellenpeldaRajzol(hova, m) {
+// reads as lossless-explain's text output reads it. A projection or join of
+// more tuples than the explanation holds is shown as the sample it is, and
+// its sentence says so, with its size.
+function* ellenpeldaRajzol(hova, m) {
   const resz = hova.closest("section");
   urit(hova);
   const e = m.counterexample;
   resz.hidden = !e;
   if (!e) return;
-  const nevek = oszlopNevek(m);
+  const nevek = fejlecNevek(m);
   hova.append(el("p", {}, kitolt(M.relacio)), ujTabla(nevek, e.relation || []), el("p", {}, kitolt(M.teljesul)),
     el("p", {}, kitolt(M.vetuletek)));
+  yield;
   const vetuletek = e.projections || [];
-  for (const v of elsok(vetuletek, 20))
-    hova.append(el("h3", {}, kitolt(M.vetulet, v.row, semaNev(m, v.row))), ujTabla(v.columns.map((c) => nevek[c - 1]), v.rows));
+  for (const v of elsok(vetuletek, 20)) {
+    const sema = semaNev(m, v.row);
+    hova.append(el("h3", {}, v.truncated ? kitolt(M.vetuletCsonka, v.row, sema, v.size, v.rows.length)
+      : kitolt(M.vetulet, v.row, sema)), ujTabla(v.columns.map((c) => nevek[c - 1]), v.rows));
+    yield;
+  }
   const tobb = tobbiek(vetuletek, 20);
   if (tobb) hova.append(tobb);
-  const hianyzo = e.missing || [];
-  if (e.join) {
-    const csupaNulla = (sor) => sor.every((x) => x === 0);
-    hova.append(el("h3", {}, kitolt(M.illesztes, M.hianyJel)),
-      ujTabla(nevek, e.join.map((sor) => csupaNulla(sor) ? sor.map((x) => `${x}*`) : sor),
-        new Set(e.join.flatMap((sor, r) => csupaNulla(sor) ? [r + 1] : []))));
-  } else {
-    hova.append(el("p", {}, M.tulNagy));
-  }
-  hova.append(el("p", {}, kitolt(M.hianyzik, `(${hianyzo.join(", ")})`)));
+  const illesztes = e.join || [];
+  const cim = e.join_size === null ? kitolt(M.tulNagy, M.illesztesHatar, M.hianyJel)
+    : e.join_truncated ? kitolt(M.illesztesCsonka, e.join_size, illesztes.length, M.hianyJel)
+      : kitolt(M.illesztes, M.hianyJel);
+  const csupaNulla = (sor) => sor.every((x) => x === 0);
+  hova.append(el("h3", {}, cim), ujTabla(nevek, illesztes.map((sor) => csupaNulla(sor) ? sor.map((x) => `${x}*`) : sor),
+    new Set(illesztes.flatMap((sor, r) => csupaNulla(sor) ? [r + 1] : []))));
+  hova.append(el("p", {}, kitolt(M.hianyzik, `(${(e.missing || []).join(", ")})`)));
   if (e.hint) hova.append(el("p", { id: "hint" }, kitolt(M.tipp, oszlopokSzovege(m, e.hint.columns))));
 }
 
@@ -222,11 +250,12 @@ const novekvo = (oszlopok) => [...new Set(oszlopok || [])].sort((a, b) => a - b)
 
 // Dependency preservation in the tool's own sentences (M), as the text
 // output tells it: Z defined, then each dependency's Z growing row by row.
-function megorzesResz(m) {
+function* megorzesResz(hova, m) {
   const p = m.preservation;
-  if (!p) return null;
+  if (!p) return;
   const t = T();
   const resz = el("section", { id: "preservation" }, el("h2", {}, t.megorzes));
+  hova.append(resz);
   if (Array.isArray(m.left_out) && m.left_out.length > 0)
     resz.append(el("p", {}, t.kihagyott(m.left_out.map((i) => fuggosegNeve(m, i)).join(", "))));
   resz.append(el("p", {}, kitolt(M.megorzesMagyaraz, "->", "(Z ∩ R)+ ∩ R")));
@@ -237,6 +266,7 @@ function megorzesResz(m) {
     const jobb = novekvo(f.right_columns);
     const eleje = kitolt(M.megorzesFugg, d.dependency, fuggosegSor(m, d.dependency), halmaz(m, bal));
     const sajat = lepesek.filter((n) => n.dependency === d.dependency);
+    yield;
     if (sajat.length === 0 && d.preserved) {
       resz.append(el("p", {}, `${eleje} ${kitolt(M.marMegvan, halmaz(m, jobb))}`));
       continue;
@@ -256,51 +286,50 @@ function megorzesResz(m) {
     : elveszett.length === 0 ? kitolt(M.mindMegmarad)
       : kitolt(elveszett.length === 1 ? M.elveszett1 : M.elveszettT,
         felsorol(elveszett.map((i) => kitolt(M.sorszam, i)), M.es.trim()))));
-  return resz;
 }
 
-// The sections after the counterexample, in order; each makes its element
-// from the explanation, or null where the tool gives nothing for it.
+// The sections after the counterexample, in order; each draws itself into
+// `hova` from the explanation, a portion at a time, or nothing where the
+// tool gives nothing for it.
 const MINOSEG_RESZEK = [megorzesResz, normalformakResz, kulcsokResz, ketSemaResz];
 
-function minosegRajzol(hova, m) {
+function* minosegRajzol(hova, m) {
   urit(hova);
-  for (const resz of MINOSEG_RESZEK) {
-    const e = resz(m);
-    if (e) hova.append(e);
-  }
+  for (const resz of MINOSEG_RESZEK) yield* resz(hova, m);
 }
 
-function normalformakResz(m) {
-  if (!Array.isArray(m.normal_forms)) return null;
+function* normalformakResz(hova, m) {
+  if (!Array.isArray(m.normal_forms)) return;
   const t = T();
   const tabla = el("table", {}, el("thead", {}, el("tr", {}, ...[t.sor, t.kulcsa, t.forma, t.sertes, t.eldontve]
     .map((cim) => el("th", { scope: "col" }, cim)))));
   const torzs = el("tbody");
-  for (const nf of elsok(m.normal_forms)) {
+  tabla.append(torzs);
+  hova.append(el("section", { id: "normal-forms" }, el("h2", {}, t.normalformak), gorgeto(tabla), tobbiek(m.normal_forms)));
+  yield* reszenkent(torzs, elsok(m.normal_forms).map((nf) => {
     const v = nf.violation;
     const fd = v ? `${oszlopokSzovege(m, v.left_columns)}->${oszlopokSzovege(m, v.right_columns)}` : "";
-    torzs.append(el("tr", {}, el("th", { scope: "row" }, `${nf.row} (${semaNev(m, nf.row)})`),
+    return el("tr", {}, el("th", { scope: "row" }, `${nf.row} (${semaNev(m, nf.row)})`),
       el("td", {}, (nf.keys || []).map((k) => halmaz(m, k)).join(" ")),
       el("td", {}, nf.form || ""),
       el("td", {}, v ? (v.violates && t.miertek[v.reason] ? t.sertesSzoveg(fd, v.violates, t.miertek[v.reason]) : fd) : ""),
-      el("td", {}, nf.decided === false ? t.nemSzo : t.igenSzo)));
-  }
-  tabla.append(torzs);
-  return el("section", { id: "normal-forms" }, el("h2", {}, t.normalformak), gorgeto(tabla), tobbiek(m.normal_forms));
+      el("td", {}, nf.decided === false ? t.nemSzo : t.igenSzo));
+  }));
 }
 
-function kulcsokResz(m) {
-  if (!Array.isArray(m.keys)) return null;
+function* kulcsokResz(hova, m) {
+  if (!Array.isArray(m.keys)) return;
   const t = T();
-  return el("section", { id: "keys" }, el("h2", {}, t.kulcsok),
-    el("ul", {}, ...elsok(m.keys).map((k) => el("li", {}, halmaz(m, k)))), tobbiek(m.keys),
-    el("p", {}, m.keys_complete === false ? t.kulcsokReszleges : t.kulcsokTeljes));
+  const lista = el("ul");
+  const resz = el("section", { id: "keys" }, el("h2", {}, t.kulcsok), lista);
+  hova.append(resz);
+  yield* reszenkent(lista, elsok(m.keys).map((k) => el("li", {}, halmaz(m, k))));
+  resz.append(tobbiek(m.keys) || "", el("p", {}, m.keys_complete === false ? t.kulcsokReszleges : t.kulcsokTeljes));
 }
 
-function ketSemaResz(m) {
+function* ketSemaResz(hova, m) {
   const k = m.two_schemes;
-  if (!k) return null;
-  return el("p", { id: "two-schemes" }, T().ketSema({ i: halmaz(m, k.intersection), z: halmaz(m, k.closure),
-    a: k.first_minus_second_determined, b: k.second_minus_first_determined, ok: k.lossless }));
+  if (!k) return;
+  hova.append(el("p", { id: "two-schemes" }, T().ketSema({ i: halmaz(m, k.intersection), z: halmaz(m, k.closure),
+    a: k.first_minus_second_determined, b: k.second_minus_first_determined, ok: k.lossless })));
 }

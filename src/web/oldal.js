@@ -3,8 +3,12 @@
 
 // The input box holds a file up to this many bytes: a larger one is shown in
 // part, and read only, until the user asks to edit it in full, since a box of
-// megabytes takes seconds for each key press.
+// megabytes takes seconds for each key press. Of those bytes it holds only
+// as far as FURCSA of them outside printable ASCII: the browser lays out a
+// box of such characters (a binary file's, most often) many times slower
+// than plain text, and a box of random bytes is no more readable whole.
 const MUTATOTT = 32 * 1024;
+const FURCSA = 2048;
 const FORMAK = ["result", "json", "markdown", "latex", "text"];
 // What every run makes: the verdict and what the page shows. The other
 // formats are made when they are asked for.
@@ -25,6 +29,8 @@ let nev = "input";     // the downloads' names start with it
 let megtartott = 0;    // the step to show when the explanation comes
 let M = {};            // the tool's own sentences in the language, from the worker
 let futott = null;     // the last run: its number, input bytes and language, for the formats asked for later
+let rajzolva = Promise.resolve(); // the drawing under way
+let dobozolva = Promise.resolve(); // an opened file's way into the box
 
 const motorUrl = URL.createObjectURL(new Blob([$("motor").textContent], { type: "text/javascript" }));
 
@@ -38,34 +44,55 @@ function bemenet() {
 // A size as a person reads it: KB below a megabyte, MB above.
 const meret = (bajt) => (bajt < 1048576 ? `${Math.round(bajt / 1024)} KB` : `${(bajt / 1048576).toFixed(1)} MB`);
 
+// How many of a file's first bytes the box shows: all of them, or whole
+// lines up to MUTATOTT bytes and FURCSA bytes outside printable ASCII.
+function dobozba(eleje, egesz) {
+  let hatar = Math.min(eleje.length, MUTATOTT);
+  let furcsa = 0;
+  for (let i = 0; i < hatar; ++i) {
+    const b = eleje[i];
+    if ((b < 0x20 && b !== 9 && b !== 10 && b !== 13) || b > 0x7e) {
+      if (++furcsa > FURCSA) hatar = i;
+    }
+  }
+  if (hatar === egesz) return hatar;
+  return eleje.lastIndexOf(10, hatar - 1) + 1 || hatar;
+}
+
 // Puts an input in the box: a file (a Blob), or a text (`blob` null). Of a
-// large file the box shows the lines of its first MUTATOTT bytes.
+// large file the box shows the lines of its first bytes (dobozba), once
+// the page has met their characters (betukElore).
 async function bemenetBe(blob, fajlnev, szoveg) {
   const doboz = $("input");
   $("example").value = "";
   nev = fajlnev;
-  const resze = blob && blob.size > MUTATOTT;
-  doboz.readOnly = resze;
-  $("input-note").hidden = !resze;
   if (!blob) {
+    doboz.readOnly = false;
+    $("input-note").hidden = true;
     doboz.value = szoveg;
     betoltott = null;
     return;
   }
-  betoltott = { blob };
+  const sajat = { blob };
+  betoltott = sajat;
   const eleje = new Uint8Array(await blob.slice(0, MUTATOTT + 1).arrayBuffer());
-  let vege = eleje.length;
-  if (resze) {
-    vege = eleje.lastIndexOf(10, MUTATOTT) + 1 || MUTATOTT;
-    $("input-note-text").textContent = T().reszben(meret(blob.size), meret(vege));
-  }
-  doboz.value = new TextDecoder("utf-8", { ignoreBOM: true }).decode(eleje.subarray(0, vege));
+  const vege = dobozba(eleje, blob.size);
+  const resze = vege < blob.size;
+  const mutatott = new TextDecoder("utf-8", { ignoreBOM: true }).decode(eleje.subarray(0, vege));
+  await betukElore([mutatott]);
+  if (betoltott !== sajat) return;
+  doboz.readOnly = resze;
+  $("input-note").hidden = !resze;
+  if (resze) $("input-note-text").textContent = T().reszben(meret(blob.size), meret(vege));
+  doboz.value = mutatott;
 }
 
 // The whole of a large file into the box, for editing, when the user asks.
 async function egeszBe() {
   const doboz = $("input");
-  doboz.value = new TextDecoder("utf-8", { ignoreBOM: true }).decode(await betoltott.blob.arrayBuffer());
+  const szoveg = new TextDecoder("utf-8", { ignoreBOM: true }).decode(await betoltott.blob.arrayBuffer());
+  await betukElore([szoveg]);
+  doboz.value = szoveg;
   doboz.readOnly = false;
   $("input-note").hidden = true;
 }
@@ -92,7 +119,6 @@ function szovegekKiir() {
     o.textContent = t.peldak[fajl] || fajl;
   }
   for (const f of FORMAK) $(`download-${f}`).setAttribute("aria-label", t.letoltesNevek[f]);
-  if (magyarazat) eredmenyRajzol();
 }
 
 // The run's state is also in the body's data-run, for scripts and styles:
@@ -139,8 +165,13 @@ function magyaraz(lepes) {
       leall();
       const nevek = hianyzik.map((f) => $(`download-${f}`).textContent).join(", ");
       for (const f of FORMAK) if (!MINDIG.includes(f)) $(`download-${f}`).disabled = !kimenetek.result;
-      if (hianyzik.length === 0) allapotKiir(T().kesz, "done");
-      else allapotKiir(T().memoria(nevek), kimenetek.result ? "done" : "failed");
+      // Done once the page shows all of it, the box too.
+      const szam = futott.szam;
+      Promise.all([rajzolva, dobozolva]).then(() => {
+        if (futott.szam !== szam) return;
+        if (hianyzik.length === 0) allapotKiir(T().kesz, "done");
+        else allapotKiir(T().memoria(nevek), kimenetek.result ? "done" : "failed");
+      });
     } else if (d.hiba !== undefined) {
       leall();
       allapotKiir(T().hiba + d.hiba, "failed");
@@ -148,7 +179,7 @@ function magyaraz(lepes) {
       hianyzik.push(d.forma);
       if (d.forma === "json") vagas(T().nincsMemoria);
     } else {
-      kimenet(d.forma, new Uint8Array(d.bajtok), d.magyarazat);
+      kimenet(d.forma, new Uint8Array(d.bajtok), d.magyarazat, d.betuk);
     }
   };
   w.onerror = (e) => {
@@ -162,39 +193,40 @@ function magyaraz(lepes) {
 }
 
 // The result file comes first, and with it the verdict; the explanation
-// shows the rest, when it is there and the page can hold it.
-function kimenet(forma, bajtok, olvasott) {
+// shows the rest, when it is there and the page can hold it. `betuk`: the
+// characters of its texts outside printable ASCII.
+function kimenet(forma, bajtok, olvasott, betuk) {
   kimenetek[forma] = bajtok;
   $(`download-${forma}`).disabled = false;
   if (forma === "result") {
     // The verdict is the file's last line; the rest is the input again.
     verdiktRajzol(new TextDecoder().decode(bajtok.subarray(bajtok.lastIndexOf(10) + 1)));
     $("cut").hidden = true;
-    reszek(false);
+    reszekRejt();
     $("eredmeny").hidden = false;
   } else if (forma === "json") {
     if (!olvasott) {
       vagas(T().vagott((bajtok.length / 1048576).toFixed(1)));
     } else {
       magyarazat = olvasott;
-      allapot = null;
-      eredmenyRajzol();
-      lepesre(megtartott);
+      allapot = { tabla: (olvasott.initial || []).map((s) => s.slice()), lepes: 0 };
+      rajzolva = eredmenyRajzol(megtartott, betuk);
     }
   }
 }
 
-// The parts of the page that the explanation fills.
-function reszek(lathato) {
-  for (const id of ["summary", "adatok", "lepteto", "vegso-resz", "tanu", "warnings", "quality"]) $(id).hidden = !lathato;
-  if (!lathato) $("counterexample").hidden = true;
+// Hides the parts of the page that the explanation fills; its drawing
+// shows each again as it draws it.
+function reszekRejt() {
+  for (const id of ["summary", "adatok", "lepteto", "vegso-resz", "tanu", "warnings", "quality", "counterexample"])
+    $(id).hidden = true;
 }
 
 // The verdict stands alone, with a note on why.
 function vagas(miert) {
   $("cut").textContent = miert;
   $("cut").hidden = false;
-  reszek(false);
+  reszekRejt();
 }
 
 function verdiktRajzol(verdikt) {
@@ -202,22 +234,38 @@ function verdiktRajzol(verdikt) {
     verdikt === "vesztesegmentes" ? T().igen : T().nem, ")");
 }
 
-function eredmenyRajzol() {
+// Draws the explanation, at step `lepes`, a portion at a time, once the
+// page has met `betuk`, its texts' characters; another run stops it.
+async function eredmenyRajzol(lepes, betuk) {
   const m = magyarazat;
+  const ervenyes = () => magyarazat === m;
+  await betukElore(betuk);
+  if (ervenyes()) await adagonkent(eredmenyReszek(m, lepes), ervenyes);
+}
+
+// Each part is shown as it is drawn, none with what an earlier run left in it.
+function* eredmenyReszek(m, lepes) {
   verdiktRajzol(m.verdict);
-  reszek(true);
   const tanu = $("tanu");
   tanu.textContent = m.witness ? T().tanu(m.witness, semaNev(m, m.witness.row), m.witness.dependency, fuggosegSor(m, m.witness.dependency)) : "";
-  $("summary").textContent = m.summary ? T().osszegzes(m.summary) : "";
   tanu.hidden = !m.witness;
-  figyelmeztetesekRajzol($("warnings"), m);
-  adatokRajzol($("adatok"), m);
-  tablaRajzol($("final"), oszlopNevek(m), m.final || []);
-  ellenpeldaRajzol($("ellenpelda"), m);
-  minosegRajzol($("quality"), m);
-  if (!allapot) allapot = { tabla: (m.initial || []).map((s) => s.slice()), lepes: 0 };
-  lepesRajzol();
+  $("summary").textContent = m.summary ? T().osszegzes(m.summary) : "";
+  $("summary").hidden = false;
   $("eredmeny").hidden = false;
+  $("warnings").hidden = false;
+  yield* figyelmeztetesekRajzol($("warnings"), m);
+  adatokRajzol($("adatok"), m);
+  $("adatok").hidden = false;
+  yield;
+  lepesre(lepes);
+  $("lepteto").hidden = false;
+  yield;
+  tablaRajzol($("final"), fejlecNevek(m), m.final || []);
+  $("vegso-resz").hidden = false;
+  yield;
+  yield* ellenpeldaRajzol($("ellenpelda"), m);
+  $("quality").hidden = false;
+  yield* minosegRajzol($("quality"), m);
 }
 
 // The stepper moves the shown tableau a step at a time, forward by the
@@ -262,7 +310,7 @@ function lepesRajzol() {
       oszlopNevek(m)[l.column - 1], cellak.map((c) => c.sor).sort((a, b) => a - b), [...new Set(cellak.map((c) => c.regi))]);
   }
   const elso = i > 0 ? lepesCellai(lepesek[i - 1])[0] : null;
-  tablaRajzol($("tableau"), oszlopNevek(m), allapot.tabla,
+  tablaRajzol($("tableau"), fejlecNevek(m), allapot.tabla,
     { valt, kiemelt, mutat: elso ? { sor: elso.sor, oszlop: elso.oszlop } : null });
 }
 
@@ -320,8 +368,9 @@ function peldaValaszt() {
   linkFrissit();
 }
 
-async function fajlBetolt(fajl) {
-  await bemenetBe(fajl, fajl.name.replace(/\.[^.]*$/, "") || "input");
+// The run starts while the box is filled: bemenetBe takes the file at once.
+function fajlBetolt(fajl) {
+  dobozolva = bemenetBe(fajl, fajl.name.replace(/\.[^.]*$/, "") || "input");
   linkFrissit();
   magyaraz();
 }

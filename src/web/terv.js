@@ -51,15 +51,25 @@ function tervKeszit() {
       vege(T().hiba + d.hiba);
     } else if (d.forma === "design" && d.statusz !== 0) {
       vege(T().tervMemoria);
-    } else if (d.forma === "design") {
+    } else if (d.forma === "design" && d.bajtok.byteLength > TERV_LATHATO) {
       javaslatok = d.javaslatok.map((b) => new Uint8Array(b));
-      if (d.bajtok.byteLength > TERV_LATHATO) {
-        vege(T().tervTul((d.bajtok.byteLength / 1048576).toFixed(1)));
-      } else {
-        $("terv-tartalom").innerHTML = new TextDecoder().decode(new Uint8Array(d.bajtok));
-        vege("");
-      }
+      vege(T().tervTul((d.bajtok.byteLength / 1048576).toFixed(1)));
       tervFajlok();
+    } else if (d.forma === "design") {
+      // Read at once, shown a part at a time once the page has met its
+      // characters: a garbage file's design holds hundreds of KB of names.
+      javaslatok = d.javaslatok.map((b) => new Uint8Array(b));
+      w.terminate();
+      const sablon = document.createElement("template");
+      sablon.innerHTML = new TextDecoder().decode(new Uint8Array(d.bajtok));
+      const ervenyes = () => w === tervMunkas && futott.szam === szam;
+      betukElore(d.betuk)
+        .then(() => ervenyes() && adagonkent(reszenkent($("terv-tartalom"), [...sablon.content.childNodes], 1), ervenyes))
+        .then((kesz) => {
+          if (!kesz) return;
+          vege("");
+          tervFajlok();
+        });
     }
   };
   w.postMessage({ bemenet: blob, formak: ["design"], nyelv: ny });

@@ -421,17 +421,48 @@ test("a 5 MB file never holds the page's thread for more than 200 ms", async () 
   await close(page);
 });
 
-// Drawing its explanation still holds the page for over a second, mostly
-// in laying out names of random characters from many scripts.
-test("a 64 KB garbage file never holds the page's thread for more than 200 ms",
-  { todo: "the layout of a garbage file's names takes over a second" }, async () => {
-    const page = await open(pathToFileURL(path.join(SITE, "index.html")).href, { longTasks: true });
-    let x = 7;
-    const garbage = Buffer.from(Array.from({ length: 65536 }, () => (x = (x * 1103515245 + 12345) >>> 0) >>> 24));
-    const [longest, tasks] = await longestHold(page, "garbage.bin", garbage);
-    await close(page);
-    assert.ok(longest <= 200, `the page's thread was held for ${longest} ms: ${tasks}`);
-  });
+// Random bytes: names of hundreds of characters from dozens of scripts,
+// controls among them, each new to the browser's fonts, in every section.
+test("a 64 KB garbage file never holds the page's thread for more than 200 ms", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href, { longTasks: true });
+  let x = 7;
+  const garbage = Buffer.from(Array.from({ length: 65536 }, () => (x = (x * 1103515245 + 12345) >>> 0) >>> 24));
+  const [longest, tasks] = await longestHold(page, "garbage.bin", garbage);
+  assert.equal(await page.textContent("#verdict strong"), "nem vesztesegmentes");
+  assert.equal(await page.isVisible("#input-note"), true);
+  await close(page);
+  assert.ok(longest <= 200, `the page's thread was held for ${longest} ms: ${tasks}`);
+});
+
+// The text output's sentences for a join or projection of more tuples than
+// the explanation holds say it is a sample, and how large the whole is: the
+// page says the same, in either language, over the sample's rows.
+test("a join or projection shown in part says so, with its size, as the text output does", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
+  const egyesek = (n) => Array.from({ length: n }, (_, i) => `A${i + 1}`).join("\n");
+  for (const [text, lang, minta] of [
+    ["A\nB\nC\nD", "en", /^The join of the projections has 256 tuples; the first 10, /],
+    ["A\nB\nC\nD", "hu", /^A vetületek összekapcsolásának 256 sora van; az első 10, /],
+    [egyesek(7), "en", /^The join of the projections has more than 10000 tuples\./],
+    [egyesek(41), "hu", / 1\. sor sémájára, A1: 41 sor, ezek közül az első 10:$/],
+  ]) {
+    if ((await page.inputValue("#lang")) !== lang) await run(page, () => page.selectOption("#lang", lang));
+    await run(page, () => page.evaluate((t) => {
+      document.getElementById("input").value = t;
+      document.getElementById("explain").click();
+    }, text));
+    const where = `${lang} ${JSON.stringify(text)}`;
+    const lines = native(Buffer.from(text), "text", lang).toString("utf8").split("\n");
+    const headings = await page.$$eval("#ellenpelda h3", (hs) => hs.map((h) => h.textContent));
+    assert.ok(headings.some((h) => minta.test(h)), `${where}: ${headings.join(" | ")}`);
+    for (const h of headings) assert.ok(lines.includes(h), `${where}: ${h}`);
+    const want = JSON.parse(native(Buffer.from(text), "json", lang).toString("utf8")).counterexample;
+    assert.equal(want.join_truncated, true, where);
+    const joined = await page.$$eval("#ellenpelda > .gorgeto:last-of-type tbody tr", (rows) => rows.length);
+    assert.equal(joined, want.join.length, where);
+  }
+  await close(page);
+});
 
 test("a run past the browser's memory says so, keeps the verdict, and the page goes on", async () => {
   const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
