@@ -36,8 +36,18 @@ std::string Idezve(const std::string& nev) {
 
 void Figyelmeztet(std::ostream& ki, const char* program,
                   const std::vector<tipFigyelmeztetes>& figyelmeztetesek) {
-  for (const tipFigyelmeztetes& w : figyelmeztetesek)
-    ki << program << ": " << Szo(FigyelmeztetesSzo(w.fajta), {std::to_string(w.sor), Idezve(w.nev)})
-       << '\n';
+  // Standard error writes each insertion at once: the lines go out in
+  // blocks instead.
+  std::string szoveg;
+  const auto kiir = [&] {
+    ki.write(szoveg.data(), static_cast<std::streamsize>(szoveg.size()));
+    szoveg.clear();
+  };
+  for (const tipFigyelmeztetes& w : figyelmeztetesek) {
+    szoveg += std::string(program) + ": " +
+              Szo(FigyelmeztetesSzo(w.fajta), {std::to_string(w.sor), Idezve(w.nev)}) + '\n';
+    if (szoveg.size() >= 1 << 16) kiir();
+  }
+  kiir();
   ki.flush();
 }
