@@ -36,11 +36,13 @@ struct tipKezdo {
 
 // One column of a sparse tableau. Only the cells that differ from their
 // initial symbol are stored: in a small hash table while they are few, then,
-// once they are many, the whole column in a plain array.
+// once they are many, the whole column in a plain array. A column whose rows
+// all hold one symbol keeps just that symbol.
 struct tipOszlop {
   std::vector<int32_t> suru;  // every cell, row r at r; empty while the column is sparse
   std::vector<std::pair<int32_t, int32_t>> ritka;  // (row, symbol), open addressing; row 0: free
   int32_t db = 0;                                  // cells stored in ritka
+  int32_t allando = -1;  // the symbol of every row 1..k, with nothing stored; -1 if none is
   int32_t kezd = 0, veg = 0;  // the column's distinguished rows at set-up, in tipKezdo::sorok
 };
 
@@ -120,6 +122,9 @@ struct tipTabla {
   void ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezdok);
   // Makes a sparse tableau dense, cell for cell.
   void suruit();
+  // Gives every row of column c of a sparse tableau the least symbol the
+  // column holds; the number of cells that changed.
+  int64_t Allandosit(int32_t c);
   // Gives a dense tableau cells of its own, copied from those it shares.
   void Sajatit();
   // Makes `db` dense cells, as wide as the rows allow; cleared when

@@ -27,6 +27,11 @@ void Kiterit(const tipTabla& t, int32_t c, Oszlop oszlop) {
     for (int32_t r = 0; r < t.sorok; ++r) oszlop[r] = o.suru[r];
     return;
   }
+  if (o.allando >= 0) {
+    oszlop[0] = 0;
+    for (int32_t r = 1; r < t.sorok; ++r) oszlop[r] = o.allando;
+    return;
+  }
   for (int32_t r = 0; r < t.sorok; ++r) oszlop[r] = r;
   for (int32_t p = o.kezd; p < o.veg; ++p) oszlop[t.kezdo->sorok[p]] = 0;
   for (const auto& cella : o.ritka)
@@ -104,6 +109,7 @@ int32_t tipTabla::Olvas(int32_t r, int32_t c) const {
     const auto& cella = o.ritka[Keres(o.ritka, r)];
     if (cella.first == r) return cella.second;
   }
+  if (o.allando >= 0) return r == 0 ? 0 : o.allando;
   return Kezdeti(r, c);
 }
 
@@ -113,6 +119,12 @@ void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
     return;
   }
   tipOszlop& o = oszlopok[c];
+  if (o.allando >= 0) {
+    std::vector<int32_t> suru(sorok);
+    Kiterit(*this, c, suru.data());
+    o.suru.swap(suru);
+    o.allando = -1;
+  }
   if (!o.suru.empty()) {
     o.suru[r] = v;
     return;
@@ -163,6 +175,18 @@ void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
   ++o.db;
 }
 
+int64_t tipTabla::Allandosit(int32_t c) {
+  std::vector<int32_t> cellak(sorok);
+  Kiterit(*this, c, cellak.data());
+  tipOszlop& o = oszlopok[c];
+  o.allando = sorok > 1 ? *std::min_element(cellak.begin() + 1, cellak.end()) : 0;
+  std::vector<int32_t>().swap(o.suru);
+  std::vector<std::pair<int32_t, int32_t>>().swap(o.ritka);
+  o.db = 0;
+  return std::count_if(cellak.begin() + 1, cellak.end(),
+                       [&](int32_t v) { return v != o.allando; });
+}
+
 int32_t tipTabla::Gyoker(int32_t c, int32_t r) {
   if (suru()) return ::Gyoker(oszlop(c), r);
   int32_t g = Olvas(r, c);
@@ -208,21 +232,23 @@ bool tipTabla::operator==(const tipTabla& masik) const {
   for (size_t c = 1; c < oszlopok.size(); ++c) {
     const tipOszlop &a = oszlopok[c], &b = masik.oszlopok[c];
     const int32_t oszlop = static_cast<int32_t>(c);
-    if (a.suru.empty() && b.suru.empty()) {
+    const bool ah = a.suru.empty() && a.allando < 0, bh = b.suru.empty() && b.allando < 0;
+    if (ah && bh) {
       // Both store exactly the cells unlike their initial symbols.
       if (a.db != b.db) return false;
       for (const auto& cella : a.ritka)
         if (cella.first != 0 && masik.Olvas(cella.first, oszlop) != cella.second) return false;
     } else if (!a.suru.empty() && !b.suru.empty()) {
       if (!std::equal(a.suru.begin() + 1, a.suru.end(), b.suru.begin() + 1)) return false;
+    } else if (a.allando >= 0 && b.allando >= 0) {
+      if (a.allando != b.allando) return false;
     } else {
-      // One column sparse, the other whole: the sparse one spread out once,
-      // rather than a lookup per row.
-      std::vector<int32_t> kiterit(sorok);
-      const bool ez = a.suru.empty();
-      Kiterit(ez ? *this : masik, oszlop, kiterit.data());
-      const std::vector<int32_t>& egesz = ez ? b.suru : a.suru;
-      if (!std::equal(kiterit.begin() + 1, kiterit.end(), egesz.begin() + 1)) return false;
+      // Columns kept two ways: each spread out once, rather than a lookup
+      // per row.
+      std::vector<int32_t> ez(sorok), az(sorok);
+      Kiterit(*this, oszlop, ez.data());
+      Kiterit(masik, oszlop, az.data());
+      if (ez != az) return false;
     }
   }
   return true;
