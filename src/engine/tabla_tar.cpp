@@ -176,15 +176,30 @@ void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
 }
 
 int64_t tipTabla::Allandosit(int32_t c) {
-  std::vector<int32_t> cellak(sorok);
-  Kiterit(*this, c, cellak.data());
   tipOszlop& o = oszlopok[c];
-  o.allando = sorok > 1 ? *std::min_element(cellak.begin() + 1, cellak.end()) : 0;
+  const int32_t k = sorok - 1;
+  int64_t marad = 0;  // rows that hold the column's symbol already
+  if (!o.suru.empty()) {
+    o.allando = k > 0 ? *std::min_element(o.suru.begin() + 1, o.suru.end()) : 0;
+    marad = std::count(o.suru.begin() + 1, o.suru.end(), o.allando);
+  } else if (o.allando < 0) {
+    // Without a row of 0, the least is 1, in row 1, which holds it from
+    // the start: a stored cell differs from its initial symbol, and one
+    // below 1 is 0.
+    int64_t nullak = o.veg - o.kezd, egyek = 1;
+    for (const auto& cella : o.ritka) {
+      nullak += cella.first != 0 && cella.second == 0;
+      egyek += cella.first != 0 && cella.second == 1;
+    }
+    o.allando = nullak > 0 || k == 0 ? 0 : 1;
+    marad = o.allando == 0 ? nullak : egyek;
+  } else {
+    marad = k;
+  }
   std::vector<int32_t>().swap(o.suru);
   std::vector<std::pair<int32_t, int32_t>>().swap(o.ritka);
   o.db = 0;
-  return std::count_if(cellak.begin() + 1, cellak.end(),
-                       [&](int32_t v) { return v != o.allando; });
+  return k - marad;
 }
 
 int32_t tipTabla::Gyoker(int32_t c, int32_t r) {
