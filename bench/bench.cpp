@@ -107,7 +107,7 @@ uint64_t Valtozott(tipTabla& vegso, const tipTabla& kezdo) {
   uint64_t db = 0;
   for (int32_t c = 1; c <= run.n; ++c) {
     const tipOszlop* o = vegso.suru() ? nullptr : &vegso.oszlopok[c];
-    if (o != nullptr && !o->egesz()) {
+    if (o != nullptr && !o->egesz() && o->allando < 0) {
       db += static_cast<uint64_t>(o->db);
       continue;
     }

@@ -94,6 +94,48 @@ TEST(Ritkit, ADenseTableauOfEitherWidthBecomesSparse) {
   rovid_hatar = regi;
 }
 
+// A column whose rows all end alike keeps one symbol, the least it held: it
+// reads so in every row but 0, compares cell for cell with columns kept
+// otherwise, goes dense like them, and a write spreads it out first.
+TEST(Allandosit, AColumnOfOneSymbolReadsComparesAndTakesWrites) {
+  // Three rows by two columns; row 2 distinguished in column 1 only.
+  auto kezdo = std::make_shared<tipKezdo>();
+  kezdo->kezd = {0, 0, 1, 1};
+  kezdo->sorok = {2};
+  auto cellak = [](tipTabla& t) {
+    std::vector<std::vector<int32_t>> sorok;
+    for (int32_t r = 0; r <= 3; ++r) sorok.push_back({t.Olvas(r, 1), t.Olvas(r, 2)});
+    return sorok;
+  };
+  tipTabla t;
+  t.ritkit(3, 2, kezdo);
+  t.Ir(3, 2, 2);
+  EXPECT_EQ(t.Allandosit(1), 2);
+  EXPECT_EQ(t.Allandosit(2), 2);
+  const std::vector<std::vector<int32_t>> vart = {{0, 0}, {0, 1}, {0, 1}, {0, 1}};
+  EXPECT_EQ(cellak(t), vart);
+
+  tipTabla cellankent;
+  cellankent.ritkit(3, 2, kezdo);
+  for (int32_t r : {1, 3}) cellankent.Ir(r, 1, 0);
+  for (int32_t r : {2, 3}) cellankent.Ir(r, 2, 1);
+  EXPECT_TRUE(t == cellankent);
+  EXPECT_TRUE(cellankent == t);
+  tipTabla suru = t;
+  suru.suruit();
+  EXPECT_EQ(cellak(suru), vart);
+  EXPECT_TRUE(suru == t);
+  tipTabla masolat = t;
+  EXPECT_TRUE(masolat == t);
+
+  t.Ir(2, 2, 2);
+  EXPECT_EQ(cellak(t), (std::vector<std::vector<int32_t>>{{0, 0}, {0, 1}, {0, 2}, {0, 1}}));
+  EXPECT_FALSE(t == cellankent);
+  EXPECT_FALSE(masolat == t);
+  cellankent.Ir(2, 2, 2);
+  EXPECT_TRUE(t == cellankent);
+}
+
 TEST(Felepit, AgreesWithKeres1CellByCell) {
   Felallit("A,B,\n,C\nA, B,C\nB,,\n C,A\n\nA->B");
   int32_t i = 0;

@@ -2,11 +2,10 @@
 // programs give, found over the input's bytes and what the reader made of
 // them, without copying a line.
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "driver/driver.h"
 #include "engine/lossless.h"
+#include "engine/nevtar.h"
 
 namespace {
 
@@ -81,19 +80,22 @@ std::vector<tipFigyelmeztetes> Figyelmeztetesek(const std::string& bemenet) {
   std::vector<tipFigyelmeztetes> ki;
   tipGyujto gyujto(ki);
   tipSorok sorok(bemenet);
-  std::unordered_set<std::string_view> nevek;
-  std::unordered_map<std::string_view, int32_t> latott;
+  // The names and lines seen, by the tool's own hash: a wide schema has
+  // a million names, and a node each took a fifth of its run.
+  tipNevtar nevek, latott;
+  nevek.foglal(run.att_set.size());
+  latott.foglal(run.R_set.size());
   std::string_view s;
   bool van = sorok.Kovetkezo(s);
   for (; van && !s.empty(); van = sorok.Kovetkezo(s)) {
     gyujto.Sor(sorok.Szam(), s);
-    if (!latott.emplace(s, sorok.Szam()).second) gyujto.Mond(tipFajta::kIsmetelt, s);
+    if (!latott.betesz(s, 1)) gyujto.Mond(tipFajta::kIsmetelt, s);
     // Meant as the line between the schemes and the dependencies, it ends
     // nothing: what follows is read as schemes too.
     const bool elvalaszto = CsakUres(s);
     if (elvalaszto) gyujto.Mond(tipFajta::kUresElvalaszto, s);
     Nevenkent(s, true, [&](std::string_view nev) {
-      nevek.insert(nev);
+      nevek.betesz(nev, 1);
       if (elvalaszto) return;
       gyujto.Nev(nev, true);
       if (nev.find_first_of("->") != std::string_view::npos) gyujto.Mond(tipFajta::kNyilJel, nev);
@@ -108,7 +110,7 @@ std::vector<tipFigyelmeztetes> Figyelmeztetesek(const std::string& bemenet) {
     if (s.find("->") == std::string_view::npos) gyujto.Mond(tipFajta::kNyilnelkul, s);
     for (const std::string* oldal : {&run.F[l].left, &run.F[l].right})
       Nevenkent(*oldal, false,
-                [&](std::string_view nev) { gyujto.Nev(nev, nevek.count(nev) != 0); });
+                [&](std::string_view nev) { gyujto.Nev(nev, nevek[nev] != 0); });
   }
   return ki;
 }

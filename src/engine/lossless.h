@@ -64,12 +64,13 @@ struct tipOszlopMut {
 // once they are many, the whole column, as a dense tableau keeps its columns:
 // 16 bits a cell where the symbols fit, and shared by copies of the tableau
 // until one of them writes, so that T, S again when a chase ends, costs
-// nothing.
+// nothing. A column whose rows all hold one symbol keeps just that symbol.
 struct tipOszlop {
   std::shared_ptr<std::vector<int32_t>> hosszu;   // whole, 32-bit cells, row r at r
   std::shared_ptr<std::vector<uint16_t>> rovid;   // whole, 16-bit cells, row r at r
   std::vector<std::pair<int32_t, int32_t>> ritka;  // (row, symbol), open addressing; row 0: free
   int32_t db = 0;                                  // cells stored in ritka
+  int32_t allando = -1;  // the symbol of every row 1..k, with nothing stored; -1 if none is
   int32_t kezd = 0, veg = 0;  // the column's distinguished rows at set-up, in tipKezdo::sorok
 
   bool egesz() const { return hosszu != nullptr || rovid != nullptr; }
@@ -139,6 +140,12 @@ struct tipTabla {
   void ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezdok, bool elojeles = false);
   // Makes a sparse tableau dense, cell for cell.
   void suruit();
+  // Column c of a sparse tableau kept whole from now on, its cells as they
+  // read now.
+  void Egeszit(int32_t c);
+  // Gives every row of column c of a sparse tableau the least symbol the
+  // column holds; the number of cells that changed.
+  int64_t Allandosit(int32_t c);
   // Gives a dense tableau cells of its own, copied from those it shares.
   void Sajatit();
   // Makes `db` dense cells, as wide as the rows allow; cleared when

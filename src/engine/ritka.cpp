@@ -162,14 +162,10 @@ int32_t ElsoNullas(int32_t c) { return run.S.kezdo->sorok[run.S.kezdo->kezd[c]];
 // Starts dependency l on the rows distinguished at set-up: the rows of its
 // guard's symbol 0, which never become shared there, since they are; the
 // rows that join them later are filed as they do. A left side of one column
-// equates them with one of them.
+// equates them with one of them. No left side is empty: the right side of
+// one that is went whole into S at set-up.
 void Vet(int32_t l) {
   const int32_t *eleje = ritka.bal.eleje(l - 1), *vege = ritka.bal.vege(l - 1);
-  if (eleje == vege) {
-    // Every pair of rows agrees on an empty left side.
-    for (int32_t r = 2; r <= run.k; ++r) Azonosit(l, 1, r);
-    return;
-  }
   const int32_t c = vege - eleje == 1 ? *eleje : ritka.orzo[l - 1];
   const tipKezdo& k = *run.S.kezdo;
   if (k.kezd[c + 1] - k.kezd[c] < 2) return;
@@ -275,13 +271,44 @@ bool Kovet() {
   return true;
 }
 
+// The columns where every row ends up holding one symbol: those on the right
+// of a dependency whose left side is empty or made of such columns, the
+// closure of the empty set. S gets them whole; since such a column tells no
+// rows apart, and equating rows there changes nothing, they are left off
+// every side.
+std::vector<char> Allandok(const tipListak& bal, const tipListak& jobb) {
+  std::vector<char> allando(run.n + 1, 0);
+  const tipListak hasznal = Forditott(bal, run.n);
+  std::vector<int32_t> hatra(run.m), kesz;
+  for (int32_t l = 0; l < run.m; ++l) {
+    hatra[l] = static_cast<int32_t>(bal.vege(l) - bal.eleje(l));
+    if (hatra[l] == 0) kesz.push_back(l);
+  }
+  while (!kesz.empty()) {
+    const int32_t l = kesz.back();
+    kesz.pop_back();
+    for (const int32_t* c = jobb.eleje(l); c != jobb.vege(l); ++c) {
+      if (*c == 0 || allando[*c]) continue;
+      allando[*c] = 1;
+      // A row at a time, through the classes, this was the widest part of
+      // such a cascade.
+      run.egyenletek += static_cast<uint64_t>(run.S.Allandosit(*c));
+      for (const int32_t* d = hasznal.eleje(*c); d != hasznal.vege(*c); ++d)
+        if (--hatra[*d] == 0) kesz.push_back(*d);
+    }
+  }
+  return allando;
+}
+
 }  // namespace
 
 // Resolves every side once, since the columns cannot change during the
 // chase: the left side as the distinct columns that can tell rows apart (a
 // name without a column never does, nor a column distinguished in every
-// row), the right side as initL gives it. Dependencies with the same left
-// side become one, numbered in the order of the first of them.
+// row, nor one where every row ends up alike), the right side as initL
+// gives it, less such columns. Dependencies with the same left side become
+// one, numbered in the order of the first of them; one with nothing left on
+// its right does nothing, and is dropped.
 void RitkaElokeszit() {
   ritka = tipRitka{};
   ritka.osztaly.ritkit(run.k, run.n, run.S.kezdo, true);
@@ -300,6 +327,17 @@ void RitkaElokeszit() {
     initL(run.F[l].right);
     jobb.hozzaad(run.L.begin() + 1, run.L.begin() + 1 + run.lmax);
   }
+  const std::vector<char> allando = Allandok(bal, jobb);
+  {
+    tipListak szukebb;
+    for (int32_t l = 0; l < run.m; ++l) {
+      oszlopok.clear();
+      std::remove_copy_if(bal.eleje(l), bal.vege(l), std::back_inserter(oszlopok),
+                          [&](int32_t c) { return allando[c] != 0; });
+      szukebb.hozzaad(oszlopok.begin(), oszlopok.end());
+    }
+    bal = std::move(szukebb);
+  }
   auto kisebb = [&](int32_t a, int32_t b) {
     return std::lexicographical_compare(bal.eleje(a), bal.vege(a), bal.eleje(b), bal.vege(b));
   };
@@ -311,22 +349,27 @@ void RitkaElokeszit() {
         i > 0 && !kisebb(sorrend[i - 1], sorrend[i]) ? csoport[sorrend[i - 1]] : sorrend[i];
   // csoport[l]: the first dependency with l's left side. The groups in order
   // of their first, each with its members' right sides in file order.
-  std::vector<int32_t> sorszam(run.m, -1);
+  std::vector<int32_t> sorszam(run.m, -1), elsok;
   std::vector<std::vector<int32_t>> jobbok;
   for (int32_t l = 0; l < run.m; ++l) {
     if (csoport[l] == l) {
       sorszam[l] = static_cast<int32_t>(jobbok.size());
-      ritka.bal.hozzaad(bal.eleje(l), bal.vege(l));
+      elsok.push_back(l);
       jobbok.emplace_back();
     }
     std::vector<int32_t>& j = jobbok[sorszam[csoport[l]]];
     j.insert(j.end(), jobb.eleje(l), jobb.vege(l));
   }
   // A column twice on a right side is equated once; column 0 never changes.
-  for (std::vector<int32_t>& j : jobbok) {
+  for (size_t g = 0; g < jobbok.size(); ++g) {
+    std::vector<int32_t>& j = jobbok[g];
+    j.erase(std::remove_if(j.begin(), j.end(), [&](int32_t c) { return c == 0 || allando[c]; }),
+            j.end());
+    if (j.empty()) continue;
     std::sort(j.begin(), j.end());
     j.erase(std::unique(j.begin(), j.end()), j.end());
-    ritka.jobb.hozzaad(j.begin() + (!j.empty() && j[0] == 0), j.end());
+    ritka.bal.hozzaad(bal.eleje(elsok[g]), bal.vege(elsok[g]));
+    ritka.jobb.hozzaad(j.begin(), j.end());
   }
 
   const tipListak hasznal = Forditott(ritka.bal, run.n);

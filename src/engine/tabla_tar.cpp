@@ -27,6 +27,11 @@ void Kiterit(const tipTabla& t, int32_t c, Oszlop oszlop) {
     for (int32_t r = 0; r < t.sorok; ++r) oszlop[r] = o.Olvas(r);
     return;
   }
+  if (o.allando >= 0) {
+    oszlop[0] = 0;
+    for (int32_t r = 1; r < t.sorok; ++r) oszlop[r] = o.allando;
+    return;
+  }
   for (int32_t r = 0; r < t.sorok; ++r) oszlop[r] = r;
   for (int32_t p = o.kezd; p < o.veg; ++p) oszlop[t.kezdo->sorok[p]] = 0;
   for (const auto& cella : o.ritka)
@@ -106,7 +111,22 @@ int32_t tipTabla::Olvas(int32_t r, int32_t c) const {
     const auto& cella = o.ritka[Keres(o.ritka, r)];
     if (cella.first == r) return cella.second;
   }
+  if (o.allando >= 0) return r == 0 ? 0 : o.allando;
   return Kezdeti(r, c);
+}
+
+void tipTabla::Egeszit(int32_t c) {
+  tipOszlop& o = oszlopok[c];
+  // Spread out before the column stops reading from what it keeps now.
+  if (!elojeles && RovidCellak(sorok)) {
+    auto egesz = std::make_shared<std::vector<uint16_t>>(sorok);
+    Kiterit(*this, c, tipOszlopMut{nullptr, egesz->data()});
+    o.rovid = std::move(egesz);
+  } else {
+    auto egesz = std::make_shared<std::vector<int32_t>>(sorok);
+    Kiterit(*this, c, egesz->data());
+    o.hosszu = std::move(egesz);
+  }
 }
 
 void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
@@ -115,6 +135,10 @@ void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
     return;
   }
   tipOszlop& o = oszlopok[c];
+  if (o.allando >= 0) {
+    Egeszit(c);
+    o.allando = -1;
+  }
   if (o.egesz()) {
     o.cellak()[r] = v;
     return;
@@ -152,16 +176,7 @@ void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
     // the cells are 32 bits wide, and costs a hash and a search per cell.
     const bool rovidek = !elojeles && RovidCellak(sorok);
     if (static_cast<size_t>(o.db + 1) * (rovidek ? 16 : 8) > static_cast<size_t>(sorok)) {
-      // Spread out from the table before the column stops reading from it.
-      if (rovidek) {
-        auto egesz = std::make_shared<std::vector<uint16_t>>(sorok);
-        Kiterit(*this, c, tipOszlopMut{nullptr, egesz->data()});
-        o.rovid = std::move(egesz);
-      } else {
-        auto egesz = std::make_shared<std::vector<int32_t>>(sorok);
-        Kiterit(*this, c, egesz->data());
-        o.hosszu = std::move(egesz);
-      }
+      Egeszit(c);
       o.cellak()[r] = v;
       std::vector<std::pair<int32_t, int32_t>>().swap(o.ritka);
       o.db = 0;
@@ -174,6 +189,35 @@ void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
   }
   o.ritka[Keres(o.ritka, r)] = {r, v};
   ++o.db;
+}
+
+int64_t tipTabla::Allandosit(int32_t c) {
+  tipOszlop& o = oszlopok[c];
+  const int32_t k = sorok - 1;
+  int64_t marad = 0;  // rows that hold the column's symbol already
+  if (o.egesz()) {
+    o.allando = 0;
+    for (int32_t r = 1; r <= k; ++r) o.allando = r == 1 ? o.Olvas(r) : std::min(o.allando, o.Olvas(r));
+    for (int32_t r = 1; r <= k; ++r) marad += o.Olvas(r) == o.allando;
+  } else if (o.allando < 0) {
+    // Without a row of 0, the least is 1, in row 1, which holds it from
+    // the start: a stored cell differs from its initial symbol, and one
+    // below 1 is 0.
+    int64_t nullak = o.veg - o.kezd, egyek = 1;
+    for (const auto& cella : o.ritka) {
+      nullak += cella.first != 0 && cella.second == 0;
+      egyek += cella.first != 0 && cella.second == 1;
+    }
+    o.allando = nullak > 0 || k == 0 ? 0 : 1;
+    marad = o.allando == 0 ? nullak : egyek;
+  } else {
+    marad = k;
+  }
+  o.hosszu.reset();
+  o.rovid.reset();
+  std::vector<std::pair<int32_t, int32_t>>().swap(o.ritka);
+  o.db = 0;
+  return k - marad;
 }
 
 int32_t tipTabla::Gyoker(int32_t c, int32_t r) {
@@ -222,7 +266,8 @@ bool tipTabla::operator==(const tipTabla& masik) const {
   for (size_t c = 1; c < oszlopok.size(); ++c) {
     const tipOszlop &a = oszlopok[c], &b = masik.oszlopok[c];
     const int32_t oszlop = static_cast<int32_t>(c);
-    if (!a.egesz() && !b.egesz()) {
+    const bool ah = !a.egesz() && a.allando < 0, bh = !b.egesz() && b.allando < 0;
+    if (ah && bh) {
       // Both store exactly the cells unlike their initial symbols.
       if (a.db != b.db) return false;
       for (const auto& cella : a.ritka)
@@ -231,15 +276,15 @@ bool tipTabla::operator==(const tipTabla& masik) const {
       if (a.rovid == b.rovid && a.hosszu == b.hosszu) continue;
       for (int32_t r = 1; r < sorok; ++r)
         if (a.Olvas(r) != b.Olvas(r)) return false;
+    } else if (a.allando >= 0 && b.allando >= 0) {
+      if (a.allando != b.allando) return false;
     } else {
-      // One column sparse, the other whole: the sparse one spread out once,
-      // rather than a lookup per row.
-      std::vector<int32_t> kiterit(sorok);
-      const bool ez = !a.egesz();
-      Kiterit(ez ? *this : masik, oszlop, kiterit.data());
-      const tipOszlop& egesz = ez ? b : a;
-      for (int32_t r = 1; r < sorok; ++r)
-        if (kiterit[r] != egesz.Olvas(r)) return false;
+      // Columns kept two ways: each spread out once, rather than a lookup
+      // per row.
+      std::vector<int32_t> ez(sorok), az(sorok);
+      Kiterit(*this, oszlop, ez.data());
+      Kiterit(masik, oszlop, az.data());
+      if (ez != az) return false;
     }
   }
   return true;

@@ -235,17 +235,50 @@ const SZOVEGEK = {
   },
 };
 
-// The Hungarian article before a number: "az" where its name begins with a
-// vowel (egy, öt, ezer, egymillió, ...), "a" elsewhere.
-function nevelo(n) {
-  const s = String(n);
-  return s[0] === "5" || (s[0] === "1" && s.length % 3 === 1) ? "az" : "a";
+// The Hungarian article "a" or "az" before a value as it is read aloud, as
+// the tool's own sentences take it: "az" before a vowel, before 1, 5 and
+// 1000 (egy, öt, ezer), and before a letter whose name begins with one (F is
+// "ef", R "er"). Markup and quotes at the front are passed over; "" where the
+// reading cannot be told, as for a name in another script.
+function nevelo(ertek) {
+  const s = String(ertek);
+  let i = 0;
+  while (i < s.length) {
+    if (s[i] === "\\") {
+      for (++i; i < s.length && /[A-Za-z]/.test(s[i]);) ++i;
+    } else if (s[i] === "<" || s[i] === "&") {
+      const vege = s.indexOf(s[i] === "<" ? ">" : ";", i);
+      if (vege < 0) return "";
+      i = vege + 1;
+    } else if (" `'\"${(*_".includes(s[i])) {
+      ++i;
+    } else {
+      break;
+    }
+  }
+  const szam = /^[0-9]+/.exec(s.slice(i));
+  if (szam) return szam[0][0] === "5" || (szam[0][0] === "1" && szam[0].length % 3 === 1) ? "az" : "a";
+  const szo = /^[A-Za-z]+/.exec(s.slice(i));
+  if (szo) {
+    const w = szo[0];
+    if ("aeiouAEIOU".includes(w[0])) return "az";
+    const betunkent = w.length === 1 || !/[a-z]/.test(w);
+    return betunkent && "FLMNRSXYflmnrsxy".includes(w[0]) ? "az" : "a";
+  }
+  const kod = s.codePointAt(i);
+  if (kod === undefined) return "";
+  if ("áéíóöőúüűÁÉÍÓÖŐÚÜŰ".includes(String.fromCodePoint(kod))) return "az";
+  return kod >= 0xc0 && kod < 0x250 && kod !== 0xd7 && kod !== 0xf7 ? "a" : "";
 }
 const nagy = (s) => s[0].toUpperCase() + s.slice(1);
 
 // One of the tool's sentences (M, from the worker) with {1}, {2}, ... filled in.
-const kitolt = (minta, ...ertekek) => (minta || "").replace(/\{(\d)\}/g,
-  (jel, i) => (ertekek[i - 1] !== undefined ? String(ertekek[i - 1]) : jel));
+// A Hungarian "a(z)" before a value becomes the article the value takes.
+const kitolt = (minta, ...ertekek) => (minta || "").replace(/(?:([aA])\(z\) )?\{(\d)\}/g, (jel, a, i) => {
+  if (ertekek[i - 1] === undefined) return jel;
+  const ertek = String(ertekek[i - 1]), az = a ? nevelo(ertek) : "";
+  return (a ? (az ? a + az.slice(1) : a + "(z)") + " " : "") + ertek;
+});
 
 // "1, 2 and 3": a list of numbers in a sentence.
 function felsorol(tagok, es) {
