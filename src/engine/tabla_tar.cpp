@@ -38,6 +38,10 @@ void Kiterit(const tipTabla& t, int32_t c, Oszlop oszlop) {
     if (cella.first != 0) oszlop[cella.first] = cella.second;
 }
 
+// Whether a sparse column kept whole takes 16-bit cells: where every symbol
+// fits, unless the tableau holds values below 0.
+bool RovidEgesz(const tipTabla& t) { return !t.elojeles && RovidCellak(t.sorok); }
+
 }  // namespace
 
 void tipTabla::meretez(int32_t k, int32_t n) {
@@ -118,7 +122,7 @@ int32_t tipTabla::Olvas(int32_t r, int32_t c) const {
 void tipTabla::Egeszit(int32_t c) {
   tipOszlop& o = oszlopok[c];
   // Spread out before the column stops reading from what it keeps now.
-  if (!elojeles && RovidCellak(sorok)) {
+  if (RovidEgesz(*this)) {
     auto egesz = std::make_shared<std::vector<uint16_t>>(sorok);
     Kiterit(*this, c, tipOszlopMut{nullptr, egesz->data()});
     o.rovid = std::move(egesz);
@@ -127,6 +131,9 @@ void tipTabla::Egeszit(int32_t c) {
     Kiterit(*this, c, egesz->data());
     o.hosszu = std::move(egesz);
   }
+  std::vector<std::pair<int32_t, int32_t>>().swap(o.ritka);
+  o.db = 0;
+  o.allando = -1;
 }
 
 void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
@@ -135,10 +142,7 @@ void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
     return;
   }
   tipOszlop& o = oszlopok[c];
-  if (o.allando >= 0) {
-    Egeszit(c);
-    o.allando = -1;
-  }
+  if (o.allando >= 0) Egeszit(c);
   if (o.egesz()) {
     o.cellak()[r] = v;
     return;
@@ -174,12 +178,9 @@ void tipTabla::Ir(int32_t r, int32_t c, int32_t v) {
     // of 8 bytes for a cell or less, at most half full, holds as many bytes
     // as the array once it holds a sixteenth of the rows, or an eighth where
     // the cells are 32 bits wide, and costs a hash and a search per cell.
-    const bool rovidek = !elojeles && RovidCellak(sorok);
-    if (static_cast<size_t>(o.db + 1) * (rovidek ? 16 : 8) > static_cast<size_t>(sorok)) {
+    if (static_cast<size_t>(o.db + 1) * (RovidEgesz(*this) ? 16 : 8) > static_cast<size_t>(sorok)) {
       Egeszit(c);
       o.cellak()[r] = v;
-      std::vector<std::pair<int32_t, int32_t>>().swap(o.ritka);
-      o.db = 0;
       return;
     }
     std::vector<std::pair<int32_t, int32_t>> regi(std::max<size_t>(8, 2 * o.ritka.size()));
@@ -196,8 +197,8 @@ int64_t tipTabla::Allandosit(int32_t c) {
   const int32_t k = sorok - 1;
   int64_t marad = 0;  // rows that hold the column's symbol already
   if (o.egesz()) {
-    o.allando = 0;
-    for (int32_t r = 1; r <= k; ++r) o.allando = r == 1 ? o.Olvas(r) : std::min(o.allando, o.Olvas(r));
+    o.allando = k > 0 ? o.Olvas(1) : 0;
+    for (int32_t r = 2; r <= k; ++r) o.allando = std::min(o.allando, o.Olvas(r));
     for (int32_t r = 1; r <= k; ++r) marad += o.Olvas(r) == o.allando;
   } else if (o.allando < 0) {
     // Without a row of 0, the least is 1, in row 1, which holds it from
