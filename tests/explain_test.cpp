@@ -10,7 +10,7 @@
 #include "explain/ellenpelda.h"
 #include "explain/magyaraz.h"
 #include "explain/forma.h"
-#include "explain/szotar.h"
+#include "szavak/szotar.h"
 #include "fajta.h"
 #include "general.h"
 #include "segito.h"

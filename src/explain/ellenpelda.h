@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "explain/feladat.h"
+#include "jeloles/feladat.h"
 #include "explain/magyaraz.h"
 
 using tipSorok = std::vector<std::vector<int32_t>>;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "explain/ellenpelda.h"
-#include "explain/figyelmeztet.h"
+#include "szavak/figyelmeztet.h"
 #include "explain/forma.h"
-#include "explain/szotar.h"
+#include "szavak/szotar.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "elmelet/elmelet.h"
 #include "explain/magyaraz.h"
-#include "explain/szotar.h"
+#include "szavak/szotar.h"
 
 // A table as shown: a header, then rows of cells, each cell possibly marked
 // (a changed cell, the missing tuple).

@@ -6,8 +6,8 @@
 
 #include "explain/ellenpelda.h"
 #include "explain/forma.h"
-#include "explain/szotar.h"
-#include "explain/utf8.h"
+#include "szavak/szotar.h"
+#include "szavak/utf8.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "explain/konzol.h"
+#include "szavak/konzol.h"
 
 tipAllas::tipAllas(const tipFeladat& f) : k_(f.k()), n_(f.n()) {
   Foglal();

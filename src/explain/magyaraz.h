@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "explain/feladat.h"
+#include "jeloles/feladat.h"
 
 // The tableau in the student's numbering, rows 1..k by columns 1..n. A symbol
 // is 0 for the column's distinguished one, or r for the one that started in

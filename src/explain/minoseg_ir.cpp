@@ -5,7 +5,7 @@
 #include <string>
 
 #include "explain/forma.h"
-#include "explain/szotar.h"
+#include "szavak/szotar.h"
 
 namespace {
 

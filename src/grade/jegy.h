@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "elmelet/elmelet.h"
-#include "explain/feladat.h"
+#include "jeloles/feladat.h"
 
 // The exercise: the relation of every attribute its schemes name, and its
 // dependencies, those naming an attribute no scheme has left out.

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "explain/forma.h"
-#include "explain/utf8.h"
+#include "szavak/utf8.h"
 #include "grade/jegy.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/lossless.h"
 #include "explain/ellenpelda.h"
 #include "explain/forma.h"
-#include "explain/szotar.h"
+#include "szavak/szotar.h"
 #include "grade/jegy.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Every text lossless-explain shows, in each language it speaks: one table
 // per language (angol.cpp, magyar.cpp), looked up by the text's name. A text
 // names what it is filled with as {1}, {2}, ...
-#ifndef LOSSLESS_EXPLAIN_SZOTAR_H_
-#define LOSSLESS_EXPLAIN_SZOTAR_H_
+#ifndef LOSSLESS_SZAVAK_SZOTAR_H_
+#define LOSSLESS_SZAVAK_SZOTAR_H_
 
 #include <initializer_list>
 #include <string>
@@ -267,4 +267,4 @@ std::string Kitolt(const std::string& minta, std::initializer_list<std::string> 
 // The text in the current language, {1}, {2}, ... filled in.
 std::string Szo(tipSzo szo, std::initializer_list<std::string> mivel = {});
 
-#endif  // LOSSLESS_EXPLAIN_SZOTAR_H_
+#endif  // LOSSLESS_SZAVAK_SZOTAR_H_

@@ -1,5 +1,5 @@
 // The Hungarian texts.
-#include "explain/szotar.h"
+#include "szavak/szotar.h"
 
 const char* Magyar(tipSzo szo) {
   using S = tipSzo;

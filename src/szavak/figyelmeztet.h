@@ -1,13 +1,13 @@
 // The input's warnings worded as lossless-explain words them, for every
 // program that gives them: lossless writes them to standard error.
-#ifndef LOSSLESS_EXPLAIN_FIGYELMEZTET_H_
-#define LOSSLESS_EXPLAIN_FIGYELMEZTET_H_
+#ifndef LOSSLESS_SZAVAK_FIGYELMEZTET_H_
+#define LOSSLESS_SZAVAK_FIGYELMEZTET_H_
 
 #include <ostream>
 #include <vector>
 
 #include "driver/driver.h"
-#include "explain/szotar.h"
+#include "szavak/szotar.h"
 
 // The language table's text of a warning: {1} its line, {2} its name or line.
 tipSzo FigyelmeztetesSzo(tipFajta fajta);
@@ -17,4 +17,4 @@ tipSzo FigyelmeztetesSzo(tipFajta fajta);
 void Figyelmeztet(std::ostream& ki, const char* program,
                   const std::vector<tipFigyelmeztetes>& figyelmeztetesek);
 
-#endif  // LOSSLESS_EXPLAIN_FIGYELMEZTET_H_
+#endif  // LOSSLESS_SZAVAK_FIGYELMEZTET_H_

@@ -13,9 +13,9 @@
 
 #include "driver/driver.h"
 #include "driver/platform.h"
-#include "explain/figyelmeztet.h"
+#include "szavak/figyelmeztet.h"
 #include "explain/forma.h"
-#include "explain/konzol.h"
+#include "szavak/konzol.h"
 #include "grade/jegy.h"
 
 #ifdef _WIN32

@@ -4,8 +4,8 @@
 
 #include "driver/driver.h"
 #include "driver/platform.h"
-#include "explain/figyelmeztet.h"
-#include "explain/konzol.h"
+#include "szavak/figyelmeztet.h"
+#include "szavak/konzol.h"
 
 #ifdef _WIN32
 // The MinGW start-up expands wildcard patterns in the arguments, as a Unix

@@ -1,8 +1,8 @@
-#include "explain/figyelmeztet.h"
+#include "szavak/figyelmeztet.h"
 
 #include <string>
 
-#include "explain/utf8.h"
+#include "szavak/utf8.h"
 
 tipSzo FigyelmeztetesSzo(tipFajta fajta) {
   switch (fajta) {

@@ -12,7 +12,7 @@
 #include "driver/platform.h"
 #include "engine/lossless.h"
 #include "explain/forma.h"
-#include "explain/konzol.h"
+#include "szavak/konzol.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "explain/feladat.h"
+#include "jeloles/feladat.h"
 
 #include <algorithm>
 #include <istream>

@@ -1,6 +1,6 @@
 // Reading names as UTF-8 where they are, for the formats that need text.
-#ifndef LOSSLESS_EXPLAIN_UTF8_H_
-#define LOSSLESS_EXPLAIN_UTF8_H_
+#ifndef LOSSLESS_SZAVAK_UTF8_H_
+#define LOSSLESS_SZAVAK_UTF8_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -45,4 +45,4 @@ std::string Kep(uint32_t kod);
 // pictures, bytes outside UTF-8 as HexJel.
 std::string Lathato(const std::string& bajtok);
 
-#endif  // LOSSLESS_EXPLAIN_UTF8_H_
+#endif  // LOSSLESS_SZAVAK_UTF8_H_

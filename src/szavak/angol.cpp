@@ -1,5 +1,5 @@
 // The English texts.
-#include "explain/szotar.h"
+#include "szavak/szotar.h"
 
 const char* Angol(tipSzo szo) {
   using S = tipSzo;

@@ -1,11 +1,11 @@
-#include "explain/szotar.h"
+#include "szavak/szotar.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 
-#include "explain/utf8.h"
+#include "szavak/utf8.h"
 
 tipNyelv nyelv = tipNyelv::kAngol;
 

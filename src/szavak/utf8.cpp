@@ -1,4 +1,4 @@
-#include "explain/utf8.h"
+#include "szavak/utf8.h"
 
 #include <cstdio>
 

@@ -1,14 +1,14 @@
 // What lossless-explain needs from the platform: the user's language, progress
 // on a terminal (in the page, a message to it), and a Windows console that
 // shows accents.
-#ifndef LOSSLESS_EXPLAIN_KONZOL_H_
-#define LOSSLESS_EXPLAIN_KONZOL_H_
+#ifndef LOSSLESS_SZAVAK_KONZOL_H_
+#define LOSSLESS_SZAVAK_KONZOL_H_
 
 #include <cstdint>
 #include <ostream>
 #include <string>
 
-#include "explain/szotar.h"
+#include "szavak/szotar.h"
 
 // Hungarian when the locale's language is (LC_ALL, LC_MESSAGES, LANG, the
 // first one set; on Windows the user's interface language), else English.
@@ -30,4 +30,4 @@ void HaladVege();
 // character output, which shows any character whatever the code page.
 void KonzolraIr(std::ostream& ki);
 
-#endif  // LOSSLESS_EXPLAIN_KONZOL_H_
+#endif  // LOSSLESS_SZAVAK_KONZOL_H_

@@ -1,4 +1,4 @@
-#include "explain/konzol.h"
+#include "szavak/konzol.h"
 
 #include <chrono>
 #include <cstdlib>

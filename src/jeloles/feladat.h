@@ -2,8 +2,8 @@
 // scheme line its own row; columns in natural order; every row and
 // dependency with the input line it stands on; and what in the input may not
 // say what its writer meant.
-#ifndef LOSSLESS_EXPLAIN_FELADAT_H_
-#define LOSSLESS_EXPLAIN_FELADAT_H_
+#ifndef LOSSLESS_JELOLES_FELADAT_H_
+#define LOSSLESS_JELOLES_FELADAT_H_
 
 #include <cstdint>
 #include <string>
@@ -44,4 +44,4 @@ tipFeladat Feladat(const std::string& bemenet);
 // names equal so far compare byte by byte.
 bool Termeszetes(const std::string& a, const std::string& b);
 
-#endif  // LOSSLESS_EXPLAIN_FELADAT_H_
+#endif  // LOSSLESS_JELOLES_FELADAT_H_
