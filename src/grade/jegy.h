@@ -98,6 +98,24 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j);
 // The error's words in the current language, or "" for none.
 std::string HibaSzoveg(const tipJegy& j);
 
+// The name of an answer's feedback file: a plain name within the feedback
+// folder, on every system.
+std::string VisszaNev(const std::string& nev);
+
+// The message refusing the feedback folder `mappa` when it holds one of
+// `bemenetek` (the exercise and the answers, found by identity, not by
+// name), or "".
+std::string VisszaTilt(const std::vector<std::string>& bemenetek, const std::string& mappa);
+
+// Writes each answer's feedback to its file in `mappa`, made when missing,
+// each file replaced whole or left as it was. Refuses (1) before any file is
+// written when VisszaTilt does or a feedback file is one of `bemenetek`;
+// fails (3) at the first file that cannot be written. `uzenet` then says
+// why.
+int VisszajelzesIr(const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,
+                   const std::vector<std::string>& bemenetek, const std::string& mappa,
+                   std::string& uzenet);
+
 // The marks of a class in `forma`: "text", "markdown", "csv" or "json".
 void JegyekKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,
                 const std::string& forma);

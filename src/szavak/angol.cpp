@@ -325,7 +325,13 @@ const char* Angol(tipSzo szo) {
     case S::kJUresGyakorlat:
       return "the exercise {1} names no attribute";
     case S::kJNemIrhato:
-      return "cannot write {1}";
+      return "cannot write {1}: {2}";
+    case S::kJMappaBemenet:
+      return "the feedback folder {1} holds {2}, an input it could overwrite: no feedback "
+             "is written; name another folder";
+    case S::kJBemenetFelett:
+      return "the feedback file {1} is the input {2}: no feedback is written; name another "
+             "folder";
     case S::kJAttrJo:
       return "The schemes name exactly the relation's attributes.";
     case S::kJHianyzik:

@@ -334,7 +334,13 @@ const char* Magyar(tipSzo szo) {
     case S::kJUresGyakorlat:
       return "a(z) {1} feladat egyetlen attribútumot sem nevez meg";
     case S::kJNemIrhato:
-      return "nem írható: {1}";
+      return "nem írható: {1}: {2}";
+    case S::kJMappaBemenet:
+      return "a(z) {1} visszajelzésmappában van a(z) {2} bemenet is, amelyet felülírhatna: "
+             "egyetlen visszajelzés sem készült; adjon meg másik mappát";
+    case S::kJBemenetFelett:
+      return "a(z) {1} visszajelzésfájl maga a(z) {2} bemenet: egyetlen visszajelzés sem "
+             "készült; adjon meg másik mappát";
     case S::kJAttrJo:
       return "A sémák pontosan a reláció attribútumait nevezik meg.";
     case S::kJHianyzik:

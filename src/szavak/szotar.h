@@ -185,6 +185,8 @@ enum class tipSzo {
   kJNincsKimenet,
   kJUresGyakorlat,
   kJNemIrhato,
+  kJMappaBemenet,
+  kJBemenetFelett,
   kJAttrJo,
   kJHianyzik,
   kJTobblet,

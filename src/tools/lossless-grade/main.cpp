@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <new>
 #include <string>
@@ -28,6 +27,14 @@ namespace {
 int Rossz(const std::string& miert) {
   std::cerr << "lossless-grade: " << miert << "\n" << Szo(tipSzo::kJHasznalat);
   return 1;
+}
+
+// Everything written out, or the reason it was not, with status 3.
+int Kiirva() {
+  std::cout.flush();
+  if (std::cout) return 0;
+  std::cerr << "lossless-grade: " << Szo(tipSzo::kNemIrhato, {KiirasHiba()}) << "\n";
+  return 3;
 }
 
 bool Szamot(const std::string& s, int64_t tol, int64_t ig, int64_t& ertek) {
@@ -66,13 +73,6 @@ bool Pontok(const std::string& s, tipPontok& p, std::string& rossz) {
   return true;
 }
 
-bool Ir(const std::filesystem::path& ut, const std::string& tartalom) {
-  std::ofstream ki(ut, std::ios::binary | std::ios::trunc);
-  ki << tartalom;
-  ki.close();
-  return static_cast<bool>(ki);
-}
-
 int Generalas(int64_t db, int64_t mag, int64_t attr, int64_t fuggo, const std::string& hova) {
   const auto parok = General(static_cast<int32_t>(db), static_cast<uint64_t>(mag),
                              static_cast<int32_t>(attr), static_cast<int32_t>(fuggo));
@@ -85,8 +85,11 @@ int Generalas(int64_t db, int64_t mag, int64_t attr, int64_t fuggo, const std::s
     for (const auto& [elo, tartalom] : {std::pair{"exercise-", parok[i].first},
                                          std::pair{"solution-", parok[i].second}}) {
       const std::filesystem::path ut = std::filesystem::u8path(hova) / (elo + szam + ".txt");
-      if (!Ir(ut, tartalom)) {
-        std::cerr << "lossless-grade: " << Szo(tipSzo::kJNemIrhato, {ut.u8string()}) << "\n";
+      errno = 0;
+      if (!Csere(ut.u8string().c_str(), tartalom, nullptr)) {
+        std::cerr << "lossless-grade: "
+                  << Szo(tipSzo::kJNemIrhato, {ut.u8string(), std::strerror(errno != 0 ? errno : EIO)})
+                  << "\n";
         return 3;
       }
     }
@@ -105,6 +108,7 @@ int Generalas(int64_t db, int64_t mag, int64_t attr, int64_t fuggo, const std::s
 
 int main(int argc, char** argv) {
   Indul();
+  KimenetFigyel(std::cout);
   KonzolraIr(std::cout);
   KonzolraIr(std::cerr);
   std::vector<std::string> fajlok;
@@ -125,10 +129,10 @@ int main(int argc, char** argv) {
     };
     if (a == "--help" || a == "-h") {
       std::cout << Szo(tipSzo::kJHasznalat) << std::flush;
-      return std::cout ? 0 : 3;
+      return Kiirva();
     } else if (a == "--version") {
       std::cout << "lossless-grade " LOSSLESS_VERSION "\n" << std::flush;
-      return std::cout ? 0 : 3;
+      return Kiirva();
     } else if (ertek("--format", forma) || ertek("--lang", nyelvnev) || ertek("--target", cel) ||
                ertek("--points", pontok) || ertek("--feedback", visszahova) ||
                ertek("--generate", general) || ertek("--seed", mag) || ertek("--out", hova) ||
@@ -168,6 +172,13 @@ int main(int argc, char** argv) {
     if (fajlok.empty()) return Rossz(Szo(tipSzo::kJNincsGyakorlat));
     if (fajlok.size() == 1) return Rossz(Szo(tipSzo::kJNincsValasz));
 
+    if (!visszahova.empty()) {
+      const std::string tilt = VisszaTilt(fajlok, visszahova);
+      if (!tilt.empty()) {
+        std::cerr << "lossless-grade: " << tilt << "\n";
+        return 1;
+      }
+    }
     std::string tartalom;
     if (!Pillanatkep(fajlok[0].c_str(), tartalom)) {
       std::cerr << "lossless-grade: "
@@ -187,23 +198,16 @@ int main(int argc, char** argv) {
       mind = mind && jegyek.back().hiba == tipHiba::kNincs;
     }
     if (!visszahova.empty()) {
-      const std::filesystem::path mappa = std::filesystem::u8path(visszahova);
-      std::error_code hiba;
-      std::filesystem::create_directories(mappa, hiba);
-      for (const tipJegy& j : jegyek) {
-        std::string szoveg;
-        for (const std::string& m : Visszajelzes(g, j)) szoveg += m + "\n";
-        const std::filesystem::path ut = mappa / std::filesystem::u8path(j.nev + ".txt");
-        if (!Ir(ut, szoveg)) {
-          std::cerr << "lossless-grade: " << Szo(tipSzo::kJNemIrhato, {ut.u8string()}) << "\n";
-          return 3;
-        }
+      std::string uzenet;
+      const int statusz = VisszajelzesIr(g, jegyek, fajlok, visszahova, uzenet);
+      if (statusz != 0) {
+        std::cerr << "lossless-grade: " << uzenet << "\n";
+        return statusz;
       }
     }
     JegyekKiir(std::cout, g, jegyek, forma);
-    std::cout.flush();
-    if (!std::cout) return 3;
-    return mind ? 0 : 5;
+    const int kiirva = Kiirva();
+    return kiirva != 0 ? kiirva : mind ? 0 : 5;
   } catch (const std::bad_alloc&) {
     std::cerr << "lossless-grade: " << Szo(tipSzo::kNincsMemoria) << "\n";
     return 4;
