@@ -38,7 +38,7 @@ struct tipValaszSema {
 std::vector<tipValaszSema> ValaszOlvas(const tipGyakorlat& g, const std::string& tartalom);
 
 // Why an answer could not be marked.
-enum class tipHiba { kNincs, kUres, kOlvashatatlan, kBinaris, kOrias, kMemoria };
+enum class tipHiba { kNincs, kUres, kOlvashatatlan, kBinaris, kOrias, kMemoria, kBelso };
 
 // The largest answer read, in bytes: a decomposition of any exercise a
 // course sets is a few hundred.
@@ -49,6 +49,7 @@ struct tipSemaJegy {
   tipOszlopok oszlopok;
   tipForma forma = tipForma::k1NF;
   bool eldontott = true;
+  bool alatta = false;  // shown below the target: decided so, or a violation of a form up to it
   // For a scheme below the target: a dependency of its projection that
   // breaks the form above the scheme's, and why.
   tipMiert miert = tipMiert::kNincs;
@@ -65,6 +66,11 @@ struct tipJegy {
   tipHiba hiba = tipHiba::kNincs;
   std::string hiba_ok;  // what the system said, for an unreadable file
   bool attributes = false, lossless = false, preserving = false, normal_form = false;
+  // The normal form left open by a budget: no scheme shown below the target,
+  // some not shown to reach it. Its points, nf_pont, are then neither in pont
+  // nor in max.
+  bool nf_nyitott = false;
+  int64_t nf_pont = 0;
   std::vector<std::string> hianyzo, tobblet;  // missing and extra names
   std::vector<int32_t> elveszett;             // the lost dependencies' exercise lines
   // For a lossy answer, the chase's final tableau in brief: each row's
@@ -87,7 +93,7 @@ tipJegy Hibas(tipHiba hiba, const std::string& ok, tipForma cel, const tipPontok
 
 // Reads and marks the answer at `ut`; a file that cannot be read, is empty,
 // binary or larger than kValaszHatar, or does not fit in memory, gets an
-// error row.
+// error row, and so does one whose marking fails in any other way.
 tipJegy JegyezFajl(const tipGyakorlat& g, const std::string& ut, tipForma cel, const tipPontok& p);
 
 // The names of the columns, joined by `koz`.

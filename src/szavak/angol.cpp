@@ -417,6 +417,18 @@ const char* Angol(tipSzo szo) {
       return "the answer is larger than {1} bytes";
     case S::kJHibaMemoria:
       return "not enough memory for the answer";
+    case S::kJHibaBelso:
+      return "the answer could not be marked ({1})";
+    case S::kJUresNev:
+      return "the empty name";
+    case S::kJNyitott:
+      return "undecided";
+    case S::kJAlattaNyitott:
+      return "Line {1}, {2}: below {3}; {4}";
+    case S::kJFormaDontetlen:
+      return "Whether every scheme is at least in {1} is not decided: the search stopped at its "
+             "limit of {2} closures. The points of this criterion ({3}) are neither given nor "
+             "taken: the score is out of {4}.";
     case S::kJValasz:
       return "answer";
     case S::kJPont:
