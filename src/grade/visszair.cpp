@@ -1,6 +1,7 @@
 // The feedback files of a class: each answer's sentences in a file of its
 // own in the feedback folder, each put in place whole, and never over the
 // exercise or an answer.
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -34,9 +35,18 @@ std::string VisszaNev(const std::string& nev) {
   // "C:x" or "x:y" names a drive's or a stream's file there: only the part
   // after the colon is a name of the folder's own.
   const size_t kettospont = nev.find_last_of(':');
-  if (kettospont != std::string::npos) return nev.substr(kettospont + 1) + ".txt";
-#endif
+  std::string sajat = kettospont == std::string::npos ? nev : nev.substr(kettospont + 1);
+  // CON, NUL, COM1 and the like, whatever follows a dot, are devices in
+  // every folder.
+  std::string alap = sajat.substr(0, sajat.find('.'));
+  for (char& c : alap) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const bool szamos = alap.size() == 4 && (alap.rfind("COM", 0) == 0 || alap.rfind("LPT", 0) == 0) &&
+                      alap[3] >= '1' && alap[3] <= '9';
+  if (szamos || alap == "CON" || alap == "PRN" || alap == "AUX" || alap == "NUL") sajat.insert(0, "_");
+  return sajat + ".txt";
+#else
   return nev + ".txt";
+#endif
 }
 
 std::string VisszaTilt(const std::vector<std::string>& bemenetek, const std::string& mappa) {
