@@ -300,7 +300,7 @@ const char* Angol(tipSzo szo) {
       return "Usage: lossless-grade EXERCISE ANSWER... [--target 3nf|bcnf]\n"
              "                      [--format text|markdown|csv|json] [--lang en|hu]\n"
              "                      [--points attributes=1,lossless=1,preserving=1,normal_form=1]\n"
-             "                      [--feedback DIR]\n"
+             "                      [--feedback DIR] [--worksheet FILE | --gradebook FILE --column NAME]\n"
              "       lossless-grade --generate N --seed S --out DIR [--attributes K]\n"
              "                      [--dependencies M]\n"
              "Marks each ANSWER, a student's decomposition of the relation of EXERCISE (an\n"
@@ -309,6 +309,8 @@ const char* Angol(tipSzo szo) {
              "scheme against the target (3NF unless given).\n"
              "  --points        the points of each criterion met, 1 each unless given\n"
              "  --feedback DIR  one feedback file per answer in DIR\n"
+             "  --worksheet FILE  Moodle's grading worksheet, filled, on standard output\n"
+             "  --gradebook FILE --column NAME  Canvas's gradebook export, column NAME filled\n"
              "  --generate N    write N exercises and their 3NF syntheses in DIR\n";
     case S::kJNincsGyakorlat:
       return "no exercise given";
@@ -398,6 +400,30 @@ const char* Angol(tipSzo szo) {
       return "The answer could not be marked: {1}.";
     case S::kJElveszett1:
       return "Not preserved: the dependency on line {1} of the exercise.";
+    case S::kJHibaAzonos:
+      return "its name is that of another answer, {1}; rename one of them";
+    case S::kJVisszaHiba:
+      return "the feedback file {1} could not be written: {2}";
+    case S::kJFejHiba:
+      return "{1}: not marked";
+    case S::kJLapNemCsv:
+      return "the sheet {1} is not CSV as it stands: a quote out of place at byte {2}";
+    case S::kJLapUres:
+      return "the sheet {1} is empty";
+    case S::kJLapOszlop:
+      return "the sheet {1} has no column {2}";
+    case S::kJLapMax:
+      return "the sheet {1} gives no Maximum Grade as a number for {2}";
+    case S::kJLapLehet:
+      return "the sheet {1} gives no Points Possible as a number for {2}";
+    case S::kJArva:
+      return "the answer {1} ({2}) has no student in the sheet, so its mark is in no row";
+    case S::kJKetLap:
+      return "--worksheet and --gradebook cannot be given together";
+    case S::kJOszlopKell:
+      return "--gradebook and --column go together: the sheet and the column to fill";
+    case S::kJNemPontozott:
+      return "the answer {1} ({2}) could not be marked; its grade in the sheet is left as it was";
     case S::kJCim:
       return "Marks";
   }

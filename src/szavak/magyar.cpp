@@ -308,7 +308,7 @@ const char* Magyar(tipSzo szo) {
       return "Használat: lossless-grade FELADAT VÁLASZ... [--target 3nf|bcnf]\n"
              "                      [--format text|markdown|csv|json] [--lang en|hu]\n"
              "                      [--points attributes=1,lossless=1,preserving=1,normal_form=1]\n"
-             "                      [--feedback MAPPA]\n"
+             "                      [--feedback MAPPA] [--worksheet FÁJL | --gradebook FÁJL --column NÉV]\n"
              "       lossless-grade --generate N --seed S --out MAPPA [--attributes K]\n"
              "                      [--dependencies M]\n"
              "Pontozza a VÁLASZ fájlokat: mindegyik egy hallgató felbontása a FELADAT\n"
@@ -318,6 +318,8 @@ const char* Magyar(tipSzo szo) {
              "(ha nincs megadva, 3NF).\n"
              "  --points        a teljesített szempontok pontjai, alapértelmezésben 1-1\n"
              "  --feedback MAPPA  válaszonként egy visszajelző fájl a MAPPA mappába\n"
+             "  --worksheet FÁJL  a Moodle pontozótáblázata kitöltve, a szabványos kimenetre\n"
+             "  --gradebook FÁJL --column NÉV  a Canvas jegynaplója, a NÉV oszlop kitöltve\n"
              "  --generate N    N feladat és 3NF-szintézisük a MAPPA mappába\n";
     case S::kJNincsGyakorlat:
       return "nincs megadva feladat";
@@ -408,6 +410,30 @@ const char* Magyar(tipSzo szo) {
       return "A válasz nem pontozható: {1}.";
     case S::kJElveszett1:
       return "Nem őrződik meg a feladat {1}. sorában álló függőség.";
+    case S::kJHibaAzonos:
+      return "a neve egy másik válaszé is ({1}); az egyiket nevezze át";
+    case S::kJVisszaHiba:
+      return "a visszajelzés ({1}) nem írható: {2}";
+    case S::kJFejHiba:
+      return "{1}: nincs pontozva";
+    case S::kJLapNemCsv:
+      return "a(z) {1} táblázat nem szabályos CSV: a(z) {2}. bájtnál rossz helyen áll egy idézőjel";
+    case S::kJLapUres:
+      return "a(z) {1} táblázat üres";
+    case S::kJLapOszlop:
+      return "a(z) {1} táblázatban nincs {2} oszlop";
+    case S::kJLapMax:
+      return "a(z) {1} táblázat Maximum Grade oszlopa nem ad számot ehhez: {2}";
+    case S::kJLapLehet:
+      return "a(z) {1} táblázat Points Possible sora nem ad számot ehhez: {2}";
+    case S::kJArva:
+      return "a(z) {1} válasz ({2}) diákja nincs a táblázatban; a pontja kimarad belőle";
+    case S::kJKetLap:
+      return "a --worksheet és a --gradebook nem adható meg együtt";
+    case S::kJOszlopKell:
+      return "a --gradebook és a --column együtt jár: a táblázat és a kitöltendő oszlop";
+    case S::kJNemPontozott:
+      return "a(z) {1} válasz ({2}) nem pontozható; a jegye a táblázatban változatlan marad";
     case S::kJCim:
       return "Pontozás";
   }
