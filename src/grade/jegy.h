@@ -38,7 +38,9 @@ struct tipValaszSema {
 std::vector<tipValaszSema> ValaszOlvas(const tipGyakorlat& g, const std::string& tartalom);
 
 // Why an answer could not be marked.
-enum class tipHiba { kNincs, kUres, kOlvashatatlan, kBinaris, kOrias, kMemoria, kBelso };
+// kAzonos: another answer has its name, so neither is marked (hiba_ok
+// holds the other's path). kBelso: its marking failed (hiba_ok says how).
+enum class tipHiba { kNincs, kUres, kOlvashatatlan, kBinaris, kOrias, kMemoria, kAzonos, kBelso };
 
 // The largest answer read, in bytes: a decomposition of any exercise a
 // course sets is a few hundred.
@@ -62,7 +64,7 @@ struct tipPontok {
 };
 
 struct tipJegy {
-  std::string nev;  // the answer's file name without its folder and extension
+  std::string nev;  // the row's name (diak.h), valid UTF-8
   tipHiba hiba = tipHiba::kNincs;
   std::string hiba_ok;  // what the system said, for an unreadable file
   bool attributes = false, lossless = false, preserving = false, normal_form = false;
@@ -82,6 +84,7 @@ struct tipJegy {
   // inside another, (line, line of its first writing) for a repeated one.
   std::vector<std::pair<int32_t, int32_t>> benne, ismetelt;
   int64_t pont = 0, max = 0;
+  std::string visszahiba;  // why its feedback file could not be written, or ""
 };
 
 // Marks the answer whose bytes are `tartalom`. The engine's run state holds
@@ -104,23 +107,16 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j);
 // The error's words in the current language, or "" for none.
 std::string HibaSzoveg(const tipJegy& j);
 
-// The name of an answer's feedback file: a plain name within the feedback
-// folder, on every system.
-std::string VisszaNev(const std::string& nev);
-
 // The message refusing the feedback folder `mappa` when it holds one of
 // `bemenetek` (the exercise and the answers, found by identity, not by
 // name), or "".
 std::string VisszaTilt(const std::vector<std::string>& bemenetek, const std::string& mappa);
 
-// Writes each answer's feedback to its file in `mappa`, made when missing,
-// each file replaced whole or left as it was. Refuses (1) before any file is
-// written when VisszaTilt does or a feedback file is one of `bemenetek`;
-// fails (3) at the first file that cannot be written. `uzenet` then says
-// why.
-int VisszajelzesIr(const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,
-                   const std::vector<std::string>& bemenetek, const std::string& mappa,
-                   std::string& uzenet);
+// The message refusing the feedback files `nevek` in `mappa` when one of
+// them is one of `bemenetek` under another name (a hard or symbolic link),
+// or "".
+std::string VisszaFelett(const std::vector<std::string>& bemenetek, const std::string& mappa,
+                         const std::vector<std::string>& nevek);
 
 // The marks of a class in `forma`: "text", "markdown", "csv" or "json".
 void JegyekKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,
