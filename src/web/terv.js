@@ -92,7 +92,10 @@ function faSzamoz(resz) {
       for (const li of lista.children) {
         if (li.tagName !== "LI") continue;
         const hely = `${elotag}${++i}`;
-        li.prepend(el("span", { osztaly: "hely" }, `${hely}.`));
+        // Deep in the tree the number keeps its first and last places.
+        const reszek = hely.split(".");
+        const rovidebb = reszek.length > 5 ? `${reszek[0]}.….${reszek.slice(-3).join(".")}` : hely;
+        li.prepend(el("span", rovidebb === hely ? { osztaly: "hely" } : { osztaly: "hely", title: hely }, `${rovidebb}.`));
         for (const al of li.children) if (al.tagName === "UL") sorra.push([al, `${hely}.`]);
       }
     }

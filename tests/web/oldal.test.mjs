@@ -647,3 +647,30 @@ test("one count of steps: the summary's, the stepper's and the witness's", async
   }
   await close(page);
 });
+
+// A chain of dependencies splits the relation once per level: on a phone
+// the tree's indentation stops growing, nothing runs off the page, and no
+// task of its drawing holds the page's thread for more than 50 ms.
+test("the BCNF split tree at 390 px: indentation that stops growing, drawn in short tasks", async () => {
+  const names = Array.from({ length: 40 }, (_, i) => `A${i + 1}`);
+  const text = `${names.join(",")}\n\n${names.slice(1).map((n, i) => `${names[i]}->${n}`).join("\n")}`;
+  const page = await open(`${pathToFileURL(path.join(SITE, "index.html")).href}#input=${encodeURIComponent(text)}&lang=en`, { longTasks: true });
+  await page.setViewportSize({ width: 390, height: 800 });
+  await page.evaluate(() => { window.__longest = 0; window.__tasks = []; });
+  await page.click("#design-open");
+  await page.waitForSelector("#terv-fajlok:not([hidden])");
+  const [longest, tasks] = await page.evaluate(() => [window.__longest, JSON.stringify(window.__tasks)]);
+  const edges = await page.$$eval("#terv-tartalom .fa li", (lis) => lis.map((li) => {
+    const r = li.getBoundingClientRect();
+    return [r.left, r.right];
+  }));
+  // A1 is the key: each of the other 38 dependencies splits once.
+  assert.equal(edges.length, 2 * 38 + 1);
+  const lefts = edges.map((e) => e[0]);
+  assert.ok(Math.max(...lefts) - Math.min(...lefts) < 80, `indented by ${Math.max(...lefts) - Math.min(...lefts)} px`);
+  assert.ok(Math.max(...edges.map((e) => e[1])) <= 390, "the tree runs off the page");
+  assert.match(await page.textContent("#terv-tartalom .fa"), /^\s*1\.\{A1, /);
+  await page.screenshot({ path: path.join(SHOTS, `design-390-${BROWSER}.png`), fullPage: true });
+  await close(page);
+  assert.ok(longest <= 50, `the page's thread was held for ${longest} ms: ${tasks}`);
+});
