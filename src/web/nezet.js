@@ -188,7 +188,7 @@ function adatokRajzol(hova, m) {
 // warning of the kind "notation".
 function olvasatRajzol(m) {
   const t = T();
-  const olvasatok = (m.warnings || []).filter((w) => w.kind === "notation");
+  const olvasatok = (m.warnings || []).filter((w) => w.kind === "notation").sort((a, b) => a.line - b.line);
   const resz = $("olvasat");
   resz.hidden = olvasatok.length === 0;
   $("bemenet-doboz").classList.toggle("ketto", !resz.hidden);
@@ -198,7 +198,8 @@ function olvasatRajzol(m) {
   tabla.append(el("thead", {}, el("tr", {}, ...[t.olvasatSor, t.olvasatIrva, t.olvasatOlvasva].map((c) => el("th", { scope: "col" }, c)))));
   const sor = (w) => el("tr", {}, el("th", { scope: "row" }, String(w.line)),
     el("td", { title: String(w.written) }, rovid(String(w.written ?? ""), FEJHOSSZ)),
-    el("td", { title: String(w.read) }, rovid(String(w.read ?? ""), FEJHOSSZ)));
+    el("td", { title: String(w.read ?? "") }, w.as === "nothing" ? t.kihagyva : rovid(String(w.read ?? ""), FEJHOSSZ),
+      t.olvasatOkok[w.reason] ? el("span", { osztaly: "ok" }, ` (${t.olvasatOkok[w.reason]})`) : null));
   tabla.append(el("tbody", {}, ...elsok(olvasatok).map(sor)));
   const tobb = tobbiek(olvasatok);
   if (tobb) tabla.append(el("caption", {}, tobb.textContent));

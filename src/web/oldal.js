@@ -283,6 +283,11 @@ function magyaraz(lepes) {
     } else if (d.statusz === 4) {
       hianyzik.push(d.forma);
       if (d.forma === "json") vagas(T().nincsMemoria);
+    } else if (d.statusz === 2) {
+      // A line the explanation cannot read: its sentence says which and
+      // how to write it. The verdict above is lossless's own reading.
+      kimenetek[d.forma] = null;
+      vagas(T().nemOlvasott(new TextDecoder().decode(new Uint8Array(d.bajtok))), true);
     } else {
       kimenet(d.forma, new Uint8Array(d.bajtok), d.magyarazat, d.betuk);
     }
@@ -328,9 +333,11 @@ function reszekRejt() {
     $(id).hidden = true;
 }
 
-// The verdict stands alone, with a note on why.
-function vagas(miert) {
+// The verdict stands alone, with a note on why; `hibas`, a note of a fault
+// in the input.
+function vagas(miert, hibas = false) {
   $("cut").textContent = miert;
+  $("cut").className = hibas ? "elavult" : "";
   $("cut").hidden = false;
   reszekRejt();
 }
@@ -447,6 +454,8 @@ function letolt(forma) {
       vege(t.hiba + d.hiba, "done");
     } else if (d.forma === forma && d.statusz === 4) {
       vege(t.memoria(gomb.textContent), "done");
+    } else if (d.forma === forma && d.statusz === 2) {
+      vege(t.nemOlvasott(new TextDecoder().decode(new Uint8Array(d.bajtok))), "done");
     } else if (d.forma === forma && futott.szam === szam) {
       kimenetek[forma] = new Uint8Array(d.bajtok);
       vege(t.kesz, "done");

@@ -50,6 +50,8 @@ function tervKeszit() {
     if (w !== tervMunkas || futott.szam !== szam) return;
     if (d.hiba !== undefined) {
       vege(T().hiba + d.hiba);
+    } else if (d.forma === "design" && d.statusz === 2) {
+      vege(T().nemOlvasott(new TextDecoder().decode(new Uint8Array(d.bajtok))));
     } else if (d.forma === "design" && d.statusz !== 0) {
       vege(T().tervMemoria);
     } else if (d.forma === "design" && d.bajtok.byteLength > TERV_LATHATO) {

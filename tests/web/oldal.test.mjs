@@ -146,6 +146,9 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.deepEqual(await cells(page, "#final"), want.final);
       assert.equal(await page.isVisible("#counterexample"), true);
       // The join marks the tuple it holds and the instance lacks, as the text output stars it.
+      // A projection's or the join's tuples are numbered as tuples, not as r's rows.
+      const numbers = await page.$$eval("#ellenpelda table thead tr", (trs) => trs.map((tr) => tr.cells[0].textContent));
+      assert.deepEqual(numbers, ["row", ...want.counterexample.projections.map(() => "tuple"), "tuple"]);
       const missing = await page.$$eval("#counterexample tr.hianyzo td", (tds) => tds.map((td) => td.textContent));
       assert.deepEqual(missing, want.counterexample.missing.map((v) => `${v}*`));
       assert.match(await page.textContent("#counterexample"), /\(\* marks the tuple r lacks\)/);
@@ -306,6 +309,8 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       }, `${schemes}\n\n${deps}`);
       await page.click("#explain");
       assert.equal(await page.getAttribute("body", "data-run"), "running");
+      // The progress moves: the time, and what is being made.
+      await page.waitForFunction(() => /^Running… [1-9]\d* s: the (chase|explanation)/.test(document.getElementById("status").textContent));
       await page.click("#stop");
       assert.equal(await page.getAttribute("body", "data-run"), "stopped");
       assert.equal(await page.isDisabled("#stop"), true);
@@ -673,4 +678,22 @@ test("the BCNF split tree at 390 px: indentation that stops growing, drawn in sh
   await page.screenshot({ path: path.join(SHOTS, `design-390-${BROWSER}.png`), fullPage: true });
   await close(page);
   assert.ok(longest <= 50, `the page's thread was held for ${longest} ms: ${tasks}`);
+});
+
+// The classic test for two schemes ends as the text output ends it: where
+// the chase, which also used the dependencies left out, found otherwise,
+// it says so, in either language.
+test("the two-scheme test keeps the reason it differs from the chase", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
+  for (const [text, lang] of [["A,B\nB,C\n\nX->C", "en"], ["A,B\nB,C\n\nX->C", "hu"], ["A,B\nB,C\n\nB->C", "en"]]) {
+    if ((await page.inputValue("#lang")) !== lang) await run(page, () => page.selectOption("#lang", lang));
+    await run(page, () => page.evaluate((t) => {
+      document.getElementById("input").value = t;
+      document.getElementById("explain").click();
+    }, text));
+    const line = native(Buffer.from(text), "text", lang).toString("utf8").split("\n").find((l) => l.includes("R1 ∩ R2 ="));
+    const last = /[^.]*\.$/.exec(line.replace(/\s+$/, ""))[0].trim();
+    assert.ok((await page.textContent("#two-schemes")).endsWith(` ${last}`), `${lang} ${text}: ${last}`);
+  }
+  await close(page);
 });
