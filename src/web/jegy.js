@@ -84,9 +84,11 @@ function jegyRajzol(j) {
   g.hidden = false;
 }
 
+// The mark shown is of another exercise or answer than the page's now.
+const jegyElavult = () => elavultJelol($("grade"), $("grade-stale"), T().jegyElavult);
+
 function jegyIndul() {
   $("grade-button").addEventListener("click", jegyKer);
-  const regi = () => elavultJelol($("grade"), $("grade-stale"), T().jegyElavult);
-  $("answer").addEventListener("input", regi);
-  $("target").addEventListener("change", regi);
+  $("answer").addEventListener("input", jegyElavult);
+  $("target").addEventListener("change", jegyElavult);
 }

@@ -33,7 +33,10 @@ let rajzolva = Promise.resolve(); // the drawing under way
 let dobozolva = Promise.resolve(); // an opened file's way into the box
 let fajlKodolas = null; // an opened file not in UTF-8: {kodolas, vezerlo}, as szovegKent read it
 let peldaBol = false;  // the box holds an example as it was chosen
-let sajatBemenet = null; // the user's own input an example replaced, until it is brought back or edited
+// The user's own inputs that an example or an opened file replaced, the
+// last on top, each brought back by the note's button: nothing typed is
+// ever lost to a choice in a list.
+const sajatBemenetek = [];
 
 const motorUrl = URL.createObjectURL(new Blob([$("motor").textContent], { type: "text/javascript" }));
 
@@ -477,36 +480,44 @@ function ment(forma) {
   setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
-// An example replaces the box; the user's own input it replaces (typed,
-// opened or from a link) is kept, and a note offers it back until the box
-// is edited.
+// Keeps the box's input, when it is the user's own (typed, opened or from
+// a link, not an example as chosen), before `mivel` replaces it: {pelda}
+// an example's file or {fajl} a file's name.
+function sajatMent(mivel) {
+  const doboz = $("input");
+  if (peldaBol || (!betoltott && doboz.value === "")) return;
+  sajatBemenetek.push({ szoveg: doboz.value, betoltott, nev, csakOlvas: doboz.readOnly, fajlKodolas,
+    jegyzet: $("input-note").hidden ? null : $("input-note-text").textContent, mivel });
+}
+
 function peldaValaszt() {
   const fajl = $("example").value;
   if (!fajl) return;
-  const doboz = $("input");
-  if (!peldaBol && (betoltott || doboz.value !== "")) {
-    sajatBemenet = { szoveg: doboz.value, betoltott, nev, csakOlvas: doboz.readOnly, fajlKodolas,
-      jegyzet: $("input-note").hidden ? null : $("input-note-text").textContent };
-  }
+  sajatMent({ pelda: fajl });
   bemenetBe(null, fajl.replace(/\.txt$/, ""), PELDAK[fajl]);
   $("example").value = fajl;
   peldaBol = true;
+  jegyElavult();
   peldaJegyzet();
   linkFrissit();
 }
 
 function peldaJegyzet() {
-  $("example-note").hidden = !sajatBemenet;
-  const o = $("example").selectedOptions[0];
-  if (sajatBemenet) $("example-note-text").textContent = T().peldaCsere(o && o.value ? o.textContent : "");
+  const s = sajatBemenetek[sajatBemenetek.length - 1];
+  $("example-note").hidden = !s;
+  if (!s) return;
+  const t = T();
+  const p = s.mivel.pelda;
+  $("example-note-text").textContent = p ? t.peldaCsere(t.peldak[p.replace(/\.txt$/, "")] || p.replace(/\.txt$/, ""))
+    : t.fajlCsere(s.mivel.fajl);
 }
 
-// The user's own input back in the box, and run again.
+// The user's last input put aside back in the box, and run again.
 function sajatVissza() {
-  const s = sajatBemenet;
+  const s = sajatBemenetek.pop();
   if (!s) return;
-  sajatBemenet = null;
   peldaBol = false;
+  jegyElavult();
   const doboz = $("input");
   $("example").value = "";
   nev = s.nev;
@@ -522,10 +533,12 @@ function sajatVissza() {
   magyaraz();
 }
 
-// The run starts while the box is filled, once the file is read as text.
+// The run starts while the box is filled, once the file is read as text;
+// `egybajtos`, given when the same file is read again in another code page.
 function fajlBetolt(fajl, fajlnev, egybajtos) {
+  if (!egybajtos) sajatMent({ fajl: fajl.name || fajlnev });
   peldaBol = false;
-  sajatBemenet = null;
+  jegyElavult();
   peldaJegyzet();
   dobozolva = bemenetBe(fajl, fajlnev, undefined, egybajtos);
   const sajat = betoltott;
@@ -569,8 +582,6 @@ async function indul() {
     if (valaszto.value) nev = "input";
     valaszto.value = "";
     peldaBol = false;
-    sajatBemenet = null;
-    peldaJegyzet();
     // The text is the box's now, as UTF-8; the file it came from is not
     // read again.
     betoltott = null;

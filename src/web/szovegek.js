@@ -110,6 +110,7 @@ const SZOVEGEK = {
       (vezerlo ? " It holds control characters: it may not be a text file." : "") +
       " For the command-line tools, save it as UTF-8.",
     peldaCsere: (nev) => `The example “${nev}” replaced your input.`,
+    fajlCsere: (nev) => `The file “${nev}” replaced your input.`,
     peldaVissza: "Bring back my input",
     nemOlvasott: (miert) => `The explanation cannot read the input: ${miert}`,
     kihagyva: "nothing (skipped)",
@@ -261,6 +262,7 @@ const SZOVEGEK = {
       (vezerlo ? " Vezérlőkaraktereket is tartalmaz: lehet, hogy nem szövegfájl." : "") +
       " A parancssori eszközökhöz mentsd el UTF-8 kódolással.",
     peldaCsere: (nev) => `${nevelo(nev) ? nagy(nevelo(nev)) : "A(z)"} „${nev}” példa felülírta a saját bemenetedet.`,
+    fajlCsere: (nev) => `${nevelo(nev) ? nagy(nevelo(nev)) : "A(z)"} „${nev}” fájl felülírta a saját bemenetedet.`,
     peldaVissza: "A saját bemenetem vissza",
     nemOlvasott: (miert) => `A magyarázat nem tudja beolvasni a bemenetet: ${miert}`,
     kihagyva: "semmi (kimarad)",

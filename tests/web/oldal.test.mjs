@@ -615,6 +615,13 @@ test("a verdict, a design and a mark out of date say so, and an example never ta
   await page.waitForFunction(() => /^A megoldás pontszáma/.test(document.getElementById("grade-score").textContent));
   assert.match(await page.textContent("#grade-criteria"), /Veszteségmentes: igen/);
   await run(page, () => page.selectOption("#lang", "en"));
+  // An answer that cannot be marked has its error alone: no score, no criteria.
+  await page.fill("#answer", "");
+  await page.click("#grade-button");
+  await page.waitForSelector("#grade:not([hidden])");
+  assert.equal(await page.isVisible("#grade-score"), false);
+  assert.equal(await page.isVisible("#grade-criteria"), false);
+  assert.match(await page.textContent("#grade-feedback"), /^The answer could not be marked: /);
 
   // The arrow keys on the focused list choose an example at once; the
   // typed input comes back by the note's button.
