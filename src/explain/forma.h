@@ -143,8 +143,12 @@ struct tipJavaslat {
 struct tipTerv {
   tipFedes fedes;
   tipSzintezis szintezis;
+  std::vector<tipKanonikus> kanonikus;  // the canonical cover
   tipBontas bontas;
-  tipJavaslat harmadik, bcnf;  // the synthesis and the decomposition, proven
+  tipBontas masik;     // the splits by the other textbook rule, X ∪ {A} and S - {A}
+  tipMegorzo megorzo;  // the BCNF decomposition proposed, and whether one keeps every dependency
+  tipSemaMinoseg relacio;  // the relation's own normal form
+  tipJavaslat harmadik, bcnf;  // the synthesis and the BCNF decomposition proposed, proven
 };
 
 // The designs of the relation of every attribute the schemes name, and
