@@ -13,18 +13,21 @@
 #include "engine/lossless.h"
 #include "explain/forma.h"
 #include "szavak/konzol.h"
+#include "szavak/parancs.h"
 
 namespace {
 
 int Rossz(const std::string& miert) {
-  std::cerr << "lossless-explain: " << miert << "\n" << Szo(tipSzo::kHasznalat);
+  std::cerr << Rosszul("lossless-explain", miert);
   return 1;
 }
 
 // Everything written out, or the reason it was not, with status 3: a full
 // disk or a closed pipe must not pass for an explanation.
 int Kiirva() {
-  errno = 0;
+  // A write that failed already, as a long help does past the buffer, left
+  // its reason in errno.
+  if (std::cout) errno = 0;
   std::cout.flush();
   if (std::cout) return 0;
   const std::string miert = errno != 0 ? std::strerror(errno) : "";
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
   std::string nyelvnev = NyelvArg(argc, argv);
   std::string forma = "text", meddig;
   tipBeallitas b;
+  bool kapcsolok = true;  // until a -- ends the options
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     bool hianyzik = false;
@@ -59,11 +63,16 @@ int main(int argc, char** argv) {
       hova = a.substr(elo.size());
       return true;
     };
-    if (a == "--help" || a == "-h") {
-      std::cout << Szo(tipSzo::kHasznalat);
+    if (!kapcsolok || a.empty() || a[0] != '-') {
+      if (bemenet != nullptr) return Rossz(Szo(tipSzo::kTobbBemenet, {a}));
+      bemenet = argv[i];
+    } else if (a == "--") {
+      kapcsolok = false;
+    } else if (a == "--help" || a == "-h") {
+      std::cout << Sugo(tipSzo::kHasznalat);
       return Kiirva();
     } else if (a == "--version") {
-      std::cout << "lossless-explain " LOSSLESS_VERSION "\n";
+      std::cout << Valtozat("lossless-explain");
       return Kiirva();
     } else if (ertek("--format", forma) || ertek("--lang", nyelvnev) || ertek("--until", meddig)) {
       if (hianyzik) return Rossz(Szo(tipSzo::kHianyzoErtek, {a}));
@@ -73,9 +82,6 @@ int main(int argc, char** argv) {
       b.rovid = true;
     } else if (a == "--design") {
       b.terv = true;
-    } else if (a.empty() || a[0] != '-') {
-      if (bemenet != nullptr) return Rossz(Szo(tipSzo::kTobbBemenet, {a}));
-      bemenet = argv[i];
     } else {
       return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {a}));
     }
