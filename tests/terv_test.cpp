@@ -150,6 +150,34 @@ TEST(Design, FindsAViolationThatOnlyTheSearchShows) {
   EXPECT_TRUE(b.teljes);
 }
 
+// A dependency that stands twice: the copy given as it stands stays, and
+// the other is its duplicate, not a redundant dependency.
+TEST(Design, KeepsTheGivenCopyOfATwiceGivenDependency) {
+  struct tipEset {
+    Feladat p;
+    int32_t kidobott, marad;      // the duplicate's line and the kept one's
+    std::vector<int32_t> fedes;  // the lines of the cover
+  };
+  const tipEset esetek[] = {
+      {{3, {0x7}, {{0x1, 0x2}, {0x5, 0x2}, {0x2, 0x4}}}, 2, 1, {1, 3}},  // A->B; A,C->B narrowed to A->B
+      {{3, {0x7}, {{0x5, 0x2}, {0x1, 0x2}, {0x2, 0x4}}}, 1, 2, {2, 3}},  // the narrowed copy first
+      {{3, {0x7}, {{0x1, 0x2}, {0x2, 0x4}, {0x1, 0x2}}}, 3, 1, {1, 2}},  // given twice as it stands
+  };
+  for (const tipEset& e : esetek) {
+    SCOPED_TRACE(Leiras(e.p));
+    const tipMinosegBe be = Be(e.p);
+    const tipFedes c = Fedes(be.n, be.fuggosegek);
+    Fedest(e.p, c);
+    const auto d = std::find_if(c.lepesek.begin(), c.lepesek.end(),
+                                [](const tipFedoLepes& l) { return l.fajta == tipFedoLepes::kDuplikat; });
+    ASSERT_NE(d, c.lepesek.end());
+    EXPECT_EQ(d->forras, e.kidobott);
+    EXPECT_EQ(d->masa, e.marad);
+    EXPECT_EQ(c.forras, e.fedes);
+    for (const tipFedoLepes& l : c.lepesek) EXPECT_NE(l.fajta, tipFedoLepes::kRedundans);
+  }
+}
+
 // Past its budget a design stays right, and says what it did not finish.
 TEST(Design, PastItsBudgetSaysWhatItDidNotFinish) {
   const int64_t regi = terv_keret;

@@ -93,6 +93,8 @@ struct tipMinoseg {
 extern int64_t minoseg_keret;
 
 tipMinoseg Minoseg(const tipMinosegBe& be);
+// The normal form of one scheme alone, as Minoseg finds it.
+tipSemaMinoseg SemaMinoseg(int32_t n, const std::vector<tipFuggo>& f, const tipOszlopok& sema);
 
 // A set of columns 1..n, one bit each.
 struct tipHalmaz {
@@ -128,6 +130,10 @@ class tipLezaro {
   void Kapcsol(int32_t i, bool be) { ki_[static_cast<size_t>(i)] = !be; }
   // Column c leaves the left side of dependency i.
   void BalbolVesz(int32_t i, int32_t c);
+  // The dependencies as they stand, by their place in the list given.
+  size_t db() const { return bal_.size(); }
+  const tipOszlopok& Bal(size_t i) const { return bal_[i]; }
+  const tipOszlopok& Jobb(size_t i) const { return jobb_[i]; }
 
  private:
   int32_t n_;

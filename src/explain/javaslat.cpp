@@ -68,10 +68,12 @@ tipTerv Tervez(const tipMinosegFeladat& f) {
     return t;
   }
   t.harmadik = Bizonyit(f, t.szintezis.semak, t.fedes);
-  tipMinosegBe egesz = f.be;
-  egesz.semak.assign(1, tipOszlopok{});
-  for (int32_t c = 1; c <= n; ++c) egesz.semak[0].push_back(c);
-  t.relacio = Minoseg(egesz).semak[0];
+  // Whether the relation is in 3NF matters only when it is not in BCNF.
+  if (t.megorzo.honnan != tipMegorzo::kRelacio) {
+    tipOszlopok minden;
+    for (int32_t c = 1; c <= n; ++c) minden.push_back(c);
+    t.relacio = SemaMinoseg(n, f.be.fuggosegek, minden);
+  }
   t.bcnf = Bizonyit(f, t.megorzo.semak, t.fedes);
   return t;
 }

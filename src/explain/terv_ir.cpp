@@ -129,7 +129,7 @@ class tipTervMondo {
     const tipMegorzo& m = t_.megorzo;
     iro_.Cim(S(tipSzo::kBcnfCim));
     // The rule's letters, none of them a name of the relation's.
-    const std::string xb = Betu({"X", "Y", "W", "V", "U"}), ab = Betu({"A", "B", "C", "Z", "K", "M", "N"}),
+    const std::string xb = Betu({"X", "Y", "W", "V", "U"}), ab = Betu({"A", "B", "C", "D", "E", "G", "H", "J"}),
                       sb = Betu({"S", "T", "Q", "P"});
     const std::string metszet = xb + iro_.LezartJel() + iro_.Kozte(iro_.Metszet()) + sb;
     iro_.Bekezdes(S(tipSzo::kBcnfMagyaraz, {iro_.Nyil(), metszet, xb, ab, sb}));
@@ -193,16 +193,7 @@ class tipTervMondo {
            H(semak[i]);
     return s;
   }
-  // The first of `jeloltek` that names no attribute, or the last primed.
-  std::string Betu(std::initializer_list<const char*> jeloltek) {
-    std::string b;
-    for (const char* j : jeloltek) {
-      b = j;
-      if (std::find(f_.nevek.begin(), f_.nevek.end(), b) == f_.nevek.end()) return b;
-    }
-    while (std::find(f_.nevek.begin(), f_.nevek.end(), b) != f_.nevek.end()) b += "'";
-    return b;
-  }
+  std::string Betu(std::initializer_list<const char*> jeloltek) { return ::Betu(f_.nevek, jeloltek); }
   // Whether a decomposition preserves every dependency, or the ones it loses.
   void Elveszett(const std::vector<int32_t>& l, tipSzo mind, tipSzo egy, tipSzo tobb) {
     if (l.empty()) {

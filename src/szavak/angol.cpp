@@ -222,7 +222,7 @@ const char* Angol(tipSzo szo) {
     case S::kSertesNyitott:
       return "the search for a violation stopped after {1} closures without finding one.";
     case S::kBCNF:
-      return "every dependency X {1} A of the projection with A not in X has a superkey X.";
+      return "every dependency {2} {1} {3} of the projection with {3} not in {2} has a superkey {2}.";
     case S::kKulcsai: return "Keys of the relation";
     case S::kRelacioKulcsai: return "The candidate keys of the relation of all {1} attributes: {2}.";
     case S::kLezartak: return "The closure of each scheme:";

@@ -129,7 +129,7 @@ const char* Magyar(tipSzo szo) {
       return "{1} sor vagy oszlop fölött a tábla nem jelenik meg minden függőség után; a "
              "lépések minden változást megneveznek.";
     case S::kMenet: return "{1}. menet";
-    case S::kEgyezik: return "{1}. függőség, {2}: {3} megegyezik a bal oldalán.";
+    case S::kEgyezik: return "{1}. függőség, {2}: {3} megegyezik a függőség bal oldalán.";
     case S::kCsere1: return "{1}. oszlop ({2}): {3} helyére {4} kerül itt: {5}.";
     case S::kCsereT: return "{1}. oszlop ({2}): {3} helyére {4} kerül itt: {5}.";
     case S::kSorszam: return "{1}.";
@@ -155,8 +155,9 @@ const char* Magyar(tipSzo szo) {
       return "A(z) {1}. sor, a(z) {2} séma sora, a(z) {3}. menetben a(z) {4}. függőségtől "
              "lett teljesen megkülönböztetett.";
     case S::kVesztesegmentes:
-      return "A felbontás tehát veszteségmentes: minden relációra, amely teljesíti a "
-             "függőségeket, a sémákra vett vetületeinek összekapcsolása maga a reláció.";
+      return "A felbontás tehát veszteségmentes (más néven hűséges): minden "
+             "relációra, amely teljesíti a függőségeket, a sémákra vett vetületeinek "
+             "összekapcsolása maga a reláció.";
     case S::kNincsSema: return "Nincs séma, így nincs mit összekapcsolni.";
     case S::kEllenpelda: return "Ellenpélda";
     case S::kRelacio:
@@ -180,8 +181,8 @@ const char* Magyar(tipSzo szo) {
              "információt veszít.";
     case S::kTipp:
       return "Veszteségmentessé teszi a(z) {1} séma hozzávétele: vele a teszt talál teljesen "
-             "megkülönböztetett sort. Az összes attribútumból indulva, oszlopról oszlopra "
-             "elhagyva azokat, amelyek ehhez nem kellenek, adódott.";
+             "megkülönböztetett sort. Ez a séma úgy adódott, hogy az összes attribútumból "
+             "indulva oszlopról oszlopra elhagytuk azokat, amelyek ehhez nem kellenek.";
     case S::kSorFej: return "sor";
     case S::kUresNev: return "(üres)";
     case S::kMegorzes: return "Függőségmegőrzés";
@@ -198,7 +199,8 @@ const char* Magyar(tipSzo szo) {
       return "Egy X{1}Y függőség megmarad, ha következik a sémákra vetített függőségekből. A "
              "teszt nem sorolja fel a vetületeket: Z kezdetben X, majd sémáról sémára haladva "
              "minden R sémánál hozzávesszük {2} elemeit, körről körre, amíg Z tartalmazza Y-t "
-             "(a függőség megmarad), vagy már nem bővül (elveszett).";
+             "(a függőség megmarad), vagy már nem bővül (elveszett). Ha minden függőség "
+             "megmarad, a felbontás függőségőrző.";
     case S::kMegorzesFugg: return "{1}. függőség, {2}: Z = {3}.";
     case S::kNoves: return "{1}. sor ({2}): Z{3}R = {4}, {5} = {6}, új elemek: {7}.";
     case S::kMarMegvan: return "Z már kezdetben tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
@@ -234,7 +236,8 @@ const char* Magyar(tipSzo szo) {
     case S::kSertesNyitott:
       return "a sértő függőség keresése {1} lezárt után eredmény nélkül megállt.";
     case S::kBCNF:
-      return "a vetület minden olyan X {1} A függőségében, ahol A nincs X-ben, X szuperkulcs.";
+      return "a vetület minden olyan {2} {1} {3} függőségében, ahol a(z) {3} attribútum nem eleme "
+             "a(z) {2} halmaznak, a(z) {2} szuperkulcs.";
     case S::kKulcsai: return "A reláció kulcsai";
     case S::kRelacioKulcsai: return "Az összes ({1}) attribútumból álló reláció kulcsai: {2}.";
     case S::kLezartak: return "Az egyes sémák lezártja:";
@@ -404,7 +407,7 @@ const char* Magyar(tipSzo szo) {
              "Pontozza a VÁLASZ fájlokat: mindegyik egy hallgató felbontása a FELADAT\n"
              "relációjára (a FELADAT olyan bemeneti fájl, amilyet a lossless olvas), soronként\n"
              "egy séma. A szempontok: a megnevezett attribútumok, a veszteségmentes\n"
-             "összekapcsolás, a függőségőrzés és minden séma normálformája a célhoz mérve\n"
+             "összekapcsolás, a függőségmegőrzés és minden séma normálformája a célhoz mérve\n"
              "(ha nincs megadva, 3NF).\n"
              "  --target C          a normálforma, amelyet minden sémának el kell érnie:\n"
              "                      3nf vagy bcnf\n"
@@ -450,16 +453,16 @@ const char* Magyar(tipSzo szo) {
     case S::kJNemFelbontas:
       return "Ez nem a reláció felbontása, ezért a többi szempontnak sem felel meg.";
     case S::kJVesztesegmentes:
-      return "Veszteségmentes: a tabló-módszer egy sort teljesen megkülönböztetetté tesz.";
+      return "Veszteségmentes: a chase egy sort teljesen megkülönböztetetté tesz.";
     case S::kJVeszteseges:
-      return "Nem veszteségmentes: egyik sor sem lesz teljesen megkülönböztetett. A végső tabló "
+      return "Nem veszteségmentes: egyik sor sem lesz teljesen megkülönböztetett. A végső tábla "
              "relációként minden függőséget teljesít, vetületeinek összekapcsolása mégis "
-             "tartalmazza a csupa megkülönböztetett szimbólumból álló sort, amely belőle "
+             "tartalmazza a csupa megkülönböztetett jelből álló sort, amely belőle "
              "hiányzik: {1}.";
     case S::kJMegoriz:
       return "Minden függőség megőrződik.";
     case S::kJElveszett:
-      return "Nem őrződnek meg a feladat {1}. sorában álló függőségek.";
+      return "Nem őrződnek meg a feladat {1} sorában álló függőségek.";
     case S::kJFormaJo:
       return "Minden séma legalább {1}-ben van.";
     case S::kJForma:
@@ -513,7 +516,7 @@ const char* Magyar(tipSzo szo) {
     case S::kJHibaMondat:
       return "A válasz nem pontozható: {1}.";
     case S::kJElveszett1:
-      return "Nem őrződik meg a feladat {1}. sorában álló függőség.";
+      return "Nem őrződik meg a feladat {1} sorában álló függőség.";
     case S::kJCim:
       return "Pontozás";
   }

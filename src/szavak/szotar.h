@@ -292,6 +292,9 @@ std::string Kitolt(const std::string& minta, std::initializer_list<std::string> 
   return ki + vedo(szoveg);
 }
 
+// Whether name a comes before b in the Hungarian alphabet.
+bool MagyarElobb(const std::string& a, const std::string& b);
+
 // The text in the current language, {1}, {2}, ... filled in.
 std::string Szo(tipSzo szo, std::initializer_list<std::string> mivel = {});
 
