@@ -142,7 +142,7 @@ class tipTervMondo {
       const tipBontas& o = t_.masik;
       const bool ugyanaz = o.semak == b.semak;
       iro_.Bekezdes(S(ugyanaz ? tipSzo::kBcnfMasikUgyanaz : tipSzo::kBcnfMasik,
-                      {Semak(o.semak), metszet, xb, ab, sb, iro_.Nyil(), iro_.Minusz()}));
+                      {Semak(o.semak), metszet, xb, ab, sb, iro_.Nyil(), iro_.Kozte(iro_.Minusz())}));
       if (!ugyanaz)
         Elveszett(o.elveszett, tipSzo::kBcnfMasikMegoriz, tipSzo::kBcnfMasikElveszett1,
                   tipSzo::kBcnfMasikElveszettT);

@@ -348,11 +348,11 @@ const char* Angol(tipSzo szo) {
     case S::kSzintCsoport1: return "{1}: the left side {2}, by {3}.";
     case S::kBcnfMasik:
       return "This is the rule that splits into {2} and the rest. The other textbook rule splits "
-             "{5} by {3} {6} {4} into {3}{4} and {5} {7} {4}, one attribute of the right side at a "
+             "{5} by {3} {6} {4} into {3}{4} and {5}{7}{4}, one attribute of the right side at a "
              "time; with the same choice of violation it gives {1}.";
     case S::kBcnfMasikUgyanaz:
       return "This is the rule that splits into {2} and the rest. The other textbook rule splits "
-             "{5} by {3} {6} {4} into {3}{4} and {5} {7} {4}, one attribute of the right side at a "
+             "{5} by {3} {6} {4} into {3}{4} and {5}{7}{4}, one attribute of the right side at a "
              "time; with the same choice of violation it gives the same decomposition here.";
     case S::kBcnfMasikMegoriz: return "That one preserves every dependency.";
     case S::kBcnfMasikElveszett1: return "That one does not preserve the input's dependency {1}.";

@@ -367,11 +367,11 @@ const char* Magyar(tipSzo szo) {
     case S::kSzintCsoport1: return "{1}: a(z) {2} bal oldalú függőségből: {3}.";
     case S::kBcnfMasik:
       return "Ez a szabály {2} és a maradék szerint bont. A tankönyvek másik szabálya a(z) {5} "
-             "sémát a(z) {3} {6} {4} függőség szerint {3}{4} és {5} {7} {4} sémára bontja, a jobb "
+             "sémát a(z) {3} {6} {4} függőség szerint {3}{4} és {5}{7}{4} sémára bontja, a jobb "
              "oldal egy-egy attribútumával; ugyanazzal a választási szabállyal ezt adja: {1}.";
     case S::kBcnfMasikUgyanaz:
       return "Ez a szabály {2} és a maradék szerint bont. A tankönyvek másik szabálya a(z) {5} "
-             "sémát a(z) {3} {6} {4} függőség szerint {3}{4} és {5} {7} {4} sémára bontja, a jobb "
+             "sémát a(z) {3} {6} {4} függőség szerint {3}{4} és {5}{7}{4} sémára bontja, a jobb "
              "oldal egy-egy attribútumával; ugyanazzal a választási szabállyal itt "
              "ugyanezt a felbontást adja.";
     case S::kBcnfMasikMegoriz: return "Ez utóbbi minden függőséget megőriz.";
