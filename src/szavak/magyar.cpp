@@ -129,7 +129,7 @@ const char* Magyar(tipSzo szo) {
       return "{1} sor vagy oszlop fölött a tábla nem jelenik meg minden függőség után; a "
              "lépések minden változást megneveznek.";
     case S::kMenet: return "{1}. menet";
-    case S::kEgyezik: return "{1}. függőség, {2}: {3} megegyezik a függőség bal oldalán.";
+    case S::kEgyezik: return "{1}. függőség, {2}: a(z) {3} megegyezik a függőség bal oldalán.";
     case S::kCsere1: return "{1}. oszlop ({2}): {3} helyére {4} kerül itt: {5}.";
     case S::kCsereT: return "{1}. oszlop ({2}): {3} helyére {4} kerül itt: {5}.";
     case S::kSorszam: return "{1}.";
