@@ -228,6 +228,19 @@ enum class tipSzo {
   kJKevesFeladat,
   kJHibaMondat,
   kJElveszett1,
+  // lossless-grade: answers named by their paths, the platforms' sheets.
+  kJHibaAzonos,
+  kJVisszaHiba,
+  kJFejHiba,
+  kJLapNemCsv,
+  kJLapUres,
+  kJLapOszlop,
+  kJLapMax,
+  kJLapLehet,
+  kJArva,
+  kJNemPontozott,
+  kJKetLap,
+  kJOszlopKell,
 };
 
 // The language every text comes in; English unless set.
