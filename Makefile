@@ -42,12 +42,10 @@ test-sanitize:
 	ctest --test-dir $(BUILD)-sanitize --output-on-failure; s=$$?; tests/skips $(BUILD)-sanitize; exit $$s
 
 # Each libFuzzer target for FUZZ_SECONDS, seeded with the examples and the
-# test inputs (fuzz/run): lossless, lossless-explain, lossless-grade. The
-# grader's target is built but runs only when asked for
-# (FUZZ_TARGETS='lossless explain grade') until an answer can no longer
-# stop the marking with an exception, which it finds within a minute.
+# test inputs (fuzz/run): lossless, lossless-explain, lossless-grade;
+# FUZZ_TARGETS picks some of them.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= lossless explain
+FUZZ_TARGETS ?= lossless explain grade
 fuzz:
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
 	  -DLOSSLESS_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
