@@ -138,7 +138,7 @@ TEST(Hasznalat, BadUsageAndUnreadableInput) {
   struct {
     std::string argumentumok;
     int statusz;
-    bool hasznalat;  // the usage on standard error
+    bool hasznalat;  // a usage error: one line, then the pointer to --help
   } esetek[] = {
       {"", 1, true},
       {pelda + " --colour", 1, true},
@@ -154,7 +154,12 @@ TEST(Hasznalat, BadUsageAndUnreadableInput) {
     const Futas f = Indit(e.argumentumok);
     EXPECT_EQ(f.statusz, e.statusz);
     EXPECT_EQ(f.ki, "");
-    EXPECT_EQ(f.hiba.find("Usage: lossless-explain") != std::string::npos, e.hasznalat);
+    const std::string probald = "\nTry 'lossless-explain --help' for more information.\n";
+    EXPECT_EQ(f.hiba.find(probald) != std::string::npos &&
+                  f.hiba.find(probald) + probald.size() == f.hiba.size() &&
+                  f.hiba.find('\n') == f.hiba.find(probald),
+              e.hasznalat)
+        << f.hiba;
     EXPECT_EQ(f.hiba.rfind("lossless-explain: ", 0), 0u);
   }
   const Futas f = Indit("--help");
@@ -176,7 +181,7 @@ TEST(Hasznalat, AMissingValueIsNamed) {
 TEST(Hasznalat, VersionAsLosslessHasIt) {
   const Futas f = Indit("--version");
   EXPECT_EQ(f.statusz, 0);
-  EXPECT_EQ(f.ki, "lossless-explain " LOSSLESS_VERSION "\n");
+  EXPECT_EQ(f.ki.rfind("lossless-explain " LOSSLESS_VERSION "\nCopyright (C) ", 0), 0u) << f.ki;
   EXPECT_EQ(f.hiba, "");
 }
 

@@ -148,6 +148,33 @@ TEST(Quality, SaysWhatItDidNotFinishOnSixtyAttributes) {
   }
 }
 
+// Twelve pairs A_i <-> B_i, the A first: 2^12 keys, more than the search lists, and every
+// attribute in one of them. The scheme is in 3NF, decided, and B_1 -> A_1
+// breaks BCNF.
+TEST(Quality, EveryAttributePrimeIsThirdNormalFormPastTheKeySearch) {
+  tipMinosegBe be;
+  be.n = 24;
+  be.semak.emplace_back();
+  for (int32_t c = 1; c <= 24; ++c) be.semak[0].push_back(c);
+  for (int32_t c = 1; c <= 12; ++c) {
+    be.fuggosegek.push_back({2 * c - 1, {c}, {c + 12}});
+    be.fuggosegek.push_back({2 * c, {c + 12}, {c}});
+  }
+  const tipMinoseg q = Minoseg(be);
+  ASSERT_EQ(q.semak.size(), 1u);
+  const tipSemaMinoseg& s = q.semak[0];
+  EXPECT_FALSE(s.kulcsok_teljes);
+  EXPECT_TRUE(s.eldontott);
+  EXPECT_EQ(s.forma, tipForma::k3NF);
+  EXPECT_EQ(s.miert, tipMiert::kElsodleges);
+  EXPECT_EQ(s.sertett, tipForma::kBCNF);
+  tipLezaro l(24, be.fuggosegek);
+  const tipHalmaz x(24, s.bal);
+  EXPECT_TRUE(l.Lezar(x).van(s.jobb));
+  EXPECT_FALSE(x.van(s.jobb));
+  EXPECT_LT(l.Lezar(x).lista().size(), 24u);
+}
+
 // One scheme of 120 attributes under 80 dependencies drawn at random, each
 // with one to three attributes on the left and one or two on the right.
 tipMinosegBe Szeles(unsigned mag) {

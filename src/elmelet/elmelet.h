@@ -244,4 +244,52 @@ tipBontas Bontas(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fede
 // The preservation test of f on `semak`, step by step.
 tipMegorzes Megoriz(tipLezaro& l, const std::vector<tipHalmaz>& semak, const tipFuggo& f);
 
+// Multivalued dependencies and fourth normal form. X ->> Y on columns, beside
+// the functional dependencies; what follows from both kinds is worked out
+// from the dependency basis, never by listing dependencies.
+struct tipTobbes {
+  int32_t index;  // its number among the dependency lines, from 1
+  tipOszlopok bal, jobb;
+};
+
+// The dependency basis of x under `f` and `t`: the blocks R - x falls into,
+// R being columns 1..n. X ->> Y follows exactly when Y - X is a union of
+// blocks. Blocks ordered by their first column.
+std::vector<tipHalmaz> Bazis(int32_t n, const std::vector<tipFuggo>& f, const std::vector<tipTobbes>& t,
+                             const tipHalmaz& x);
+// X ->> Y follows from both kinds.
+bool TobbKovet(int32_t n, const std::vector<tipFuggo>& f, const std::vector<tipTobbes>& t,
+               const tipHalmaz& x, const tipHalmaz& y);
+// X+ under both kinds: A is in it when A is in X, or A is a block of its own
+// in the basis and some functional dependency has A on its right side and
+// not on its left.
+tipHalmaz TLezar(int32_t n, const std::vector<tipFuggo>& f, const std::vector<tipTobbes>& t,
+                 const tipHalmaz& x);
+
+// The 4NF test of one scheme S: a multivalued X ->> Y that holds on S (X and
+// Y within S, Y - X the part in S of a union of blocks of X's basis), is not
+// trivial there (Y not empty, X ∪ Y not S) and whose X is no superkey of S.
+struct tipNegyedik {
+  bool eldontott = true;  // the search finished, or found a violation
+  bool negyedik = true;   // in 4NF
+  tipOszlopok bal, jobb;  // a violation X ->> Y, X and Y disjoint, X as small as any
+};
+
+// The bases one test of a scheme may compute before it stops undecided.
+extern int64_t negyedik_keret;
+
+tipNegyedik Negyedik(int32_t n, const std::vector<tipFuggo>& f, const std::vector<tipTobbes>& t,
+                     const tipOszlopok& sema);
+
+// The 4NF decomposition: a scheme that breaks 4NF by X ->> Y becomes X ∪ Y
+// and S - Y, until every scheme is in 4NF; each split is lossless, since X
+// ->> Y holds on S.
+struct tipNegyBontas {
+  std::vector<tipHasitas> hasitasok;  // in the order made, depth first
+  std::vector<tipOszlopok> semak;     // the schemes in 4NF, left to right
+  bool teljes = true;                 // every scheme's test finished
+};
+
+tipNegyBontas NegyBontas(int32_t n, const std::vector<tipFuggo>& f, const std::vector<tipTobbes>& t);
+
 #endif  // LOSSLESS_ELMELET_ELMELET_H_

@@ -30,6 +30,16 @@ class tipSemaVizsgalo {
     Rendez(s_.kulcsok);
     keret_ = minoseg_keret;
     if (!s_.kulcsok_teljes) {
+      Elsodlegesek(elsodleges);
+      if (r_.resze(elsodleges)) {
+        // Every attribute is prime, so nothing breaks 3NF: only BCNF is open.
+        s_.forma = tipForma::k3NF;
+        if (Sert(r_, tipForma::kBCNF, tipMiert::kElsodleges)) return;
+        const int bcnf = elfogyott_ ? Paros(tipMiert::kElsodleges) : 0;
+        if (bcnf == 0) s_.forma = tipForma::kBCNF;
+        if (bcnf == -1) Felbehagy();
+        return;
+      }
       // Without every key no attribute is known not to be prime, and only
       // BCNF can be settled.
       s_.eldontott = false;
@@ -81,6 +91,34 @@ class tipSemaVizsgalo {
     const int bcnf = ParosBCNF(l_, r_, keret, x, a);
     if (bcnf == 1) Ad(x, a, tipForma::kBCNF, miert);
     return bcnf;
+  }
+
+  // Adds to `elsodleges` the keys that hold its other attributes, each found
+  // by dropping from the scheme, one by one, what a superkey can do without,
+  // those the attribute determines first: where the attribute cannot be
+  // dropped at the end, what is left is a key. A search of polynomial cost,
+  // which may miss a key.
+  void Elsodlegesek(tipHalmaz& elsodleges) {
+    int64_t keret = minoseg_keret;
+    for (int32_t a : r_.lista()) {
+      if (elsodleges.van(a)) continue;
+      tipHalmaz egy(l_.n());
+      egy.tesz(a);
+      const tipHalmaz elore = l_.Lezar(egy) & r_;
+      tipOszlopok sorrend = (elore - egy).lista();
+      for (int32_t c : (r_ - elore).lista()) sorrend.push_back(c);
+      tipHalmaz k = r_;
+      for (int32_t c : sorrend) {
+        if (--keret < 0) return;
+        k.vesz(c);
+        if (!r_.resze(l_.Lezar(k))) k.tesz(c);
+      }
+      if (--keret < 0) return;
+      k.vesz(a);
+      if (r_.resze(l_.Lezar(k))) continue;
+      k.tesz(a);
+      elsodleges |= k;
+    }
   }
 
   // A part of a key that determines an attribute that is not prime.

@@ -8,10 +8,14 @@ const char* Angol(tipSzo szo) {
       return "Usage: lossless-explain INPUT [--format text|markdown|latex|json] [--lang en|hu]\n"
              "                        [--pairwise] [--brief] [--until witness] [--design]\n"
              "                        [--exact]\n"
-             "       lossless-explain --help | --version\n"
+             "       lossless-explain -h | --help | --version\n"
              "Shows the lossless-join test of INPUT step by step: the tableau, the symbols\n"
              "the dependencies replace, the verdict, and the row that proves a lossless\n"
              "decomposition or a counterexample for a lossy one.\n"
+             "  --format F        the output's format: text (unless given), markdown, latex\n"
+             "                    or json\n"
+             "  --lang L          en or hu: the locale's language unless given, Hungarian\n"
+             "                    when it is Hungarian, English otherwise\n"
              "  --pairwise        take the rows two by two, as the literal chase does\n"
              "  --brief           only the summary, the warnings, the initial and final\n"
              "                    tableau, the verdict and the sections after it\n"
@@ -20,6 +24,10 @@ const char* Angol(tipSzo szo) {
              "                    schemes' attributes: a minimal cover, a 3NF synthesis and a\n"
              "                    BCNF decomposition, each with its proof\n"
              "  --exact           read INPUT as lossless reads it, byte for byte\n"
+             "  -h, --help        this help\n"
+             "  --version         the version and the licence\n"
+             "  --                ends the options: what follows is the input, even if it\n"
+             "                    begins with -\n"
              "INPUT is read in the notations of textbooks (R(A,B,C), AB->C, A -> B, ...),\n"
              "each line read otherwise than lossless reads it said under Warnings.\n";
     case S::kNincsBemenet: return "no input given";
@@ -32,6 +40,25 @@ const char* Angol(tipSzo szo) {
     case S::kNincsMemoria: return "not enough memory";
     case S::kHianyzoErtek: return "{1} needs a value after it";
     case S::kNemIrhato: return "cannot write the output: {1}";
+    case S::kProbald: return "Try '{1} --help' for more information.";
+    case S::kValtozat:
+      return "Copyright (C) 2026 the lossless developers\n"
+             "License MIT (Expat): <https://opensource.org/license/mit>\n"
+             "This is free software: you are free to change and redistribute it.\n"
+             "There is NO WARRANTY, to the extent permitted by law.\n";
+    case S::kHibak:
+      return "\nReport bugs to: {1}\n"
+             "Home page: <https://github.com/lossless-tool/lossless>\n";
+    case S::kLHasznalat:
+      return "Usage: lossless INPUT RESULT\n"
+             "       lossless --help | --version\n"
+             "Decides whether the decomposition in INPUT, its schemes and functional\n"
+             "dependencies, is a lossless join; RESULT gets the input and the verdict,\n"
+             "\"vesztesegmentes\" (lossless) or \"nem vesztesegmentes\" (not lossless).\n"
+             "  --help     this help\n"
+             "  --version  the version and the licence\n";
+    case S::kLHibak: return Angol(S::kHibak);
+    case S::kLValtozat: return Angol(S::kValtozat);
     case S::kHaladas: return "lossless-explain: pass {1}, {2} symbols replaced";
     case S::kTexMegjegyzes:
       return "Compile with pdflatex for Latin and Cyrillic names; names in other scripts "
@@ -304,15 +331,31 @@ const char* Angol(tipSzo szo) {
              "                      [--format text|markdown|csv|json] [--lang en|hu]\n"
              "                      [--points attributes=1,lossless=1,preserving=1,normal_form=1]\n"
              "                      [--feedback DIR]\n"
-             "       lossless-grade --generate N --seed S --out DIR [--attributes K]\n"
+             "       lossless-grade --generate N --out DIR [--seed S] [--attributes K]\n"
              "                      [--dependencies M]\n"
+             "       lossless-grade -h | --help | --version\n"
              "Marks each ANSWER, a student's decomposition of the relation of EXERCISE (an\n"
              "input file as lossless reads it), one scheme per line: the attributes named,\n"
              "the lossless join, dependency preservation and the normal form of every\n"
              "scheme against the target (3NF unless given).\n"
-             "  --points        the points of each criterion met, 1 each unless given\n"
-             "  --feedback DIR  one feedback file per answer in DIR\n"
-             "  --generate N    write N exercises and their 3NF syntheses in DIR\n";
+             "  --target T        the normal form every scheme must reach: 3nf or bcnf\n"
+             "  --format F        the marks' format: text (unless given), markdown, csv or\n"
+             "                    json\n"
+             "  --lang L          en or hu: the locale's language unless given\n"
+             "  --points P        the points of each criterion met, 1 each unless given\n"
+             "  --feedback DIR    one feedback file per answer in DIR\n"
+             "  --generate N      write N exercises and their 3NF syntheses in DIR\n"
+             "  --out DIR         the folder --generate writes to\n"
+             "  --seed S          the seed of --generate, 1 unless given; the same seed\n"
+             "                    gives the same exercises\n"
+             "  --attributes K    the attributes of each exercise, 4 to 12 (5 to 8 unless\n"
+             "                    given)\n"
+             "  --dependencies M  the dependencies of each exercise, 1 to 12 (3 to 5 unless\n"
+             "                    given)\n"
+             "  -h, --help        this help\n"
+             "  --version         the version and the licence\n"
+             "  --                ends the options: every argument after it is a file, even\n"
+             "                    if it begins with -\n";
     case S::kJNincsGyakorlat:
       return "no exercise given";
     case S::kJNincsValasz:

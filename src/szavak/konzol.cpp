@@ -140,6 +140,7 @@ std::string NyelvArg(int argc, char** argv) {
   std::string nev;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--") break;
     if (a == "--lang" && i + 1 < argc) nev = argv[i + 1];
     if (a.rfind("--lang=", 0) == 0) nev = a.substr(7);
   }

@@ -15,7 +15,8 @@
 tipNyelv AlapNyelv();
 
 // Sets the language: the one --lang names among the arguments, taken before
-// the rest so that every message comes in it, else the locale's. Returns
+// the rest so that every message comes in it (up to a --, which ends the
+// options), else the locale's. Returns
 // what --lang said, for the caller to check.
 std::string NyelvArg(int argc, char** argv);
 

@@ -6,12 +6,16 @@ const char* Magyar(tipSzo szo) {
   switch (szo) {
     case S::kHasznalat:
       return "Használat: lossless-explain BEMENET [--format text|markdown|latex|json] [--lang en|hu]\n"
-             "                             [--pairwise] [--brief] [--until witness] [--design]\n"
-             "                             [--exact]\n"
-             "           lossless-explain --help | --version\n"
+             "                            [--pairwise] [--brief] [--until witness] [--design]\n"
+             "                            [--exact]\n"
+             "           lossless-explain -h | --help | --version\n"
              "Lépésről lépésre megmutatja a BEMENET veszteségmentes felbontásának\n"
              "tablótesztjét: a táblát, a függőségek által lecserélt jeleket, a döntést, és\n"
              "a veszteségmentességet bizonyító sort vagy egy ellenpéldát.\n"
+             "  --format F        a kimenet formátuma: text (ha nincs megadva), markdown,\n"
+             "                    latex vagy json\n"
+             "  --lang L          en vagy hu: ha nincs megadva, a helyi beállítás nyelve,\n"
+             "                    magyar, ha az magyar, különben angol\n"
              "  --pairwise        a sorokat páronként veszi, ahogy a szó szerinti chase\n"
              "  --brief           csak az összegzés, a figyelmeztetések, a kezdő és a végső\n"
              "                    tábla, a döntés és az utána következő szakaszok\n"
@@ -20,6 +24,10 @@ const char* Magyar(tipSzo szo) {
              "                    felbontásai: minimális fedés, 3NF szintézis, BCNF felbontás,\n"
              "                    mindegyik bizonyítással\n"
              "  --exact           a BEMENETET bájtról bájtra úgy olvassa, ahogy a lossless\n"
+             "  -h, --help        ez a leírás\n"
+             "  --version         a program változata és licence\n"
+             "  --                a kapcsolók vége: ami utána jön, az a bemenet, akkor is,\n"
+             "                    ha - jellel kezdődik\n"
              "A BEMENETET a tankönyvek jelölésében olvassa (R(A,B,C), AB->C, A -> B, ...),\n"
              "és a Figyelmeztetések között megmondja, melyik sort olvasta másként, mint a\n"
              "lossless.\n";
@@ -33,6 +41,31 @@ const char* Magyar(tipSzo szo) {
     case S::kNincsMemoria: return "nincs elég memória";
     case S::kHianyzoErtek: return "a(z) {1} után hiányzik az érték";
     case S::kNemIrhato: return "a kimenet nem írható: {1}";
+    case S::kProbald: return "További tudnivalók: '{1} --help'.";
+    case S::kValtozat:
+      return "Copyright (C) 2026 a lossless fejlesztői\n"
+             "Licenc: MIT (Expat) <https://opensource.org/license/mit>\n"
+             "Ez szabad szoftver: szabadon módosítható és továbbadható.\n"
+             "A törvény által megengedett mértékig SEMMILYEN GARANCIA nincs rá.\n";
+    case S::kHibak:
+      return "\nA hibákat ide jelentse: {1}\n"
+             "Honlap: <https://github.com/lossless-tool/lossless>\n";
+    case S::kLHasznalat:
+      return "Hasznalat: lossless BEMENET EREDMENY\n"
+             "           lossless --help | --version\n"
+             "A BEMENET fajl egy felbontas semait es a funkcionalis fuggosegeket sorolja\n"
+             "fel; az EREDMENY fajlba a feladat es a valasz kerul: \"vesztesegmentes\" vagy\n"
+             "\"nem vesztesegmentes\".\n"
+             "  --help     ez a leiras\n"
+             "  --version  a program valtozata es licence\n";
+    case S::kLHibak:
+      return "\nA hibakat ide jelentse: {1}\n"
+             "Honlap: <https://github.com/lossless-tool/lossless>\n";
+    case S::kLValtozat:
+      return "Copyright (C) 2026 a lossless fejlesztoi\n"
+             "Licenc: MIT (Expat) <https://opensource.org/license/mit>\n"
+             "Ez szabad szoftver: szabadon modosithato es tovabbadhato.\n"
+             "A torveny altal megengedett mertekig SEMMILYEN GARANCIA nincs ra.\n";
     case S::kHaladas: return "lossless-explain: {1}. menet, {2} jel lecserélve";
     case S::kTexMegjegyzes:
       return "Latin és cirill betűs nevekkel pdflatex-hel, más írású nevekkel lualatex-hel "
@@ -310,19 +343,36 @@ const char* Magyar(tipSzo szo) {
              "nem állhat, vagy egy séma csak az üres névből áll. Itt nincs bizonyítva.";
     case S::kJHasznalat:
       return "Használat: lossless-grade FELADAT VÁLASZ... [--target 3nf|bcnf]\n"
-             "                      [--format text|markdown|csv|json] [--lang en|hu]\n"
-             "                      [--points attributes=1,lossless=1,preserving=1,normal_form=1]\n"
-             "                      [--feedback MAPPA]\n"
-             "       lossless-grade --generate N --seed S --out MAPPA [--attributes K]\n"
-             "                      [--dependencies M]\n"
+             "                          [--format text|markdown|csv|json] [--lang en|hu]\n"
+             "                          [--points attributes=1,lossless=1,preserving=1,normal_form=1]\n"
+             "                          [--feedback MAPPA]\n"
+             "           lossless-grade --generate N --out MAPPA [--seed S] [--attributes K]\n"
+             "                          [--dependencies M]\n"
+             "           lossless-grade -h | --help | --version\n"
              "Pontozza a VÁLASZ fájlokat: mindegyik egy hallgató felbontása a FELADAT\n"
              "relációjára (a FELADAT olyan bemeneti fájl, amilyet a lossless olvas), soronként\n"
              "egy séma. A szempontok: a megnevezett attribútumok, a veszteségmentes\n"
              "összekapcsolás, a függőségőrzés és minden séma normálformája a célhoz mérve\n"
              "(ha nincs megadva, 3NF).\n"
-             "  --points        a teljesített szempontok pontjai, alapértelmezésben 1-1\n"
-             "  --feedback MAPPA  válaszonként egy visszajelző fájl a MAPPA mappába\n"
-             "  --generate N    N feladat és 3NF-szintézisük a MAPPA mappába\n";
+             "  --target C          a normálforma, amelyet minden sémának el kell érnie:\n"
+             "                      3nf vagy bcnf\n"
+             "  --format F          a pontok formátuma: text (ha nincs megadva), markdown,\n"
+             "                      csv vagy json\n"
+             "  --lang L            en vagy hu: ha nincs megadva, a helyi beállítás nyelve\n"
+             "  --points P          a teljesített szempontok pontjai, alapértelmezésben 1-1\n"
+             "  --feedback MAPPA    válaszonként egy visszajelző fájl a MAPPA mappába\n"
+             "  --generate N        N feladat és 3NF-szintézisük a MAPPA mappába\n"
+             "  --out MAPPA         a mappa, ahová a --generate ír\n"
+             "  --seed S            a --generate kezdőértéke, ha nincs megadva, 1; ugyanaz\n"
+             "                      a kezdőérték ugyanazokat a feladatokat adja\n"
+             "  --attributes K      a feladatok attribútumainak száma, 4-től 12-ig (ha nincs\n"
+             "                      megadva, 5-től 8-ig)\n"
+             "  --dependencies M    a feladatok függőségeinek száma, 1-től 12-ig (ha nincs\n"
+             "                      megadva, 3-tól 5-ig)\n"
+             "  -h, --help          ez a leírás\n"
+             "  --version           a program változata és licence\n"
+             "  --                  a kapcsolók vége: minden utána következő argumentum\n"
+             "                      fájl, akkor is, ha - jellel kezdődik\n";
     case S::kJNincsGyakorlat:
       return "nincs megadva feladat";
     case S::kJNincsValasz:

@@ -21,6 +21,13 @@ enum class tipSzo {
   kNincsMemoria,
   kHianyzoErtek,
   kNemIrhato,
+  // The command-line conventions every program keeps.
+  kProbald,
+  kValtozat,
+  kHibak,
+  kLHasznalat,  // lossless's own help, unaccented in Hungarian as its other texts
+  kLValtozat,
+  kLHibak,
   kHaladas,
   kTexMegjegyzes,
   kCim,

@@ -15,19 +15,20 @@
 #include "explain/forma.h"
 #include "jeloles/jeloles.h"
 #include "szavak/konzol.h"
+#include "szavak/parancs.h"
 
 namespace {
 
 int Rossz(const std::string& miert) {
-  std::cerr << "lossless-explain: " << miert << "\n" << Szo(tipSzo::kHasznalat);
+  std::cerr << Rosszul("lossless-explain", miert);
   return 1;
 }
 
 // Everything written out, or the reason it was not, with status 3: a full
 // disk or a closed pipe must not pass for an explanation.
 int Kiirva() {
-  // A long piece goes out at once, past the buffer: a write that failed so
-  // has left its reason already.
+  // A write that failed already, as a long help does past the buffer, left
+  // its reason in errno.
   if (std::cout) errno = 0;
   std::cout.flush();
   if (std::cout) return 0;
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
   std::string nyelvnev = NyelvArg(argc, argv);
   std::string forma = "text", meddig;
   tipBeallitas b;
-  bool pontos = false;  // read as lossless reads it
+  bool pontos = false;     // read as lossless reads it
+  bool kapcsolok = true;  // until a -- ends the options
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     bool hianyzik = false;
@@ -64,11 +66,16 @@ int main(int argc, char** argv) {
       hova = a.substr(elo.size());
       return true;
     };
-    if (a == "--help" || a == "-h") {
-      std::cout << Szo(tipSzo::kHasznalat);
+    if (!kapcsolok || a.empty() || a[0] != '-') {
+      if (bemenet != nullptr) return Rossz(Szo(tipSzo::kTobbBemenet, {a}));
+      bemenet = argv[i];
+    } else if (a == "--") {
+      kapcsolok = false;
+    } else if (a == "--help" || a == "-h") {
+      std::cout << Sugo(tipSzo::kHasznalat);
       return Kiirva();
     } else if (a == "--version") {
-      std::cout << "lossless-explain " LOSSLESS_VERSION "\n";
+      std::cout << Valtozat("lossless-explain");
       return Kiirva();
     } else if (ertek("--format", forma) || ertek("--lang", nyelvnev) || ertek("--until", meddig)) {
       if (hianyzik) return Rossz(Szo(tipSzo::kHianyzoErtek, {a}));
@@ -80,9 +87,6 @@ int main(int argc, char** argv) {
       b.terv = true;
     } else if (a == "--exact") {
       pontos = true;
-    } else if (a.empty() || a[0] != '-') {
-      if (bemenet != nullptr) return Rossz(Szo(tipSzo::kTobbBemenet, {a}));
-      bemenet = argv[i];
     } else {
       return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {a}));
     }

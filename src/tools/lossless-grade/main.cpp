@@ -1,7 +1,7 @@
 // lossless-grade EXERCISE ANSWER... [--target 3nf|bcnf] [--format
 // text|markdown|csv|json] [--lang en|hu] [--points ...] [--feedback DIR]:
-// a class's decompositions marked; lossless-grade --generate N --seed S
-// --out DIR: exercises with their solutions.
+// a class's decompositions marked; lossless-grade --generate N --out DIR
+// [--seed S]: exercises with their solutions.
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "szavak/figyelmeztet.h"
 #include "explain/forma.h"
 #include "szavak/konzol.h"
+#include "szavak/parancs.h"
 #include "grade/jegy.h"
 
 #ifdef _WIN32
@@ -26,7 +27,7 @@ int _dowildcard = -1;
 namespace {
 
 int Rossz(const std::string& miert) {
-  std::cerr << "lossless-grade: " << miert << "\n" << Szo(tipSzo::kJHasznalat);
+  std::cerr << Rosszul("lossless-grade", miert);
   return 1;
 }
 
@@ -111,30 +112,36 @@ int main(int argc, char** argv) {
   std::string nyelvnev = NyelvArg(argc, argv);
   std::string forma = "text", cel = "3nf", pontok, visszahova, hova;
   std::string general, mag, attr, fuggo;
+  bool kapcsolok = true;  // until a -- ends the options
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    bool hianyzik = false;
     const auto ertek = [&](const char* nev, std::string& ide) {
       const std::string elo = std::string(nev) + "=";
-      if (a == nev && i + 1 < argc) {
-        ide = argv[++i];
+      if (a == nev) {
+        hianyzik = i + 1 >= argc;
+        if (!hianyzik) ide = argv[++i];
         return true;
       }
       if (a.rfind(elo, 0) != 0) return false;
       ide = a.substr(elo.size());
       return true;
     };
-    if (a == "--help" || a == "-h") {
-      std::cout << Szo(tipSzo::kJHasznalat) << std::flush;
+    if (!kapcsolok || a.empty() || a[0] != '-' || a == "-") {
+      fajlok.push_back(a);
+    } else if (a == "--") {
+      kapcsolok = false;
+    } else if (a == "--help" || a == "-h") {
+      std::cout << Sugo(tipSzo::kJHasznalat) << std::flush;
       return std::cout ? 0 : 3;
     } else if (a == "--version") {
-      std::cout << "lossless-grade " LOSSLESS_VERSION "\n" << std::flush;
+      std::cout << Valtozat("lossless-grade") << std::flush;
       return std::cout ? 0 : 3;
     } else if (ertek("--format", forma) || ertek("--lang", nyelvnev) || ertek("--target", cel) ||
                ertek("--points", pontok) || ertek("--feedback", visszahova) ||
                ertek("--generate", general) || ertek("--seed", mag) || ertek("--out", hova) ||
                ertek("--attributes", attr) || ertek("--dependencies", fuggo)) {
-    } else if (a.empty() || a[0] != '-' || a == "-") {
-      fajlok.push_back(a);
+      if (hianyzik) return Rossz(Szo(tipSzo::kHianyzoErtek, {a}));
     } else {
       return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {a}));
     }

@@ -6,6 +6,7 @@
 #include "driver/platform.h"
 #include "szavak/figyelmeztet.h"
 #include "szavak/konzol.h"
+#include "szavak/parancs.h"
 
 #ifdef _WIN32
 // The MinGW start-up expands wildcard patterns in the arguments, as a Unix
@@ -14,14 +15,6 @@ int _dowildcard = -1;
 #endif
 
 namespace {
-
-const char kHasznalat[] =
-    "Hasznalat: lossless BEMENET EREDMENY\n"
-    "A BEMENET fajl egy felbontas semait es a funkcionalis fuggosegeket sorolja\n"
-    "fel; az EREDMENY fajlba a feladat es a valasz kerul: \"vesztesegmentes\" vagy\n"
-    "\"nem vesztesegmentes\".\n"
-    "  --help     ez a leiras\n"
-    "  --version  a program valtozata\n";
 
 // The input's warnings on standard error, as lossless-explain words them:
 // the console and the result file stay as they always were.
@@ -35,12 +28,12 @@ int main(int argc, char** argv) {
   Indul();
   // A file named like an option is still reachable as ./--help.
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
-      std::cout << kHasznalat << std::flush;
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::cout << "lossless " LOSSLESS_VERSION "\n" << std::flush;
+    const bool sugo = std::strcmp(argv[i], "--help") == 0;
+    if (sugo || std::strcmp(argv[i], "--version") == 0) {
+      nyelv = AlapNyelv();
+      std::cout << (sugo ? Sugo(tipSzo::kLHasznalat, tipSzo::kLHibak)
+                         : Valtozat("lossless", tipSzo::kLValtozat))
+                << std::flush;
       return 0;
     }
   }
