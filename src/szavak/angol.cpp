@@ -489,7 +489,7 @@ const char* Angol(tipSzo szo) {
     case S::kFIsmeteltEgy:
       return "line {1}: the scheme {2} is given again; lossless makes one row of the two.";
     case S::kFIsmeretlenBetuk:
-      return "line {1}: no scheme has the name {2}; for {3} write {4}.";
+      return "line {1}: no scheme has the name {2}: on a left side it never tells rows apart, on a right side it changes nothing; for {3} write {4}.";
   }
   return "";
 }

@@ -507,7 +507,7 @@ const char* Magyar(tipSzo szo) {
     case S::kFIsmeteltEgy:
       return "{1}. sor: a(z) {2} séma ismét szerepel; a lossless egy sort készít a kettőből.";
     case S::kFIsmeretlenBetuk:
-      return "{1}. sor: egyik séma sem tartalmazza a(z) {2} nevet; a(z) {3} attribútumokhoz így írja: {4}.";
+      return "{1}. sor: a(z) {2} név egyik sémában sincs meg: bal oldalon sosem különbözteti meg a sorokat, jobb oldalon semmit sem változtat; a(z) {3} attribútumokhoz így írja: {4}.";
   }
   return "";
 }
