@@ -10,7 +10,9 @@
 #include <random>
 #include <sstream>
 
+#include "grade/diak.h"
 #include "grade/jegy.h"
+#include "grade/lapok.h"
 
 namespace {
 
@@ -57,5 +59,39 @@ void Osztaly(benchmark::State& state) {
   fs::remove_all(mappa);
 }
 BENCHMARK(Osztaly)->Name("grade/class_500_answers_12_attributes")->Unit(benchmark::kMillisecond);
+
+// A class of 5,000 from Moodle's download: the students named from their
+// folders, then the grading worksheet of 5,000 rows filled. A teacher
+// waits for this too; well under 2 s.
+void Munkalapra(benchmark::State& state) {
+  std::vector<std::string> utak;
+  std::string lap =
+      "\xEF\xBB\xBF\"Identifier\",\"Full name\",\"Email address\",\"Status\",\"Grade\",\"Maximum Grade\","
+      "\"Grade can be changed\",\"Last modified (submission)\",\"Last modified (grade)\",\"Feedback comments\"\r\n";
+  for (int i = 0; i < 5000; ++i) {
+    const std::string szam = std::to_string(100000 + i), nev = "Student Number" + std::to_string(i);
+    utak.push_back("dl/" + nev + "_" + szam + "_assignsubmission_file_/answer.txt");
+    lap += "\"Participant " + szam + "\",\"" + nev + "\",s" + szam +
+           "@example.org,\"Submitted for grading\",,\"100,00\",Yes,\"Sunday, 3 January 2027, 9:00 AM\",-,\r\n";
+  }
+  size_t kitoltve = 0;
+  for (auto _ : state) {
+    const std::vector<tipDiak> d = Diakok(utak);
+    std::vector<tipBeiras> b(d.size());
+    for (size_t i = 0; i < d.size(); ++i) {
+      b[i].platform = d[i].platform;
+      b[i].azon = d[i].azon;
+      b[i].pontozott = true;
+      b[i].pont = static_cast<int64_t>(i % 5);
+      b[i].max = 4;
+      b[i].visszajelzes = "The schemes name exactly the relation's attributes. Score: 3 of 4.";
+    }
+    const tipLap e = Munkalap("ws.csv", lap, b);
+    benchmark::DoNotOptimize(e.ki);
+    kitoltve = b.size() - e.arvak.size();
+  }
+  state.counters["filled"] = static_cast<double>(kitoltve);
+}
+BENCHMARK(Munkalapra)->Name("grade/worksheet_5000_rows")->Unit(benchmark::kMillisecond);
 
 }  // namespace

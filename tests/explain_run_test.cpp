@@ -4,8 +4,10 @@
 // latex, json; `latex.hu` for Hungarian) with the expected standard output.
 // Where pdflatex is installed, every LaTeX output must compile, with
 // lualatex too where that is installed (and only with it in a case that has
-// a file `lualatex`); where pandoc is, every Markdown table must come out a
-// table, and nothing a numbered list.
+// a file `lualatex`), with no character missing from its fonts (each
+// character of a name is in a font, or drawn as its code point); where
+// pandoc is, every Markdown table must come out a table, and nothing a
+// numbered list.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,10 +97,12 @@ TEST_P(Eset, PrintsItsFixture) {
     if (!csak_lua) {
       EXPECT_EQ(Fordit("'" PDFLATEX "' -interaction=nonstopmode -halt-on-error e.tex", "e.tex", f.ki, naplo), 0) << naplo;
       EXPECT_EQ(naplo.find("Warning"), std::string::npos) << naplo;
+      EXPECT_EQ(naplo.find("Missing character"), std::string::npos) << naplo;
     }
 #endif
 #ifdef LUALATEX
     EXPECT_EQ(Fordit("'" LUALATEX "' -interaction=nonstopmode -halt-on-error e.tex", "e.tex", f.ki, naplo), 0) << naplo;
+    EXPECT_EQ(naplo.find("Missing character"), std::string::npos) << naplo;
 #endif
     (void)csak_lua;
   }

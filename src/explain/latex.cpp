@@ -11,7 +11,16 @@
 
 namespace {
 
-bool Cirill(uint32_t kod) { return kod >= 0x400 && kod <= 0x4FF; }
+// The Cyrillic letters that T2A holds: pdflatex's utf8 input reads no other.
+bool Cirill(uint32_t kod) {
+  static constexpr uint32_t kSavok[][2] = {
+      {0x400, 0x45F}, {0x490, 0x493}, {0x496, 0x49D}, {0x4A0, 0x4A5}, {0x4AA, 0x4AB},
+      {0x4AE, 0x4B3}, {0x4B6, 0x4BB}, {0x4C0, 0x4C2}, {0x4D0, 0x4DF}, {0x4E2, 0x4E9},
+      {0x4EC, 0x4F5}, {0x4F8, 0x4F9}};
+  for (const auto& s : kSavok)
+    if (kod >= s[0] && kod <= s[1]) return true;
+  return false;
+}
 // What the T1 encoding holds beyond ASCII.
 bool Latin(uint32_t kod) { return kod >= 0xA0 && kod <= 0x17F && kod != 0xD7 && kod != 0xF7; }
 
@@ -43,6 +52,32 @@ std::string Vedett(const std::string& szavak) {
   return s;
 }
 
+// Under lualatex the names are set in Latin Modern Mono, and a character it
+// lacks in the first of these fonts that has it, among those installed (a
+// font missing from the list would stop the run). A character none of them
+// has is drawn as its code point, as pdflatex draws every character outside
+// its encodings: a name never loses a character without a sign.
+constexpr const char* kLua = R"(  \usepackage{fontspec}
+  \def\nevfontok{}
+  \newcommand{\nevfont}[1]{\IfFontExistsTF{#1}{\edef\nevfontok{\nevfontok"#1:mode=node;",}}{}}
+  \nevfont{DejaVu Sans Mono}\nevfont{FreeMono}\nevfont{DejaVu Sans}\nevfont{FreeSerif}%
+  \nevfont{Noto Sans Mono CJK SC}\nevfont{Droid Sans Fallback}
+  \directlua{luaotfload.add_fallback("nevek", {\nevfontok})}
+  \setmonofont{Latin Modern Mono}[RawFeature={fallback=nevek}]
+  \directlua{
+    local fontok = {}
+    function losslesskar(kod)
+      local id = font.current()
+      if not fontok[id] then
+        local f = font.getfont(id) or {}
+        fontok[id] = {f.characters or {}, f.fallback_lookup or {}}
+      end
+      return (fontok[id][1][kod] or fontok[id][2][kod]) and 1 or 0
+    end}
+  \newcommand{\kar}[2]{\ifnum\directlua{tex.write(losslesskar(0x#2))}=1 #1\else\fbox{\scriptsize U+#2}\fi}
+  \newcommand{\cyr}{\kar}
+)";
+
 // At most this many columns of a tableau side by side; wider ones go on in
 // a further block below, their rows numbered again.
 constexpr size_t kBlokk = 14;
@@ -55,15 +90,13 @@ class tipLatex : public tipIro {
         << "\\documentclass[a4paper]{article}\n"
            "\\usepackage[margin=2cm]{geometry}\n"
            "\\ifdefined\\directlua\n"
-           "  \\usepackage{fontspec}\n"
-           "  \\newcommand{\\kar}[2]{#1}\n"
-           "  \\newcommand{\\cyr}[1]{#1}\n"
+        << kLua <<
            "\\else\n"
         << (cirill_ ? "  \\usepackage[T2A,T1]{fontenc}\n" : "  \\usepackage[T1]{fontenc}\n")
         << "  \\usepackage[utf8]{inputenc}\n"
            "  \\usepackage{lmodern}\n"
            "  \\newcommand{\\kar}[2]{\\fbox{\\scriptsize U+#2}}\n"
-        << (cirill_ ? "  \\newcommand{\\cyr}[1]{{\\fontencoding{T2A}\\fontfamily{cmtt}\\selectfont #1}}\n"
+        << (cirill_ ? "  \\newcommand{\\cyr}[2]{{\\fontencoding{T2A}\\fontfamily{cmtt}\\selectfont #1}}\n"
                     : "")
         << "\\fi\n"
         // Hungarian typesetting puts no wider space after a sentence's full
@@ -134,7 +167,8 @@ class tipLatex : public tipIro {
       if (b.empty()) {
         s += "\\fbox{\\scriptsize\\textbackslash x" + Hex(kod, 2) + "}";
       } else if (kod < 0x20 || kod == 0x7F) {
-        s += "\\fbox{\\scriptsize\\textasciicircum " + std::string(1, static_cast<char>(kod ^ 0x40)) + "}";
+        s += "\\fbox{\\scriptsize\\textasciicircum " + Vedett(std::string(1, static_cast<char>(kod ^ 0x40))) +
+             "}";
       } else if (kod == ' ') {
         s += "\\ ";
       } else if (kod < 0x80) {
@@ -142,7 +176,7 @@ class tipLatex : public tipIro {
       } else if (Latin(kod)) {
         s += b;
       } else if (Cirill(kod)) {
-        s += "\\cyr{" + b + "}";
+        s += "\\cyr{" + b + "}{" + Hex(kod, 4) + "}";
       } else {
         s += "\\kar{" + b + "}{" + Hex(kod, 4) + "}";
       }

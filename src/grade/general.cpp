@@ -27,7 +27,8 @@ std::string Betuk(const std::vector<int32_t>& oszlopok) {
 
 // One try: a key of two attributes that reaches every other attribute
 // through the dependencies, each left side drawn from what is reached so
-// far, so that the key determines the whole relation.
+// far, so that the key determines the whole relation; "" unless it made
+// exactly m dependencies, no two alike.
 std::string Probal(tipLcg& g, int32_t n, int32_t m) {
   std::vector<int32_t> sorrend(static_cast<size_t>(n));
   for (int32_t c = 0; c < n; ++c) sorrend[static_cast<size_t>(c)] = c + 1;
@@ -64,13 +65,18 @@ std::string Probal(tipLcg& g, int32_t n, int32_t m) {
     std::sort(jobb.begin(), jobb.end());
     f.emplace_back(bal, jobb);
   }
+  std::vector<std::pair<tipOszlopok, tipOszlopok>> rendezett = f;
+  std::sort(rendezett.begin(), rendezett.end());
+  if (static_cast<int32_t>(f.size()) != m ||
+      std::adjacent_find(rendezett.begin(), rendezett.end()) != rendezett.end())
+    return "";
   for (int32_t i = static_cast<int32_t>(f.size()) - 1; i > 0; --i)
     std::swap(f[static_cast<size_t>(i)], f[static_cast<size_t>(g.Egy(i + 1))]);
   std::string s;
   for (int32_t c = 1; c <= n; ++c) s += (c == 1 ? "" : ",") + std::string(1, static_cast<char>('A' + c - 1));
   s += "\n";
   for (const auto& d : f) s += "\n" + Betuk(d.first) + "->" + Betuk(d.second);
-  return s;
+  return s + "\n";
 }
 
 }  // namespace
@@ -87,7 +93,7 @@ std::vector<std::pair<std::string, std::string>> General(int32_t db, uint64_t ma
     const int32_t n = attr > 0 ? attr : 5 + g.Egy(4);
     const int32_t m = fuggo > 0 ? fuggo : 3 + g.Egy(3);
     const std::string feladat = Probal(g, n, m);
-    if (volt.count(feladat) != 0) continue;
+    if (feladat.empty() || volt.count(feladat) != 0) continue;
     const tipGyakorlat gy = Gyakorlat(feladat);
     const tipMinoseg q = Minoseg(gy.be);
     const bool ketto = std::any_of(q.kulcsok.begin(), q.kulcsok.end(),

@@ -38,7 +38,9 @@ struct tipValaszSema {
 std::vector<tipValaszSema> ValaszOlvas(const tipGyakorlat& g, const std::string& tartalom);
 
 // Why an answer could not be marked.
-enum class tipHiba { kNincs, kUres, kOlvashatatlan, kBinaris, kOrias, kMemoria };
+// kAzonos: another answer has its name, so neither is marked (hiba_ok
+// holds the other's path).
+enum class tipHiba { kNincs, kUres, kOlvashatatlan, kBinaris, kOrias, kMemoria, kAzonos };
 
 // The largest answer read, in bytes: a decomposition of any exercise a
 // course sets is a few hundred.
@@ -61,7 +63,7 @@ struct tipPontok {
 };
 
 struct tipJegy {
-  std::string nev;  // the answer's file name without its folder and extension
+  std::string nev;  // the row's name (diak.h), valid UTF-8
   tipHiba hiba = tipHiba::kNincs;
   std::string hiba_ok;  // what the system said, for an unreadable file
   bool attributes = false, lossless = false, preserving = false, normal_form = false;
@@ -76,6 +78,7 @@ struct tipJegy {
   // inside another, (line, line of its first writing) for a repeated one.
   std::vector<std::pair<int32_t, int32_t>> benne, ismetelt;
   int64_t pont = 0, max = 0;
+  std::string visszahiba;  // why its feedback file could not be written, or ""
 };
 
 // Marks the answer whose bytes are `tartalom`. The engine's run state holds

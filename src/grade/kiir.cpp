@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "explain/forma.h"
+#include "grade/csv.h"
 #include "szavak/utf8.h"
 #include "grade/jegy.h"
 
@@ -37,6 +38,13 @@ std::string Miert(const tipGyakorlat& g, const tipSemaJegy& s) {
                  "->", [](tipSzo szo, std::initializer_list<std::string> mivel) { return Szo(szo, mivel); });
 }
 
+// The error column: why the answer was not marked, or its feedback not
+// written.
+std::string Hiba(const tipJegy& j) {
+  if (j.hiba != tipHiba::kNincs) return HibaSzoveg(j);
+  return j.visszahiba;
+}
+
 bool Teljes(const tipJegy& j) { return j.hiba == tipHiba::kNincs && j.pont == j.max; }
 
 std::string IgenNem(bool b) { return Szo(b ? tipSzo::kJIgen : tipSzo::kJNem); }
@@ -48,12 +56,9 @@ std::string JsonLista(const std::vector<std::string>& elemek) {
   return s + "]";
 }
 
-std::string Csv(const std::string& s) {
-  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-  std::string ki = "\"";
-  for (char c : s) ki += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return ki + "\"";
-}
+// Every cell valid UTF-8 with no control character, and text to a
+// spreadsheet.
+std::string Csv(const std::string& s) { return CsvMezo(Lathato(s)); }
 
 std::string Markdown(const std::string& s) {
   std::string ki;
@@ -74,7 +79,8 @@ void JsonKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy
   ki << "[";
   for (size_t i = 0; i < jegyek.size(); ++i) {
     const tipJegy& j = jegyek[i];
-    ki << (i == 0 ? "\n" : ",\n") << "  {\"answer\": " << JsonSzoveg(j.nev) << ", \"score\": " << j.pont
+    ki << (i == 0 ? "\n" : ",\n") << "  {\"answer\": " << JsonSzoveg(j.nev) << ", \"score\": "
+       << (j.hiba == tipHiba::kNincs ? Szam(j.pont) : "null")
        << ", \"max_score\": " << j.max << ",\n   \"criteria\": {\n"
        << "    \"attributes\": {\"ok\": " << (j.attributes ? "true" : "false")
        << ", \"missing\": " << JsonLista(j.hianyzo) << ", \"extra\": " << JsonLista(j.tobblet)
@@ -93,17 +99,22 @@ void JsonKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy
     }
     ki << (j.semak.empty() ? "" : "\n    ") << "]}},\n   \"feedback\": "
        << JsonSzoveg(Egyben(Visszajelzes(g, j))) << ", \"error\": "
-       << (j.hiba == tipHiba::kNincs ? "null" : JsonSzoveg(HibaSzoveg(j))) << "}";
+       << (Hiba(j).empty() ? "null" : JsonSzoveg(Hiba(j))) << "}";
   }
   ki << (jegyek.empty() ? "]\n" : "\n]\n");
 }
 
+// An error row leaves its score and criteria empty, so that an import
+// does not take it for 0 points.
 void CsvKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek) {
-  ki << "answer,score,max_score,attributes,lossless,preserving,normal_form,feedback\r\n";
-  for (const tipJegy& j : jegyek)
-    ki << Csv(j.nev) << "," << j.pont << "," << j.max << "," << (j.attributes ? "yes" : "no") << ","
-       << (j.lossless ? "yes" : "no") << "," << (j.preserving ? "yes" : "no") << ","
-       << (j.normal_form ? "yes" : "no") << "," << Csv(Egyben(Visszajelzes(g, j))) << "\r\n";
+  ki << "answer,score,max_score,attributes,lossless,preserving,normal_form,feedback,error\r\n";
+  for (const tipJegy& j : jegyek) {
+    const bool jo = j.hiba == tipHiba::kNincs;
+    const auto igen = [&](bool b) { return jo ? (b ? "yes" : "no") : ""; };
+    ki << Csv(j.nev) << "," << (jo ? Szam(j.pont) : "") << "," << j.max << "," << igen(j.attributes) << ","
+       << igen(j.lossless) << "," << igen(j.preserving) << "," << igen(j.normal_form) << ","
+       << Csv(Egyben(Visszajelzes(g, j))) << "," << Csv(Hiba(j)) << "\r\n";
+  }
 }
 
 std::string Osszesen(const std::vector<tipJegy>& jegyek) {
@@ -116,7 +127,9 @@ std::string Osszesen(const std::vector<tipJegy>& jegyek) {
 
 void SzovegKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek) {
   for (const tipJegy& j : jegyek) {
-    ki << Szo(tipSzo::kJFej, {j.nev, Szam(j.pont), Szam(j.max)}) << "\n";
+    ki << (j.hiba == tipHiba::kNincs ? Szo(tipSzo::kJFej, {j.nev, Szam(j.pont), Szam(j.max)})
+                                     : Szo(tipSzo::kJFejHiba, {j.nev}))
+       << "\n";
     if (j.hiba == tipHiba::kNincs) {
       ki << "  " << Szo(tipSzo::kJAttr) << ": " << IgenNem(j.attributes) << "\n"
          << "  " << Szo(tipSzo::kJVeszt) << ": " << IgenNem(j.lossless) << "\n"
@@ -124,6 +137,7 @@ void SzovegKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJe
          << "  " << Szo(tipSzo::kJNf, {FormaNev(j.cel)}) << ": " << IgenNem(j.normal_form) << "\n";
     }
     for (const std::string& m : Visszajelzes(g, j)) ki << "  " << m << "\n";
+    if (!j.visszahiba.empty()) ki << "  " << j.visszahiba << "\n";
     ki << "\n";
   }
   ki << Osszesen(jegyek) << "\n";
@@ -136,10 +150,16 @@ void MarkdownKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tip
      << " | " << Szo(tipSzo::kJMeg) << " | " << Szo(tipSzo::kJNf, {FormaNev(cel)}) << " | "
      << Szo(tipSzo::kJVissza) << " |\n|---|---:|---|---|---|---|---|\n";
   for (const tipJegy& j : jegyek)
-    ki << "| " << Markdown(j.nev) << " | " << j.pont << " / " << j.max << " | "
-       << IgenNem(j.attributes) << " | " << IgenNem(j.lossless) << " | " << IgenNem(j.preserving)
-       << " | " << IgenNem(j.normal_form) << " | " << Markdown(Egyben(Visszajelzes(g, j)))
-       << " |\n";
+    if (j.hiba == tipHiba::kNincs) {
+      ki << "| " << Markdown(j.nev) << " | " << j.pont << " / " << j.max << " | "
+         << IgenNem(j.attributes) << " | " << IgenNem(j.lossless) << " | " << IgenNem(j.preserving)
+         << " | " << IgenNem(j.normal_form) << " | "
+         << Markdown(Egyben(Visszajelzes(g, j)) + (j.visszahiba.empty() ? "" : " " + j.visszahiba))
+         << " |\n";
+    } else {
+      ki << "| " << Markdown(j.nev) << " | – / " << j.max << " | | | | | "
+         << Markdown(Egyben(Visszajelzes(g, j))) << " |\n";
+    }
   ki << "\n" << Osszesen(jegyek) << "\n";
 }
 
@@ -153,6 +173,7 @@ std::string HibaSzoveg(const tipJegy& j) {
     case tipHiba::kBinaris: return Szo(tipSzo::kJHibaBinaris);
     case tipHiba::kOrias: return Szo(tipSzo::kJHibaOrias, {Szam(static_cast<int64_t>(kValaszHatar))});
     case tipHiba::kMemoria: return Szo(tipSzo::kJHibaMemoria);
+    case tipHiba::kAzonos: return Szo(tipSzo::kJHibaAzonos, {Lathato(j.hiba_ok)});
   }
   return "";
 }
@@ -161,7 +182,6 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
   std::vector<std::string> m;
   if (j.hiba != tipHiba::kNincs) {
     m.push_back(Szo(tipSzo::kJHibaMondat, {HibaSzoveg(j)}));
-    m.push_back(Szo(tipSzo::kJPontszam, {Szam(j.pont), Szam(j.max)}));
     return m;
   }
   if (j.attributes) m.push_back(Szo(tipSzo::kJAttrJo));

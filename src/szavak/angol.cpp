@@ -331,6 +331,7 @@ const char* Angol(tipSzo szo) {
              "                      [--format text|markdown|csv|json] [--lang en|hu]\n"
              "                      [--points attributes=1,lossless=1,preserving=1,normal_form=1]\n"
              "                      [--feedback DIR]\n"
+             "                      [--worksheet FILE | --gradebook FILE --column NAME]\n"
              "       lossless-grade --generate N --out DIR [--seed S] [--attributes K]\n"
              "                      [--dependencies M]\n"
              "       lossless-grade -h | --help | --version\n"
@@ -344,6 +345,10 @@ const char* Angol(tipSzo szo) {
              "  --lang L          en or hu: the locale's language unless given\n"
              "  --points P        the points of each criterion met, 1 each unless given\n"
              "  --feedback DIR    one feedback file per answer in DIR\n"
+             "  --worksheet FILE  fill Moodle's grading worksheet FILE, on standard output\n"
+             "  --gradebook FILE  fill the column --column names of Canvas's gradebook FILE,\n"
+             "                    on standard output\n"
+             "  --column NAME     the column of --gradebook to fill\n"
              "  --generate N      write N exercises and their 3NF syntheses in DIR\n"
              "  --out DIR         the folder --generate writes to\n"
              "  --seed S          the seed of --generate, 1 unless given; the same seed\n"
@@ -444,6 +449,30 @@ const char* Angol(tipSzo szo) {
       return "The answer could not be marked: {1}.";
     case S::kJElveszett1:
       return "Not preserved: the dependency on line {1} of the exercise.";
+    case S::kJHibaAzonos:
+      return "its name is that of another answer, {1}; rename one of them";
+    case S::kJVisszaHiba:
+      return "the feedback file {1} could not be written: {2}";
+    case S::kJFejHiba:
+      return "{1}: not marked";
+    case S::kJLapNemCsv:
+      return "the sheet {1} is not CSV as it stands: a quote out of place at byte {2}";
+    case S::kJLapUres:
+      return "the sheet {1} is empty";
+    case S::kJLapOszlop:
+      return "the sheet {1} has no column {2}";
+    case S::kJLapMax:
+      return "the sheet {1} gives no Maximum Grade as a number for {2}";
+    case S::kJLapLehet:
+      return "the sheet {1} gives no Points Possible as a number for {2}";
+    case S::kJArva:
+      return "the answer {1} ({2}) has no student in the sheet, so its mark is in no row";
+    case S::kJKetLap:
+      return "--worksheet and --gradebook cannot be given together";
+    case S::kJOszlopKell:
+      return "--gradebook and --column go together: the sheet and the column to fill";
+    case S::kJNemPontozott:
+      return "the answer {1} ({2}) could not be marked; its grade in the sheet is left as it was";
     case S::kJCim:
       return "Marks";
     case S::kJelSema:

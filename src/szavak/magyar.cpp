@@ -346,6 +346,7 @@ const char* Magyar(tipSzo szo) {
              "                          [--format text|markdown|csv|json] [--lang en|hu]\n"
              "                          [--points attributes=1,lossless=1,preserving=1,normal_form=1]\n"
              "                          [--feedback MAPPA]\n"
+             "                          [--worksheet FÁJL | --gradebook FÁJL --column NÉV]\n"
              "           lossless-grade --generate N --out MAPPA [--seed S] [--attributes K]\n"
              "                          [--dependencies M]\n"
              "           lossless-grade -h | --help | --version\n"
@@ -361,6 +362,11 @@ const char* Magyar(tipSzo szo) {
              "  --lang L            en vagy hu: ha nincs megadva, a helyi beállítás nyelve\n"
              "  --points P          a teljesített szempontok pontjai, alapértelmezésben 1-1\n"
              "  --feedback MAPPA    válaszonként egy visszajelző fájl a MAPPA mappába\n"
+             "  --worksheet FÁJL    a Moodle FÁJL pontozótáblázatát tölti ki, a szabványos\n"
+             "                      kimenetre\n"
+             "  --gradebook FÁJL    a Canvas FÁJL jegynaplójának --column oszlopát tölti ki,\n"
+             "                      a szabványos kimenetre\n"
+             "  --column NÉV        a --gradebook kitöltendő oszlopa\n"
              "  --generate N        N feladat és 3NF-szintézisük a MAPPA mappába\n"
              "  --out MAPPA         a mappa, ahová a --generate ír\n"
              "  --seed S            a --generate kezdőértéke, ha nincs megadva, 1; ugyanaz\n"
@@ -462,6 +468,30 @@ const char* Magyar(tipSzo szo) {
       return "A válasz nem pontozható: {1}.";
     case S::kJElveszett1:
       return "Nem őrződik meg a feladat {1}. sorában álló függőség.";
+    case S::kJHibaAzonos:
+      return "a neve egy másik válaszé is ({1}); az egyiket nevezze át";
+    case S::kJVisszaHiba:
+      return "a visszajelzés ({1}) nem írható: {2}";
+    case S::kJFejHiba:
+      return "{1}: nincs pontozva";
+    case S::kJLapNemCsv:
+      return "a(z) {1} táblázat nem szabályos CSV: a(z) {2}. bájtnál rossz helyen áll egy idézőjel";
+    case S::kJLapUres:
+      return "a(z) {1} táblázat üres";
+    case S::kJLapOszlop:
+      return "a(z) {1} táblázatban nincs {2} oszlop";
+    case S::kJLapMax:
+      return "a(z) {1} táblázat Maximum Grade oszlopa nem ad számot ehhez: {2}";
+    case S::kJLapLehet:
+      return "a(z) {1} táblázat Points Possible sora nem ad számot ehhez: {2}";
+    case S::kJArva:
+      return "a(z) {1} válasz ({2}) diákja nincs a táblázatban; a pontja kimarad belőle";
+    case S::kJKetLap:
+      return "a --worksheet és a --gradebook nem adható meg együtt";
+    case S::kJOszlopKell:
+      return "a --gradebook és a --column együtt jár: a táblázat és a kitöltendő oszlop";
+    case S::kJNemPontozott:
+      return "a(z) {1} válasz ({2}) nem pontozható; a jegye a táblázatban változatlan marad";
     case S::kJCim:
       return "Pontozás";
     case S::kJelSema:

@@ -28,7 +28,8 @@ function jegyKer() {
     const g = $("grade");
     g.dataset.score = String(j.score);
     g.dataset.maxScore = String(j.max_score);
-    $("grade-score").textContent = T().jegyPont(j.score, j.max_score);
+    // An answer that could not be marked has no score, only its error.
+    $("grade-score").textContent = j.score === null ? T().hiba + j.error : T().jegyPont(j.score, j.max_score);
     $("grade-feedback").textContent = j.feedback;
     g.hidden = false;
   };

@@ -16,8 +16,10 @@
 #include "szavak/figyelmeztet.h"
 #include "explain/forma.h"
 #include "szavak/konzol.h"
+#include "grade/diak.h"
 #include "szavak/parancs.h"
 #include "grade/jegy.h"
+#include "grade/lapok.h"
 
 #ifdef _WIN32
 // A class is named by a wildcard, answers/*.txt, as a Unix shell does it.
@@ -74,6 +76,68 @@ bool Ir(const std::filesystem::path& ut, const std::string& tartalom) {
   return static_cast<bool>(ki);
 }
 
+// Each answer's feedback in its own file; one that cannot be written is an
+// error on its row, and the class goes on.
+void Visszajelzesek(const tipGyakorlat& g, const std::string& hova, const std::vector<tipDiak>& diakok,
+                    std::vector<tipJegy>& jegyek) {
+  const std::filesystem::path mappa = std::filesystem::u8path(hova);
+  std::error_code hiba;
+  std::filesystem::create_directories(mappa, hiba);
+  for (size_t i = 0; i < jegyek.size(); ++i) {
+    tipJegy& j = jegyek[i];
+    if (j.hiba == tipHiba::kAzonos) continue;
+    std::string szoveg;
+    for (const std::string& m : Visszajelzes(g, j)) szoveg += m + "\n";
+    const std::filesystem::path ut = mappa / std::filesystem::u8path(diakok[i].fajlnev);
+    errno = 0;
+    if (!Ir(ut, szoveg)) {
+      j.visszahiba = Szo(tipSzo::kJVisszaHiba, {ut.u8string(), std::strerror(errno == 0 ? EIO : errno)});
+      std::cerr << "lossless-grade: " << j.visszahiba << "\n";
+    }
+  }
+}
+
+// The sheet named by --worksheet or --gradebook, filled, on standard
+// output; an answer the sheet has no student for is said on standard error.
+// 2 when the sheet cannot be read, 5 when some answer is not in it.
+int Lapra(const tipGyakorlat& g, const std::string& munkalap, const std::string& naplo,
+          const std::string& oszlop, const std::vector<std::string>& utak, const std::vector<tipDiak>& diakok,
+          const std::vector<tipJegy>& jegyek) {
+  const std::string& nev = munkalap.empty() ? naplo : munkalap;
+  std::string lap;
+  if (!Pillanatkep(nev.c_str(), lap)) {
+    std::cerr << "lossless-grade: " << Szo(tipSzo::kNemOlvashato, {nev, std::strerror(errno)}) << "\n";
+    return 2;
+  }
+  std::vector<tipBeiras> beirasok;
+  for (size_t i = 0; i < jegyek.size(); ++i) {
+    tipBeiras b;
+    b.platform = diakok[i].platform;
+    b.azon = diakok[i].azon;
+    b.pontozott = jegyek[i].hiba == tipHiba::kNincs;
+    b.pont = jegyek[i].pont;
+    b.max = jegyek[i].max;
+    for (const std::string& m : Visszajelzes(g, jegyek[i])) b.visszajelzes += (b.visszajelzes.empty() ? "" : " ") + m;
+    beirasok.push_back(std::move(b));
+  }
+  const tipLap e = munkalap.empty() ? Naplo(nev, lap, oszlop, beirasok) : Munkalap(nev, lap, beirasok);
+  if (!e.hiba.empty()) {
+    std::cerr << "lossless-grade: " << e.hiba << "\n";
+    return 2;
+  }
+  std::vector<char> arva(jegyek.size());
+  for (size_t i : e.arvak) {
+    arva[i] = 1;
+    std::cerr << "lossless-grade: " << Szo(tipSzo::kJArva, {jegyek[i].nev, utak[i]}) << "\n";
+  }
+  for (size_t i = 0; i < jegyek.size(); ++i)
+    if (!arva[i] && jegyek[i].hiba != tipHiba::kNincs)
+      std::cerr << "lossless-grade: " << Szo(tipSzo::kJNemPontozott, {jegyek[i].nev, HibaSzoveg(jegyek[i])}) << "\n";
+  std::cout << e.ki << std::flush;
+  if (!std::cout) return 3;
+  return e.arvak.empty() ? 0 : 5;
+}
+
 int Generalas(int64_t db, int64_t mag, int64_t attr, int64_t fuggo, const std::string& hova) {
   const auto parok = General(static_cast<int32_t>(db), static_cast<uint64_t>(mag),
                              static_cast<int32_t>(attr), static_cast<int32_t>(fuggo));
@@ -110,7 +174,7 @@ int main(int argc, char** argv) {
   KonzolraIr(std::cerr);
   std::vector<std::string> fajlok;
   std::string nyelvnev = NyelvArg(argc, argv);
-  std::string forma = "text", cel = "3nf", pontok, visszahova, hova;
+  std::string forma = "text", cel = "3nf", pontok, visszahova, hova, munkalap, naplo, oszlop;
   std::string general, mag, attr, fuggo;
   bool kapcsolok = true;  // until a -- ends the options
   for (int i = 1; i < argc; ++i) {
@@ -140,7 +204,8 @@ int main(int argc, char** argv) {
     } else if (ertek("--format", forma) || ertek("--lang", nyelvnev) || ertek("--target", cel) ||
                ertek("--points", pontok) || ertek("--feedback", visszahova) ||
                ertek("--generate", general) || ertek("--seed", mag) || ertek("--out", hova) ||
-               ertek("--attributes", attr) || ertek("--dependencies", fuggo)) {
+               ertek("--attributes", attr) || ertek("--dependencies", fuggo) ||
+               ertek("--worksheet", munkalap) || ertek("--gradebook", naplo) || ertek("--column", oszlop)) {
       if (hianyzik) return Rossz(Szo(tipSzo::kHianyzoErtek, {a}));
     } else {
       return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {a}));
@@ -172,6 +237,8 @@ int main(int argc, char** argv) {
     tipPontok p;
     std::string rossz;
     if (!pontok.empty() && !Pontok(pontok, p, rossz)) return Rossz(Szo(tipSzo::kJRosszPont, {rossz}));
+    if (!munkalap.empty() && !naplo.empty()) return Rossz(Szo(tipSzo::kJKetLap));
+    if (naplo.empty() != oszlop.empty()) return Rossz(Szo(tipSzo::kJOszlopKell));
     if (fajlok.empty()) return Rossz(Szo(tipSzo::kJNincsGyakorlat));
     if (fajlok.size() == 1) return Rossz(Szo(tipSzo::kJNincsValasz));
 
@@ -187,25 +254,21 @@ int main(int argc, char** argv) {
       return 2;
     }
     Figyelmeztet(std::cerr, "lossless-grade", g.feladat.figyelmeztetesek);
+    const std::vector<std::string> utak(fajlok.begin() + 1, fajlok.end());
+    const std::vector<tipDiak> diakok = Diakok(utak);
     std::vector<tipJegy> jegyek;
-    bool mind = true;
-    for (size_t i = 1; i < fajlok.size(); ++i) {
-      jegyek.push_back(JegyezFajl(g, fajlok[i], celforma, p));
-      mind = mind && jegyek.back().hiba == tipHiba::kNincs;
+    for (size_t i = 0; i < utak.size(); ++i) {
+      jegyek.push_back(diakok[i].tars.empty()
+                           ? JegyezFajl(g, utak[i], celforma, p)
+                           : Hibas(tipHiba::kAzonos, diakok[i].tars, celforma, p));
+      jegyek.back().nev = diakok[i].nev;
     }
-    if (!visszahova.empty()) {
-      const std::filesystem::path mappa = std::filesystem::u8path(visszahova);
-      std::error_code hiba;
-      std::filesystem::create_directories(mappa, hiba);
-      for (const tipJegy& j : jegyek) {
-        std::string szoveg;
-        for (const std::string& m : Visszajelzes(g, j)) szoveg += m + "\n";
-        const std::filesystem::path ut = mappa / std::filesystem::u8path(j.nev + ".txt");
-        if (!Ir(ut, szoveg)) {
-          std::cerr << "lossless-grade: " << Szo(tipSzo::kJNemIrhato, {ut.u8string()}) << "\n";
-          return 3;
-        }
-      }
+    if (!visszahova.empty()) Visszajelzesek(g, visszahova, diakok, jegyek);
+    bool mind = true;
+    for (const tipJegy& j : jegyek) mind = mind && j.hiba == tipHiba::kNincs && j.visszahiba.empty();
+    if (!munkalap.empty() || !naplo.empty()) {
+      const int allapot = Lapra(g, munkalap, naplo, oszlop, utak, diakok, jegyek);
+      return allapot == 0 && !mind ? 5 : allapot;
     }
     JegyekKiir(std::cout, g, jegyek, forma);
     std::cout.flush();
