@@ -56,6 +56,7 @@ Gyak Gyakorol(std::mt19937& g) {
 struct Valasz {
   std::vector<Maszk> semak;
   bool ismeretlen = false;  // a scheme names Z, which the exercise has not
+  size_t zhol = 0;          // which, if one does
   std::string szoveg;
   std::vector<int32_t> sorok;  // each scheme's line
 };
@@ -87,6 +88,7 @@ Valasz Valaszol(std::mt19937& g, const Gyak& p, const tipGyakorlat& gy) {
   if (alak == kIsmetelt && p.n > 1) v.semak.push_back(Maszk{1} << egy(p.n));
   const size_t zhol = alak == kIsmeretlen ? static_cast<size_t>(egy(static_cast<int>(v.semak.size()))) : v.semak.size();
   v.ismeretlen = zhol < v.semak.size();
+  v.zhol = zhol;
   // Every notation, a comment or an empty line now and then, CRLF or LF.
   const std::string vege = egy(2) ? "\r\n" : "\n";
   int sor = 0;
@@ -172,10 +174,14 @@ TEST(Grade, EveryCriterionAgreesWithTheOracle) {
     EXPECT_EQ(j.normal_form, forma) << miben;
     EXPECT_EQ(!j.ellenpelda.empty(), attr && !veszt) << miben;
 
-    // Notes: a scheme repeating an earlier one, or within another.
+    // Notes: a scheme repeating an earlier one, or within another; the one
+    // that names Z repeats none and lies within none.
     std::vector<std::pair<int32_t, int32_t>> ismetelt, benne;
     for (size_t i = 0; i < v.semak.size(); ++i) {
-      const auto elso = std::find(v.semak.begin(), v.semak.begin() + static_cast<long>(i), v.semak[i]);
+      if (v.ismeretlen && i == v.zhol) continue;
+      auto elso = v.semak.begin();
+      for (; elso != v.semak.begin() + static_cast<long>(i); ++elso)
+        if (*elso == v.semak[i] && !(v.ismeretlen && static_cast<size_t>(elso - v.semak.begin()) == v.zhol)) break;
       if (elso != v.semak.begin() + static_cast<long>(i)) {
         ismetelt.emplace_back(v.sorok[i], v.sorok[static_cast<size_t>(elso - v.semak.begin())]);
         continue;

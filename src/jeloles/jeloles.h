@@ -35,12 +35,14 @@ struct tipOlvasHibaja {
 
 struct tipOlvasottSema {
   int32_t sor;                     // its input line, from 1
+  std::string irva;                // that line as written
   std::vector<std::string> nevek;  // its names, once each, as written in order
   std::vector<std::string> ismeretlen;  // of those, the names the exercise does not have
 };
 
 struct tipOlvasottFugg {
   int32_t sor;                    // its input line, from 1
+  std::string irva;               // that line as written
   tipFuggFajta fajta;             // an FD; an MVD is refused for now
   std::vector<std::string> bal, jobb;  // the sides' names, in order
 };

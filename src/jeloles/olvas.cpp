@@ -198,7 +198,7 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
     tipJelzes j{tipJelzesFajta::kOlvasva, sor, s.irva, d.szerep, {}};
     if (d.szerep == tipSzerep::kSema) {
       for (const tipNevsor& l : d.semak) {
-        tipOlvasottSema sema{sor, {}, {}};
+        tipOlvasottSema sema{sor, s.irva, {}, {}};
         std::vector<std::string> nevek;
         if (!felold.Lista(l, nevek)) break;
         for (const std::string& nev : nevek)
@@ -210,7 +210,7 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
         o.semak.push_back(std::move(sema));
       }
     } else if (d.szerep == tipSzerep::kFugg && valasz == nullptr) {
-      tipOlvasottFugg f{sor, d.fajta, {}, {}};
+      tipOlvasottFugg f{sor, s.irva, d.fajta, {}, {}};
       if (felold.Lista(d.bal, f.bal)) felold.Lista(d.jobb, f.jobb);
       j.olvasva.push_back(Fugg(f));
       o.fuggosegek.push_back(std::move(f));

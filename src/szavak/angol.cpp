@@ -413,8 +413,8 @@ const char* Angol(tipSzo szo) {
       return "the answer names no scheme";
     case S::kJHibaOlvas:
       return "cannot read the answer: {1}";
-    case S::kJHibaBinaris:
-      return "the answer is not text";
+    case S::kJHibaNemFajl:
+      return "the answer is not a regular file (a folder, a FIFO or a device), so it is not opened";
     case S::kJHibaOrias:
       return "the answer is larger than {1} bytes";
     case S::kJHibaMemoria:

@@ -432,8 +432,8 @@ const char* Magyar(tipSzo szo) {
       return "a válasz egyetlen sémát sem tartalmaz";
     case S::kJHibaOlvas:
       return "a válasz nem olvasható: {1}";
-    case S::kJHibaBinaris:
-      return "a válasz nem szöveg";
+    case S::kJHibaNemFajl:
+      return "a válasz nem közönséges fájl (mappa, FIFO vagy eszköz), ezért nem nyitjuk meg";
     case S::kJHibaOrias:
       return "a válasz nagyobb {1} bájtnál";
     case S::kJHibaMemoria:

@@ -209,7 +209,7 @@ enum class tipSzo {
   kJPontszam,
   kJHibaUres,
   kJHibaOlvas,
-  kJHibaBinaris,
+  kJHibaNemFajl,
   kJHibaOrias,
   kJHibaMemoria,
   kJValasz,

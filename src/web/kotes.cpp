@@ -132,12 +132,17 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
 
 // Marks the answer's bytes against the exercise's, for `cel`, "3nf" or
 // "bcnf", in the language: lossless-grade's JSON of one answer, into the
-// output. Returns 0, or 4 when memory ran out.
+// output. Returns 0; 2 for an exercise no mark against can be right (the
+// output is then the sentence that says why); or 4 when memory ran out.
 EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, const char* valasz,
                                      size_t vhossz, const char* cel, const char* nyelvkod) {
   nyelv = std::string(nyelvkod) == "hu" ? tipNyelv::kMagyar : tipNyelv::kAngol;
   try {
     const tipGyakorlat g = Gyakorlat(std::string(gyakorlat, gyhossz));
+    if (g.hiba.hiba != tipOlvasHiba::kNincs) {
+      kimenet = HibaMondat(g.hiba);
+      return 2;
+    }
     const tipForma forma = std::string(cel) == "bcnf" ? tipForma::kBCNF : tipForma::k3NF;
     tipJegy j = Jegyez(g, std::string(valasz, vhossz), forma, tipPontok());
     j.nev = "answer";
