@@ -2,18 +2,32 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: build run test test-sanitize fuzz bench package windows test-windows dist-windows web test-web clean
+.PHONY: build run install test test-sanitize fuzz bench package windows test-windows dist-windows web test-web clean
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j 2
 
-# The tool alone: no test program is built, and GoogleTest need not be there.
+# The three programs, no test program, and GoogleTest need not be there; the
+# build's output is shown only if it fails. Then the road example's result.
 run:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j 2 --target lossless
-	./$(BUILD)/lossless examples/road.txt $(BUILD)/road.result </dev/null
-	@cat $(BUILD)/road.result; echo
+	@mkdir -p $(BUILD)
+	@{ cmake -S . -B $(BUILD) $(CMAKE_FLAGS) && \
+	  cmake --build $(BUILD) -j 2 --target lossless lossless-explain lossless-grade; } \
+	  >$(BUILD)/run.log 2>&1 || { cat $(BUILD)/run.log; exit 1; }
+	@echo "Built lossless, lossless-explain and lossless-grade in $(BUILD)/."
+	@echo "$(BUILD)/lossless examples/road.txt $(BUILD)/road.result wrote:"
+	@./$(BUILD)/lossless examples/road.txt $(BUILD)/road.result </dev/null >/dev/null
+	@tr -d '\r' <$(BUILD)/road.result; echo
+
+# The programs, their manual pages, the README with its guides and the
+# examples under PREFIX, and the page when `make web` has built it.
+PREFIX ?= /usr/local
+install:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) \
+	  -DLOSSLESS_SITE=$(if $(wildcard $(WEB)/site/index.html),$(abspath $(WEB))/site)
+	cmake --build $(BUILD) -j 2 --target lossless lossless-explain lossless-grade docs
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # ctest names the tests it skipped but not why: tests/skips adds the reasons.
 test: build
@@ -69,12 +83,18 @@ test-windows: windows
 	tests/windows-checks $(WIN)/lossless.exe
 	wineserver -k || true
 
+# A Windows student's README.txt and the manual pages as UTF-8 text, with CRLF.
+DIST = $(WIN)/dist/lossless-$(VERSION)
 dist-windows: windows web
-	rm -rf $(WIN)/dist && mkdir -p $(WIN)/dist/lossless-$(VERSION)
-	cp $(WIN)/lossless.exe $(WIN)/lossless-explain.exe $(WIN)/lossless-grade.exe README.md LICENSE $(WIN)/dist/lossless-$(VERSION)/
-	mkdir -p $(WIN)/dist/lossless-$(VERSION)/doc && cp doc/*.md $(WIN)/dist/lossless-$(VERSION)/doc/
-	cp $(WEB)/site/index.html $(WIN)/dist/lossless-$(VERSION)/lossless.html
-	cp -r examples $(WIN)/dist/lossless-$(VERSION)/
+	rm -rf $(WIN)/dist && mkdir -p $(DIST)/doc
+	cp $(WIN)/lossless.exe $(WIN)/lossless-explain.exe $(WIN)/lossless-grade.exe LICENSE $(DIST)/
+	sed 's/$$/\r/' doc/README-windows.txt >$(DIST)/README.txt
+	for p in lossless lossless-explain lossless-grade; do \
+	  groff -man -Tutf8 -P -cbou doc/$$p.1 | sed 's/$$/\r/' >$(DIST)/doc/$$p.txt || exit 1; done
+	cp README.md $(DIST)/
+	cp doc/*.md doc/page.png $(DIST)/doc/
+	cp $(WEB)/site/index.html $(DIST)/lossless.html
+	cp -r examples $(DIST)/
 	cd $(WIN)/dist && cmake -E tar cf ../lossless-$(VERSION)-windows-x64.zip --format=zip lossless-$(VERSION)
 	@echo $(WIN)/lossless-$(VERSION)-windows-x64.zip
 
