@@ -96,19 +96,6 @@ std::string Bajtok(const tipEset& e) {
   return ki;
 }
 
-const char* Miert(tipJelzesFajta f) {
-  switch (f) {
-    case tipJelzesFajta::kOlvasva: return "read";
-    case tipJelzesFajta::kKihagyva: return "skipped";
-    case tipJelzesFajta::kUtf16: return "utf16";
-    case tipJelzesFajta::kCrVeg: return "carriage_return_line_ends";
-    case tipJelzesFajta::kOsszevonva: return "composed";
-    case tipJelzesFajta::kKisbetu: return "case";
-    case tipJelzesFajta::kBajtonkent: return "not_utf8";
-  }
-  return "";
-}
-
 const char* Hiba(tipOlvasHiba h) {
   switch (h) {
     case tipOlvasHiba::kNincs: return "none";
@@ -141,7 +128,7 @@ std::vector<std::string> Olvasata(const tipEset& e) {
   for (const tipOlvasottFugg& d : o.fuggosegek)
     ki.push_back("dependency " + std::to_string(d.sor) + " " + Fugg(d));
   for (const tipJelzes& j : o.jelzesek)
-    ki.push_back("note " + std::to_string(j.sor) + " " + Miert(j.fajta));
+    ki.push_back("note " + std::to_string(j.sor) + " " + JelzesNeve(j.fajta));
   return ki;
 }
 

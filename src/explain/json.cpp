@@ -79,19 +79,6 @@ const char* Fajta(tipFajta f) {
   return "";
 }
 
-const char* Miert(const tipJelzes& j) {
-  switch (j.fajta) {
-    case tipJelzesFajta::kOlvasva: return "read";
-    case tipJelzesFajta::kKihagyva: return "skipped";
-    case tipJelzesFajta::kUtf16: return "utf16";
-    case tipJelzesFajta::kCrVeg: return "carriage_return_line_ends";
-    case tipJelzesFajta::kOsszevonva: return "composed";
-    case tipJelzesFajta::kKisbetu: return "case";
-    case tipJelzesFajta::kBajtonkent: return "not_utf8";
-  }
-  return "";
-}
-
 // A line read otherwise than lossless reads it: what was written, what it
 // was read as, in lossless's notation, and why. `name` repeats `written`
 // for a reader that shows every warning by its name.
@@ -101,7 +88,7 @@ std::string Jelzes(const tipJelzes& j) {
   std::string tomb;
   for (size_t i = 0; i < olvasva.size(); ++i) tomb += (i == 0 ? "" : ", ") + olvasva[i];
   const char* mint = j.szerep == tipSzerep::kSema ? "scheme" : j.szerep == tipSzerep::kFugg ? "dependency" : "nothing";
-  return "{\"kind\": \"notation\", \"reason\": \"" + std::string(Miert(j)) + "\", \"line\": " +
+  return "{\"kind\": \"notation\", \"reason\": \"" + std::string(JelzesNeve(j.fajta)) + "\", \"line\": " +
          std::to_string(j.sor) + ", \"name\": " + JsonSzoveg(j.irva) + ", \"written\": " + JsonSzoveg(j.irva) +
          ", \"as\": \"" + mint + "\", \"read\": [" + tomb + "]}";
 }

@@ -85,6 +85,8 @@ bool Beolvasott(const std::string& tartalom, bool pontos, tipFeladat& f, tipOlva
 // the refusal.
 tipSzo JelzesSzo(const tipJelzes& j);
 tipSzo HibaSzo(tipOlvasHiba h);
+// A note's reason as the JSON names it: read, skipped, utf16, ...
+const char* JelzesNeve(tipJelzesFajta f);
 // How to write the line refused, in lossless's notation where it can be.
 std::string Javaslat(const tipOlvasHibaja& h);
 // The refusal as one sentence in the current language, names quoted.

@@ -20,6 +20,19 @@ tipSzo JelzesSzo(const tipJelzes& j) {
   return tipSzo::kJelKihagyva;
 }
 
+const char* JelzesNeve(tipJelzesFajta f) {
+  switch (f) {
+    case tipJelzesFajta::kOlvasva: return "read";
+    case tipJelzesFajta::kKihagyva: return "skipped";
+    case tipJelzesFajta::kUtf16: return "utf16";
+    case tipJelzesFajta::kCrVeg: return "carriage_return_line_ends";
+    case tipJelzesFajta::kOsszevonva: return "composed";
+    case tipJelzesFajta::kKisbetu: return "case";
+    case tipJelzesFajta::kBajtonkent: return "not_utf8";
+  }
+  return "";
+}
+
 tipSzo HibaSzo(tipOlvasHiba h) {
   switch (h) {
     case tipOlvasHiba::kNincs:

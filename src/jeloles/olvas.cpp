@@ -96,9 +96,10 @@ class tipFelold {
 
   void Vesz(const std::string& irva, const std::string& nev, std::vector<std::string>& ki) {
     if (irva != nev) {
-      const bool mar = std::any_of(jelzesek_.begin(), jelzesek_.end(), [&](const tipJelzes& j) {
-        return j.sor == sor_ && j.fajta == tipJelzesFajta::kKisbetu && j.irva == irva;
-      });
+      // Once a line: only the line's own notes, at the end, are looked at.
+      bool mar = false;
+      for (auto j = jelzesek_.rbegin(); j != jelzesek_.rend() && j->sor == sor_ && !mar; ++j)
+        mar = j->fajta == tipJelzesFajta::kKisbetu && j->irva == irva;
       if (!mar) jelzesek_.push_back({tipJelzesFajta::kKisbetu, sor_, irva, tipSzerep::kSemmi, {nev}});
     }
     ki.push_back(nev);

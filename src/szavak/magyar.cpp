@@ -505,19 +505,19 @@ const char* Magyar(tipSzo szo) {
     case S::kJelValaszFugg:
       return "{1}. sor: a(z) {2} függőség; a válasz sémáit pontozzuk, így ez a sor kimarad.";
     case S::kJelUtf16:
-      return "{1}. sor: a fájl UTF-16 kódolású, szövegként olvasva.";
+      return "{1}. sor: a fájl UTF-16 kódolású; szövegként olvassuk.";
     case S::kJelCrVeg:
-      return "{1}. sor: ezt a sort és minden hasonlót egy magában álló kocsivissza zár, ahogy a régi Mac szerkesztők; sorvégként olvasva.";
+      return "{1}. sor: ezt a sort és minden hasonlót egy magában álló kocsivissza zár le, ahogy a régi Mac-szerkesztők zárják a sorokat; sorvégnek vesszük.";
     case S::kJelOsszevonva:
-      return "{1}. sor: a(z) {2} az ékezeteket külön jelként írja; mindegyik az alapbetűjével egy betűként olvasva (NFC).";
+      return "{1}. sor: a(z) {2} az ékezeteket külön jelként írja; mindegyiket az alapbetűjével együtt egy betűnek olvassuk (NFC).";
     case S::kJelKisbetu:
-      return "{1}. sor: a(z) {2} a(z) {3} névként olvasva, amely csak kis- és nagybetűben tér el tőle.";
+      return "{1}. sor: a(z) {2} nevet a(z) {3} névnek vesszük, amelytől csak kis- és nagybetűben tér el.";
     case S::kJelNemUtf8:
-      return "{1}. sor: a fájl nem UTF-8 szöveg, ezért bájtonként olvasva, ahogy a lossless olvassa, más jelölés nélkül; mentse UTF-8 kódolással, hogy a nevei szövegként olvashatók legyenek.";
+      return "{1}. sor: a fájl nem UTF-8 szöveg, ezért bájtonként olvassuk, ahogy a lossless, más jelölések nélkül; mentse UTF-8 kódolással, hogy a nevei szövegként olvashatók legyenek.";
     case S::kOhNemSzoveg:
       return "{1}. sor: a fájl nem UTF-8 szöveg, és bájtsorrend-jeles UTF-16 sem; mentse UTF-8 kódolással (a Jegyzettömbben: Mentés másként, Kódolás: UTF-8), és próbálja újra.";
     case S::kOhKetertelmu:
-      return "{1}. sor: a(z) {2} kétféleképpen olvasható: a(z) {3} név, és a(z) {4} is az; ezekhez írja: {5}, a(z) {3} névhez: {6}.";
+      return "{1}. sor: a(z) {2} kétféleképpen olvasható: a(z) {3} egy név, de a betűi, {4} is nevek; ezekhez ezt írja: {5}, a(z) {3} névhez ezt: {6}.";
     case S::kOhTobberteku:
       return "{1}. sor: a(z) {2} többértékű függőség, ezt még nem olvassuk; a funkcionális függőségeket \"->\" jellel írja.";
     case S::kOhTobbNyil:
