@@ -169,7 +169,9 @@ tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel,
     s.forma = m.forma;
     s.eldontott = m.eldontott;
     if (m.forma < cel) {
+      s.alatta = m.eldontott || (m.miert != tipMiert::kNincs && m.sertett <= cel);
       j.normal_form = false;
+      j.nf_nyitott = j.nf_nyitott || !s.alatta;
       s.miert = m.miert;
       s.bal = m.bal;
       s.jobb = m.jobb;
@@ -177,6 +179,11 @@ tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel,
     }
     j.semak.push_back(std::move(s));
   }
+  const bool alatta =
+      std::any_of(j.semak.begin(), j.semak.end(), [](const tipSemaJegy& s) { return s.alatta; });
+  j.nf_nyitott = j.nf_nyitott && !alatta;
+  j.nf_pont = p.normal_form;
+  if (j.nf_nyitott) j.max -= p.normal_form;
   j.pont = (j.attributes ? p.attributes : 0) + (j.lossless ? p.lossless : 0) +
            (j.preserving ? p.preserving : 0) + (j.normal_form ? p.normal_form : 0);
   return j;
@@ -220,6 +227,10 @@ tipJegy JegyezFajl(const tipGyakorlat& g, const std::string& ut, tipForma cel, c
   } catch (const std::bad_alloc&) {
     run = tipRun{};
     j = Hibas(tipHiba::kMemoria, "", cel, p);
+  } catch (const std::exception& e) {
+    // A fault in one answer's marking is that answer's row, not the class's end.
+    run = tipRun{};
+    j = Hibas(tipHiba::kBelso, e.what(), cel, p);
   }
   j.nev = nev;
   return j;
