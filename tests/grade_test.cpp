@@ -232,24 +232,28 @@ TEST(Grade, AnswersWithoutSchemesAreErrors) {
 // The exercise's scheme line ends in a comma, so the empty name is one of
 // its attributes: `R3()` and a line `,` name it alone, and each answer is
 // marked as lossless decides its schemes.
-TEST(Grade, TheEmptyNameIsAnAttributeLikeAnyOther) {
+// A comma at the end of a line, or alone on it, is a slip in the notation
+// people write, not the empty name lossless would read: the exercise A,B,
+// has the attributes A and B, and says how it was read.
+TEST(Grade, ACommaAtTheEndOrAloneIsNoName) {
   nyelv = tipNyelv::kAngol;
   const tipGyakorlat gy = Gyakorlat("A,B,\n\nA->B");
-  ASSERT_EQ(gy.feladat.n(), 3);
+  ASSERT_EQ(gy.feladat.n(), 2);
+  ASSERT_EQ(gy.feladat.jelzesek.size(), 1u);
+  EXPECT_EQ(gy.feladat.jelzesek[0].sor, 1);
   struct Eset {
     const char* valasz;
     bool attributes, lossless;
     const char* mondat;  // a sentence of the feedback
   };
   for (const Eset& e : std::vector<Eset>{
-           {"R3()\nA,B\n", true, false, "Line 1, (the empty name): BCNF."},
-           {",\nA,B\n", true, false, "Line 1, (the empty name): BCNF."},
-           {"A,B\n,\n", true, false, "Line 2, (the empty name): BCNF."},
-           {",A\nA,B\n", true, true, "Line 1, (the empty name, A): BCNF."},
-           {",B\nA,B\n", true, false, "Line 1, (the empty name, B): BCNF."},
-           {"A,B,\n", true, true, "Line 1, (the empty name, A, B): 1NF, below 3NF;"},
-           {"R3()\n", false, false, "Missing attributes: A, B."},
-           {"A,B\n", false, false, "Missing attributes: the empty name."}}) {
+           {"R3()\nA,B\n", true, true, "Line 2, (A, B): BCNF."},
+           {",\nA,B\n", true, true, "Line 2, (A, B): BCNF."},
+           {"A,B\n,\n", true, true, "Line 1, (A, B): BCNF."},
+           {",A\nA,B\n", true, true, "Line 1, (A): BCNF."},
+           {",B\nA\n", true, false, "Line 1, (B): BCNF."},
+           {"A,B,\n", true, true, "line 1: `A,B,` is read as the scheme `A,B`."},
+           {"A\n", false, false, "Missing attributes: `B`."}}) {
     SCOPED_TRACE(e.valasz);
     const tipJegy j = Jegyez(gy, e.valasz, tipForma::k3NF, tipPontok{});
     EXPECT_EQ(j.hiba, tipHiba::kNincs);
@@ -259,6 +263,7 @@ TEST(Grade, TheEmptyNameIsAnAttributeLikeAnyOther) {
     for (const std::string& m : Visszajelzes(gy, j)) mondatok += m + "\n";
     EXPECT_NE(mondatok.find(e.mondat), std::string::npos) << mondatok;
   }
+  EXPECT_EQ(Jegyez(gy, "R3()\n,\n", tipForma::k3NF, tipPontok{}).hiba, tipHiba::kUres);
 }
 
 std::string Osztaly(const tipGyakorlat& gy, const tipJegy& j, const char* forma) {

@@ -222,7 +222,8 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
       o.hiba.irva = s.irva;
       return o;
     }
-    if (d.szerep == tipSzerep::kSemmi) {
+    // Brackets with no name in them, R3(), state no scheme.
+    if (d.szerep == tipSzerep::kSemmi || (d.szerep == tipSzerep::kSema && j.olvasva.empty())) {
       if (!s.irva.empty()) o.jelzesek.push_back({tipJelzesFajta::kKihagyva, sor, s.irva, tipSzerep::kSemmi, {}});
     } else if (j.fajta == tipJelzesFajta::kKihagyva || losslesse != d.szerep || j.olvasva.size() != 1 ||
                j.olvasva[0] != s.irva) {
