@@ -124,7 +124,8 @@ TEST(Grade, EveryCriterionAgreesWithTheOracle) {
     const Valasz v = Valaszol(g, p, gy);
     const tipForma cel = g() % 2 ? tipForma::k3NF : tipForma::kBCNF;
     auto pontja = [&] { return static_cast<int64_t>(1 + g() % 3); };
-    const tipPontok pont{pontja(), pontja(), pontja(), pontja()};
+    tipPontok pont;
+    pont.attributes = pontja(), pont.lossless = pontja(), pont.preserving = pontja(), pont.normal_form = pontja();
     const tipJegy j = Jegyez(gy, v.szoveg, cel, pont);
     const std::string miben = p.szoveg + "\n--- answer:\n" + v.szoveg;
     ASSERT_EQ(j.hiba, tipHiba::kNincs) << miben;

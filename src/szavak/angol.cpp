@@ -466,6 +466,114 @@ const char* Angol(tipSzo szo) {
       return "the answer {1} ({2}) has no student in the sheet, so its mark is in no row";
     case S::kJKetLap:
       return "--worksheet and --gradebook cannot be given together";
+    case S::kTIsmeretlen:
+      return "Line {1}: {2} is no attribute of the relation.";
+    case S::kTNemFugg:
+      return "Line {1} is not a dependency X->Y: {2}";
+    case S::kTNemHalmaz:
+      return "Line {1} is a dependency, not a set of attributes: {2}";
+    case S::kTUresHalmaz:
+      return "Line {1} names no attribute: {2}";
+    case S::kTNemOlvas:
+      return "Line {1} names neither a normal form nor a dependency: {2}";
+    case S::kTKulcs:
+      return "Line {1}: {2} is a candidate key.";
+    case S::kTSzuper:
+      return "Line {1}: {2} is a superkey but not minimal: {3}+ already holds every attribute.";
+    case S::kTNemSzuper:
+      return "Line {1}: {2} is not a superkey: {2}+ = {3} lacks {4}.";
+    case S::kTIsmetelt:
+      return "Note: line {1} repeats line {2}.";
+    case S::kTKulcsMind:
+      return "Every candidate key is named.";
+    case S::kTKulcsHiany:
+      return "Candidate keys missing: {1} of {2}.";
+    case S::kTNemKovet:
+      return "Line {1}: {2} does not follow from the exercise's dependencies: {3}+ = {4}.";
+    case S::kTNemFedi:
+      return "The exercise's {1} (its line {2}) does not follow from the answer: there {3}+ = {4}.";
+    case S::kTTobbJobb:
+      return "Line {1}: {2} has more than one attribute on its right side.";
+    case S::kTKetBal:
+      return "Line {1}: {2} has the left side of line {3}; a canonical cover gives each left side once.";
+    case S::kTFelesleges:
+      return "Line {1}: {2} is extraneous in {3}: {4}+ = {5} already holds its right side.";
+    case S::kTRedundans:
+      return "Line {1}: {2} is redundant: without it {3}+ = {4} holds its right side.";
+    case S::kTJobbFelesleges:
+      return "Line {1}: {2} need not be on the right side of {3}: without it there {4}+ = {5} holds it.";
+    case S::kTEkvivalens:
+      return "The answer is equivalent to the exercise's dependencies.";
+    case S::kTJobbJo:
+      return "Every right side is one attribute.";
+    case S::kTBalJo:
+      return "Every left side is given once.";
+    case S::kTNincsFelesleges:
+      return "No left side has an extraneous attribute.";
+    case S::kTNincsRedundans:
+      return "No dependency is redundant.";
+    case S::kTCsakEkvivalens:
+      return "The other criteria earn points only for an answer equivalent to the exercise's dependencies.";
+    case S::kTLezartHiany:
+      return "Missing: {1}; the exercise's {2} (its line {3}) adds it to the closure.";
+    case S::kTLezartTobblet:
+      return "Not in {2}+: {1}.";
+    case S::kTLezartJo:
+      return "{1}+ = {2}: right.";
+    case S::kTElsodleges:
+      return "{1} is prime";
+    case S::kTNemKulcsresz:
+      return "{1} is no proper part of a key";
+    case S::kTSzuperkulcs:
+      return "{1} is a superkey";
+    case S::kTSertFolosleg:
+      return "Line {1}: the relation is in BCNF, so no dependency breaks a normal form.";
+    case S::kTTrivialis:
+      return "Line {1}: {2} is trivial.";
+    case S::kTNemSerti:
+      return "Line {1}: {2} does not break {3}: {4}.";
+    case S::kTSerti:
+      return "Line {1}: {2}";
+    case S::kTFormaNincs:
+      return "The answer names no normal form (1NF, 2NF, 3NF or BCNF).";
+    case S::kTFormaJo:
+      return "The relation's highest normal form is {1}: right.";
+    case S::kTFormaMagas:
+      return "The relation is not in {1}.";
+    case S::kTFormaAlacsony:
+      return "The relation is in {1} as well.";
+    case S::kTSertHiany:
+      return "No dependency that breaks {1} is given.";
+    case S::kTSzKulcsok:
+      return "every line a key";
+    case S::kTSzTeljes:
+      return "every key named";
+    case S::kTSzEkvivalens:
+      return "equivalent";
+    case S::kTSzJobb:
+      return "single right sides";
+    case S::kTSzBal:
+      return "each left side once";
+    case S::kTSzFelesleges:
+      return "no extraneous attribute";
+    case S::kTSzRedundans:
+      return "no redundant dependency";
+    case S::kTSzLezart:
+      return "closure";
+    case S::kTSzForma:
+      return "normal form";
+    case S::kTSzSertes:
+      return "violating dependency";
+    case S::kJIsmeretlenFeladat:
+      return "unknown task {1}: decomposition, keys, cover, closure or normal-form";
+    case S::kJNincsLezart:
+      return "the closure task needs its set: a line closure: A,B in the exercise, or --of A,B";
+    case S::kJRosszLezart:
+      return "the set whose closure is asked, {1}, names no attribute of the exercise: {2}";
+    case S::kTHibaUres:
+      return "the answer is empty";
+    case S::kTLezartOnmaga:
+      return "Missing: {1}, which {2} holds itself.";
     case S::kJOszlopKell:
       return "--gradebook and --column go together: the sheet and the column to fill";
     case S::kJNemPontozott:

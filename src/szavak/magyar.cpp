@@ -484,6 +484,114 @@ const char* Magyar(tipSzo szo) {
       return "a(z) {1} válasz ({2}) diákja nincs a táblázatban; a pontja kimarad belőle";
     case S::kJKetLap:
       return "a --worksheet és a --gradebook nem adható meg együtt";
+    case S::kTIsmeretlen:
+      return "{1}. sor: {2} nem attribútuma a relációnak.";
+    case S::kTNemFugg:
+      return "A(z) {1}. sor nem X->Y alakú függőség: {2}";
+    case S::kTNemHalmaz:
+      return "A(z) {1}. sor függőség, nem attribútumhalmaz: {2}";
+    case S::kTUresHalmaz:
+      return "A(z) {1}. sor nem nevez meg attribútumot: {2}";
+    case S::kTNemOlvas:
+      return "A(z) {1}. sor sem normálformát, sem függőséget nem nevez meg: {2}";
+    case S::kTKulcs:
+      return "{1}. sor: {2} kulcs.";
+    case S::kTSzuper:
+      return "{1}. sor: {2} szuperkulcs, de nem minimális: már {3}+ is tartalmaz minden attribútumot.";
+    case S::kTNemSzuper:
+      return "{1}. sor: {2} nem szuperkulcs: {2}+ = {3}, ebből hiányzik: {4}.";
+    case S::kTIsmetelt:
+      return "Megjegyzés: a(z) {1}. sor a(z) {2}. sor ismétlése.";
+    case S::kTKulcsMind:
+      return "Minden kulcs szerepel.";
+    case S::kTKulcsHiany:
+      return "Hiányzó kulcsok: {1} a(z) {2} közül.";
+    case S::kTNemKovet:
+      return "{1}. sor: {2} nem következik a feladat függőségeiből: {3}+ = {4}.";
+    case S::kTNemFedi:
+      return "A feladat {1} függősége ({2}. sora) nem következik a válaszból: abban {3}+ = {4}.";
+    case S::kTTobbJobb:
+      return "{1}. sor: {2} jobb oldalán több attribútum áll.";
+    case S::kTKetBal:
+      return "{1}. sor: {2} bal oldala a(z) {3}. soré is; a kanonikus fedésben minden bal oldal egyszer szerepel.";
+    case S::kTFelesleges:
+      return "{1}. sor: {3} bal oldalán {2} fölösleges: már {4}+ = {5} is tartalmazza a jobb oldalt.";
+    case S::kTRedundans:
+      return "{1}. sor: {2} redundáns: nélküle is {3}+ = {4}, ez tartalmazza a jobb oldalt.";
+    case S::kTJobbFelesleges:
+      return "{1}. sor: {2} fölösleges {3} jobb oldalán: nélküle is {4}+ = {5}, ez tartalmazza.";
+    case S::kTEkvivalens:
+      return "A válasz ekvivalens a feladat függőségeivel.";
+    case S::kTJobbJo:
+      return "Minden jobb oldal egyetlen attribútum.";
+    case S::kTBalJo:
+      return "Minden bal oldal egyszer szerepel.";
+    case S::kTNincsFelesleges:
+      return "Egyik bal oldalon sincs fölösleges attribútum.";
+    case S::kTNincsRedundans:
+      return "Egyik függőség sem redundáns.";
+    case S::kTCsakEkvivalens:
+      return "A többi szempont csak a feladat függőségeivel ekvivalens válasznál ér pontot.";
+    case S::kTLezartHiany:
+      return "Hiányzik: {1}. Ezt a feladat {3}. sorának függősége ({2}) adja a lezártba.";
+    case S::kTLezartTobblet:
+      return "{2}+ nem tartalmazza: {1}.";
+    case S::kTLezartJo:
+      return "{1}+ = {2}: helyes.";
+    case S::kTElsodleges:
+      return "{1} elsődleges attribútum";
+    case S::kTNemKulcsresz:
+      return "{1} egyik kulcsnak sem valódi része";
+    case S::kTSzuperkulcs:
+      return "{1} szuperkulcs";
+    case S::kTSertFolosleg:
+      return "{1}. sor: a reláció BCNF-ben van, így egyetlen függőség sem sért normálformát.";
+    case S::kTTrivialis:
+      return "{1}. sor: {2} triviális.";
+    case S::kTNemSerti:
+      return "{1}. sor: {2} nem sérti a(z) {3} feltételét: {4}.";
+    case S::kTSerti:
+      return "{1}. sor: {2}";
+    case S::kTFormaNincs:
+      return "A válasz nem nevez meg normálformát (1NF, 2NF, 3NF vagy BCNF).";
+    case S::kTFormaJo:
+      return "A reláció legmagasabb normálformája {1}: helyes.";
+    case S::kTFormaMagas:
+      return "A reláció nincs {1}-ben.";
+    case S::kTFormaAlacsony:
+      return "A reláció {1}-ben is van.";
+    case S::kTSertHiany:
+      return "A válasz nem ad meg a(z) {1} feltételét sértő függőséget.";
+    case S::kTSzKulcsok:
+      return "minden sor kulcs";
+    case S::kTSzTeljes:
+      return "minden kulcs szerepel";
+    case S::kTSzEkvivalens:
+      return "ekvivalens";
+    case S::kTSzJobb:
+      return "egyelemű jobb oldalak";
+    case S::kTSzBal:
+      return "minden bal oldal egyszer";
+    case S::kTSzFelesleges:
+      return "nincs fölösleges attribútum";
+    case S::kTSzRedundans:
+      return "nincs redundáns függőség";
+    case S::kTSzLezart:
+      return "lezárt";
+    case S::kTSzForma:
+      return "normálforma";
+    case S::kTSzSertes:
+      return "sértő függőség";
+    case S::kJIsmeretlenFeladat:
+      return "ismeretlen feladat: {1}; lehet decomposition, keys, cover, closure vagy normal-form";
+    case S::kJNincsLezart:
+      return "a closure feladathoz meg kell adni a halmazt: closure: A,B sorral a feladatban, vagy --of A,B alakban";
+    case S::kJRosszLezart:
+      return "a lezárandó halmaz ({1}) a feladatban nem szereplő nevet tartalmaz: {2}";
+    case S::kTHibaUres:
+      return "a válasz üres";
+    case S::kTLezartOnmaga:
+      return "Hiányzik: {1}, pedig már {2} is tartalmazza.";
     case S::kJOszlopKell:
       return "a --gradebook és a --column együtt jár: a táblázat és a kitöltendő oszlop";
     case S::kJNemPontozott:

@@ -2,6 +2,7 @@
 // text|markdown|csv|json] [--lang en|hu] [--points ...] [--feedback DIR]:
 // a class's decompositions marked; lossless-grade --generate N --out DIR
 // [--seed S]: exercises with their solutions.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "szavak/konzol.h"
 #include "grade/diak.h"
 #include "szavak/parancs.h"
+#include "grade/feladatok.h"
 #include "grade/jegy.h"
 #include "grade/lapok.h"
 
@@ -61,6 +63,13 @@ bool Pontok(const std::string& s, tipPontok& p, std::string& rossz) {
       p.preserving = v;
     } else if (nev == "normal_form") {
       p.normal_form = v;
+    } else if (!p.feladat.empty()) {
+      const std::vector<std::string>& sz = Szempontjai(p.feladat);
+      if (std::find(sz.begin(), sz.end(), nev) == sz.end()) {
+        rossz = elem;
+        return false;
+      }
+      p.reszpont[nev] = v;
     } else {
       rossz = elem;
       return false;
@@ -176,6 +185,8 @@ int main(int argc, char** argv) {
   std::string nyelvnev = NyelvArg(argc, argv);
   std::string forma = "text", cel = "3nf", pontok, visszahova, hova, munkalap, naplo, oszlop;
   std::string general, mag, attr, fuggo;
+  std::string feladat = "decomposition", mie;
+  bool kanonikus = false;
   bool kapcsolok = true;  // until a -- ends the options
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -198,6 +209,8 @@ int main(int argc, char** argv) {
     } else if (a == "--help" || a == "-h") {
       std::cout << Sugo(tipSzo::kJHasznalat) << std::flush;
       return std::cout ? 0 : 3;
+    } else if (a == "--canonical") {
+      kanonikus = true;
     } else if (a == "--version") {
       std::cout << Valtozat("lossless-grade") << std::flush;
       return std::cout ? 0 : 3;
@@ -205,7 +218,8 @@ int main(int argc, char** argv) {
                ertek("--points", pontok) || ertek("--feedback", visszahova) ||
                ertek("--generate", general) || ertek("--seed", mag) || ertek("--out", hova) ||
                ertek("--attributes", attr) || ertek("--dependencies", fuggo) ||
-               ertek("--worksheet", munkalap) || ertek("--gradebook", naplo) || ertek("--column", oszlop)) {
+               ertek("--worksheet", munkalap) || ertek("--gradebook", naplo) || ertek("--column", oszlop) ||
+               ertek("--task", feladat) || ertek("--of", mie)) {
       if (hianyzik) return Rossz(Szo(tipSzo::kHianyzoErtek, {a}));
     } else {
       return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {a}));
@@ -234,7 +248,11 @@ int main(int argc, char** argv) {
     if (cel != "3nf" && cel != "bcnf" && cel != "3NF" && cel != "BCNF")
       return Rossz(Szo(tipSzo::kJIsmeretlenCel, {cel}));
     const tipForma celforma = cel == "3nf" || cel == "3NF" ? tipForma::k3NF : tipForma::kBCNF;
+    if (std::find(Feladatok().begin(), Feladatok().end(), feladat) == Feladatok().end())
+      return Rossz(Szo(tipSzo::kJIsmeretlenFeladat, {feladat}));
     tipPontok p;
+    if (feladat != "decomposition") p.feladat = feladat;
+    p.kanonikus = kanonikus;
     std::string rossz;
     if (!pontok.empty() && !Pontok(pontok, p, rossz)) return Rossz(Szo(tipSzo::kJRosszPont, {rossz}));
     if (!munkalap.empty() && !naplo.empty()) return Rossz(Szo(tipSzo::kJKetLap));
@@ -248,12 +266,22 @@ int main(int argc, char** argv) {
                 << Szo(tipSzo::kNemOlvashato, {fajlok[0], std::strerror(errno)}) << "\n";
       return 2;
     }
+    std::string lezartsor;
+    tartalom = LezartSorKivesz(tartalom, lezartsor);
     const tipGyakorlat g = Gyakorlat(tartalom);
     if (g.feladat.n() == 0) {
       std::cerr << "lossless-grade: " << Szo(tipSzo::kJUresGyakorlat, {fajlok[0]}) << "\n";
       return 2;
     }
     Figyelmeztet(std::cerr, "lossless-grade", g.feladat.figyelmeztetesek);
+    if (feladat == "closure") {
+      if (!mie.empty()) lezartsor = mie;
+      if (lezartsor.empty()) return Rossz(Szo(tipSzo::kJNincsLezart));
+      if (!LezartjaOlvas(g, lezartsor, p.lezartja, rossz)) {
+        std::cerr << "lossless-grade: " << Szo(tipSzo::kJRosszLezart, {lezartsor, rossz}) << "\n";
+        return 2;
+      }
+    }
     const std::vector<std::string> utak(fajlok.begin() + 1, fajlok.end());
     const std::vector<tipDiak> diakok = Diakok(utak);
     std::vector<tipJegy> jegyek;
@@ -270,7 +298,7 @@ int main(int argc, char** argv) {
       const int allapot = Lapra(g, munkalap, naplo, oszlop, utak, diakok, jegyek);
       return allapot == 0 && !mind ? 5 : allapot;
     }
-    JegyekKiir(std::cout, g, jegyek, forma);
+    JegyekKiir(std::cout, g, jegyek, forma, kanonikus);
     std::cout.flush();
     if (!std::cout) return 3;
     return mind ? 0 : 5;
