@@ -97,6 +97,11 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
       {"elveszettT", tipSzo::kElveszettT},
       {"es", tipSzo::kEs},
       {"sorszam", tipSzo::kSorszam},
+      {"ketMinta", tipSzo::kKetMintChase},
+      {"ketMas", tipSzo::kKetMasChase},
+      {"ketVeg", tipSzo::kKetVeg},
+      {"vesztesegmentes", tipSzo::kIgen},
+      {"veszteseges", tipSzo::kNem},
   };
   kimenet = "{";
   for (const auto& [nev, szo] : mondatok) {
@@ -120,8 +125,10 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
 }
 
 // Marks the answer's bytes against the exercise's, for `cel`, "3nf" or
-// "bcnf", in the language: lossless-grade's JSON of one answer, into the
-// output. Returns 0, or 4 when memory ran out.
+// "bcnf", in the language, into the output: {"marks": lossless-grade's JSON
+// of the one answer, "sentences": its feedback sentence by sentence, the
+// score's own left out, since the page shows the score once, apart}.
+// Returns 0, or 4 when memory ran out.
 EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, const char* valasz,
                                      size_t vhossz, const char* cel, const char* nyelvkod) {
   nyelv = std::string(nyelvkod) == "hu" ? tipNyelv::kMagyar : tipNyelv::kAngol;
@@ -131,7 +138,17 @@ EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, cons
     tipJegy j = Jegyez(g, std::string(valasz, vhossz), forma, tipPontok());
     j.nev = "answer";
     std::ostringstream ki;
+    ki << "{\"marks\": ";
     JegyekKiir(ki, g, {j}, "json");
+    ki << ", \"sentences\": [";
+    const std::string pontszam = Szo(tipSzo::kJPontszam, {std::to_string(j.pont), std::to_string(j.max)});
+    bool elso = true;
+    for (const std::string& m : Visszajelzes(g, j)) {
+      if (m == pontszam) continue;
+      ki << (elso ? "" : ", ") << JsonSzoveg(m);
+      elso = false;
+    }
+    ki << "]}";
     kimenet = ki.str();
   } catch (const std::bad_alloc&) {
     kimenet.clear();

@@ -81,7 +81,9 @@ async function jegyez(gyakorlat, valasz, cel, nyelv) {
   };
   const statusz = motor._JegyezOldal(be(gyakorlat), gyakorlat.length, be(valasz), valasz.length,
     cSzoveg(motor, cel), cSzoveg(motor, nyelv));
-  return statusz === 0 ? JSON.parse(new TextDecoder().decode(kimenet(motor)))[0] : null;
+  if (statusz !== 0) return null;
+  const { marks, sentences } = JSON.parse(new TextDecoder().decode(kimenet(motor)));
+  return { ...marks[0], sentences };
 }
 
 self.onmessage = async (e) => {

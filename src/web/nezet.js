@@ -33,8 +33,9 @@ const lapok = new WeakMap(); // a table: the first row and column it shows, from
 // in front of each row. `valt` holds "row,column" of the cells to mark (from
 // 1), `kiemelt` the row numbers to mark as agreeing, `hianyzo` those to mark
 // as the tuple the relation lacks; `mutat`, a cell {sor, oszlop} (from 1)
-// whose page to show.
-function tablaRajzol(tabla, fejlec, sorok, { valt, kiemelt, hianyzo, mutat } = {}) {
+// whose page to show; `szamCim`, the numbers' heading where they number
+// something other than the tableau's rows.
+function tablaRajzol(tabla, fejlec, sorok, { valt, kiemelt, hianyzo, mutat, szamCim } = {}) {
   const lap = lapok.get(tabla) || { sor: 0, oszlop: 0 };
   lapok.set(tabla, lap);
   if (mutat) {
@@ -49,7 +50,7 @@ function tablaRajzol(tabla, fejlec, sorok, { valt, kiemelt, hianyzo, mutat } = {
   const ujra = (sor, oszlop) => {
     lap.sor = sor;
     lap.oszlop = oszlop;
-    tablaRajzol(tabla, fejlec, sorok, { valt, kiemelt, hianyzo });
+    tablaRajzol(tabla, fejlec, sorok, { valt, kiemelt, hianyzo, szamCim });
   };
   if (sorok.length > LAPSOR || fejlec.length > LAPOSZLOP) {
     const t = T();
@@ -62,7 +63,7 @@ function tablaRajzol(tabla, fejlec, sorok, { valt, kiemelt, hianyzo, mutat } = {
     if (fejlec.length > LAPOSZLOP) felirat.append(lapozo(t.oszlopokSzo, c0, c1, fejlec.length, LAPOSZLOP, (c) => ujra(r0, c)));
     tabla.append(felirat);
   }
-  const fej = el("tr", {}, el("th", { scope: "col" }, T().sor));
+  const fej = el("tr", {}, el("th", { scope: "col" }, szamCim || T().sor));
   for (let c = c0; c < c1; ++c) fej.append(el("th", { scope: "col", title: `${c + 1}: ${fejlec[c]}` }, rovid(fejlec[c], FEJHOSSZ)));
   tabla.append(el("thead", {}, fej));
   const torzs = el("tbody");
@@ -91,9 +92,9 @@ const tobbiek = (lista, db = 100) => (lista.length <= db ? null : el("p", { oszt
 
 // A table in its own scroller; `hianyzo` holds the numbers (from 1) of the
 // rows to mark as the tuple the relation lacks.
-function ujTabla(fejlec, sorok, hianyzo) {
+function ujTabla(fejlec, sorok, hianyzo, szamCim) {
   const tabla = el("table");
-  tablaRajzol(tabla, fejlec, sorok, { hianyzo });
+  tablaRajzol(tabla, fejlec, sorok, { hianyzo, szamCim });
   return gorgeto(tabla);
 }
 
@@ -182,13 +183,39 @@ function adatokRajzol(hova, m) {
     lista(T().fuggosegek, (m.dependencies || []).map((f) => [f.index, fuggosegSor(m, f.index, Infinity)])));
 }
 
-// Each warning: its line, what it is, and the name.
+// Each line read otherwise than written, beside the input: its number,
+// what was written and what it was read as. The reader reports each as a
+// warning of the kind "notation".
+function olvasatRajzol(m) {
+  const t = T();
+  const olvasatok = (m.warnings || []).filter((w) => w.kind === "notation").sort((a, b) => a.line - b.line);
+  const resz = $("olvasat");
+  resz.hidden = olvasatok.length === 0;
+  $("bemenet-doboz").classList.toggle("ketto", !resz.hidden);
+  const tabla = urit($("olvasat-tabla"));
+  if (resz.hidden) return;
+  $("olvasat-cim").textContent = t.olvasatCim;
+  tabla.append(el("thead", {}, el("tr", {}, ...[t.olvasatSor, t.olvasatIrva, t.olvasatOlvasva].map((c) => el("th", { scope: "col" }, c)))));
+  const sor = (w) => el("tr", {}, el("th", { scope: "row" }, String(w.line)),
+    el("td", { title: String(w.written) }, rovid(String(w.written ?? ""), FEJHOSSZ)),
+    el("td", { title: String(w.read ?? "") }, w.as === "nothing" ? t.kihagyva : rovid(String(w.read ?? ""), FEJHOSSZ),
+      t.olvasatOkok[w.reason] ? el("span", { osztaly: "ok" }, ` (${t.olvasatOkok[w.reason]})`) : null));
+  tabla.append(el("tbody", {}, ...elsok(olvasatok).map(sor)));
+  const tobb = tobbiek(olvasatok);
+  if (tobb) tabla.append(el("caption", {}, tobb.textContent));
+}
+
+// Each warning: its line, what it is, and the name. A line read otherwise
+// than written is shown beside the input instead.
 // The page adds one of its own: an input without dependencies, which is
 // most often a forgotten empty line or none given at all.
 function* figyelmeztetesekRajzol(hova, m) {
   urit(hova);
   const t = T();
-  const f = (m.warnings || []).map((w) => [t.figyelmeztetes(w.line, t.fajtak[w.kind] || w.kind, rovid(w.name)), w.name]);
+  const f = (m.warnings || []).filter((w) => w.kind !== "notation").map((w) => {
+    const nev = String(w.name ?? w.written ?? "");
+    return [t.figyelmeztetes(w.line, t.fajtak[w.kind] || w.kind, rovid(nev)), nev];
+  });
   if ((m.dependencies || []).length === 0 && (m.schemes || []).length > 0) f.push([t.nincsFugges]);
   if (f.length === 0) return;
   const lista = el("ul");
@@ -215,7 +242,7 @@ function* ellenpeldaRajzol(hova, m) {
   for (const v of elsok(vetuletek, 20)) {
     const sema = semaNev(m, v.row);
     hova.append(el("h3", {}, v.truncated ? kitolt(M.vetuletCsonka, v.row, sema, v.size, v.rows.length)
-      : kitolt(M.vetulet, v.row, sema)), ujTabla(v.columns.map((c) => nevek[c - 1]), v.rows));
+      : kitolt(M.vetulet, v.row, sema)), ujTabla(v.columns.map((c) => nevek[c - 1]), v.rows, null, T().rekord));
     yield;
   }
   const tobb = tobbiek(vetuletek, 20);
@@ -226,7 +253,7 @@ function* ellenpeldaRajzol(hova, m) {
       : kitolt(M.illesztes, M.hianyJel);
   const csupaNulla = (sor) => sor.every((x) => x === 0);
   hova.append(el("h3", {}, cim), ujTabla(nevek, illesztes.map((sor) => csupaNulla(sor) ? sor.map((x) => `${x}*`) : sor),
-    new Set(illesztes.flatMap((sor, r) => csupaNulla(sor) ? [r + 1] : []))));
+    new Set(illesztes.flatMap((sor, r) => csupaNulla(sor) ? [r + 1] : [])), T().rekord));
   hova.append(el("p", {}, kitolt(M.hianyzik, `(${(e.missing || []).join(", ")})`)));
   if (e.hint) hova.append(el("p", { id: "hint" }, kitolt(M.tipp, oszlopokSzovege(m, e.hint.columns))));
 }
@@ -327,9 +354,13 @@ function* kulcsokResz(hova, m) {
   resz.append(tobbiek(m.keys) || "", el("p", {}, m.keys_complete === false ? t.kulcsokReszleges : t.kulcsokTeljes));
 }
 
+// The classic test, and as the text output ends it: with the chase's
+// verdict beside its own, and where they differ, why.
 function* ketSemaResz(hova, m) {
   const k = m.two_schemes;
   if (!k) return;
+  const itelet = k.lossless ? M.vesztesegmentes : M.veszteseges;
+  const zaro = k.lossless === m.lossless ? M.ketMinta : (m.left_out || []).length > 0 ? M.ketMas : M.ketVeg;
   hova.append(el("p", { id: "two-schemes" }, T().ketSema({ i: halmaz(m, k.intersection), z: halmaz(m, k.closure),
-    a: k.first_minus_second_determined, b: k.second_minus_first_determined, ok: k.lossless })));
+    a: k.first_minus_second_determined, b: k.second_minus_first_determined }) + " " + kitolt(zaro, itelet)));
 }

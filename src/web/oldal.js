@@ -31,6 +31,12 @@ let M = {};            // the tool's own sentences in the language, from the wor
 let futott = null;     // the last run: its number, input bytes and language, for the formats asked for later
 let rajzolva = Promise.resolve(); // the drawing under way
 let dobozolva = Promise.resolve(); // an opened file's way into the box
+let fajlKodolas = null; // an opened file not in UTF-8: {kodolas, vezerlo}, as szovegKent read it
+let peldaBol = false;  // the box holds an example as it was chosen
+// The user's own inputs that an example or an opened file replaced, the
+// last on top, each brought back by the note's button: nothing typed is
+// ever lost to a choice in a list.
+const sajatBemenetek = [];
 
 const motorUrl = URL.createObjectURL(new Blob([$("motor").textContent], { type: "text/javascript" }));
 
@@ -59,10 +65,43 @@ function dobozba(eleje, egesz) {
   return eleje.lastIndexOf(10, hatar - 1) + 1 || hatar;
 }
 
+// A file's bytes as text: UTF-8 where they are valid UTF-8 (the bytes kept
+// as they are), UTF-16 by its byte order mark, otherwise the single-byte
+// code page `egybajtos` (Windows-1250, a Hungarian Windows default, unless
+// the user picks another). A file that is not UTF-8 is run, linked and
+// downloaded as the UTF-8 of its text: read as its raw bytes, its accented
+// letters would all show as one replacement character, and editing the
+// box would merge names that differ only in them. `kodolas`: null for
+// UTF-8, otherwise the encoding assumed; `vezerlo`: it holds control
+// characters, as a file that is not text does.
+async function szovegKent(blob, egybajtos) {
+  const bajtok = new Uint8Array(await blob.arrayBuffer());
+  if (utf8e(bajtok) !== null) return { blob, kodolas: null };
+  const bom = bajtok[0] === 0xff && bajtok[1] === 0xfe ? "utf-16le" : bajtok[0] === 0xfe && bajtok[1] === 0xff ? "utf-16be" : null;
+  const kodolas = bom || egybajtos || "windows-1250";
+  // A UTF-8 byte order mark before bytes that are not UTF-8 is dropped: as
+  // Windows-1250 it would read as three letters.
+  const utf8Bom = bajtok[0] === 0xef && bajtok[1] === 0xbb && bajtok[2] === 0xbf;
+  const szoveg = new TextDecoder(kodolas).decode(!bom && utf8Bom ? bajtok.subarray(3) : bajtok);
+  return { blob: new Blob([szoveg]), kodolas, vezerlo: /[\x00-\x08\x0b\x0c\x0e-\x1f\x7f]/.test(szoveg) };
+}
+
+// Says which encoding a file that is not UTF-8 was read as, and lets the
+// user read it as another single-byte one.
+function kodolasKiir() {
+  const k = fajlKodolas && fajlKodolas.kodolas;
+  $("encoding-note").hidden = !k;
+  if (!k) return;
+  $("encoding-note-text").textContent = T().kodolas(k, fajlKodolas.vezerlo);
+  $("encoding-choice").hidden = k.startsWith("utf-16") || !betoltott;
+  $("encoding").value = k.startsWith("utf-16") ? "windows-1250" : k;
+}
+
 // Puts an input in the box: a file (a Blob), or a text (`blob` null). Of a
 // large file the box shows the lines of its first bytes (dobozba), once
-// the page has met their characters (betukElore).
-async function bemenetBe(blob, fajlnev, szoveg) {
+// the page has met their characters (betukElore). `egybajtos`: the code
+// page a file that is not UTF-8 is read in.
+async function bemenetBe(blob, fajlnev, szoveg, egybajtos) {
   const doboz = $("input");
   $("example").value = "";
   nev = fajlnev;
@@ -71,10 +110,18 @@ async function bemenetBe(blob, fajlnev, szoveg) {
     $("input-note").hidden = true;
     doboz.value = szoveg;
     betoltott = null;
+    fajlKodolas = null;
+    kodolasKiir();
     return;
   }
-  const sajat = { blob };
+  const sajat = { blob, eredeti: blob };
+  sajat.atirva = szovegKent(blob, egybajtos).then((k) => Object.assign(sajat, k));
   betoltott = sajat;
+  await sajat.atirva;
+  if (betoltott !== sajat) return;
+  fajlKodolas = sajat.kodolas ? { kodolas: sajat.kodolas, vezerlo: sajat.vezerlo } : null;
+  kodolasKiir();
+  blob = sajat.blob;
   const eleje = new Uint8Array(await blob.slice(0, MUTATOTT + 1).arrayBuffer());
   const vege = dobozba(eleje, blob.size);
   const resze = vege < blob.size;
@@ -108,7 +155,8 @@ function szovegekKiir() {
     "ellen-cim": "ellenCim", labjegyzet: "labjegyzet", "edit-full": "egeszet", "design-open": "terv",
     "terv-cim": "tervCim", "terv-sugo": "tervSugo", "design-download-3nf": "tervLetolt3nf",
     "design-link-3nf": "tervLink3nf", "design-download-bcnf": "tervLetoltBcnf", "design-link-bcnf": "tervLinkBcnf",
-    "jegy-cim": "jegyCim", "jegy-sugo": "jegySugo", "cel-cimke": "celCimke", "grade-button": "jegyez" };
+    "jegy-cim": "jegyCim", "jegy-sugo": "jegySugo", "cel-cimke": "celCimke", "grade-button": "jegyez",
+    "encoding-label": "kodolasValaszt", "example-undo": "peldaVissza", "olvasat-cim": "olvasatCim" };
   for (const [id, kulcs] of Object.entries(ki)) $(id).textContent = t[kulcs];
   document.title = `lossless: ${t.cim}`;
   for (const [id, kulcs] of [["step-first", "elso"], ["step-back", "vissza"], ["step-forward", "elore"], ["step-last", "utolso"]])
@@ -119,6 +167,32 @@ function szovegekKiir() {
     o.textContent = t.peldak[fajl] || fajl;
   }
   for (const f of FORMAK) $(`download-${f}`).setAttribute("aria-label", t.letoltesNevek[f]);
+  for (const [k, n] of Object.entries(KODOLASOK[nyelv])) $("encoding").querySelector(`option[value="${k}"]`).textContent = n;
+}
+
+// A result no longer true of the input (or of the answer) stays in sight,
+// dimmed, under a note that says so, until it is made again: `resz` the
+// result, `jel` its note.
+function elavultJelol(resz, jel, szoveg) {
+  if (resz.hidden) return;
+  resz.classList.add("regi");
+  jel.textContent = szoveg;
+  jel.hidden = false;
+}
+
+function frissJelol(resz, jel) {
+  resz.classList.remove("regi");
+  jel.hidden = true;
+}
+
+// The input changed: everything made from it says it is out of date.
+function bemenetValtozott() {
+  const t = T();
+  elavultJelol($("eredmeny"), $("eredmeny-elavult"), t.elavult);
+  elavultJelol($("olvasat"), $("olvasat-elavult"), t.olvasatElavult);
+  elavultJelol($("design"), $("terv-elavult"), t.tervElavult);
+  elavultJelol($("grade"), $("grade-stale"), t.jegyElavult);
+  if (!fut && $("eredmeny").classList.contains("regi")) $("status").textContent = t.valtozott;
 }
 
 // The run's state is also in the body's data-run, for scripts and styles:
@@ -126,6 +200,31 @@ function szovegekKiir() {
 function allapotKiir(szoveg, futas) {
   $("status").textContent = szoveg;
   document.body.dataset.run = futas;
+}
+
+// How far the run is, said each second: the time it has taken, what it
+// is making (the verdict first, then the explanation) and the chase's own
+// count where the tool has told one. The count alone stood still through a
+// long pass; the time always moves.
+let haladas = null; // {kezdet, ora, hol, menet}: the run's progress, while it runs
+
+function haladasKiir() {
+  const h = haladas;
+  const t = T();
+  const mp = Math.floor((performance.now() - h.kezdet) / 1000);
+  const hol = h.hol === "verdikt" ? t.fazisVerdikt : t.fazisMagyarazat;
+  allapotKiir(`${t.fut} ${t.ido(mp)}: ${hol}${h.menet ? `, ${t.halad(h.menet[0], h.menet[1])}` : ""}.`, "running");
+}
+
+function haladasIndul() {
+  haladasAll();
+  haladas = { kezdet: performance.now(), hol: "verdikt", menet: null };
+  haladas.ora = setInterval(haladasKiir, 1000);
+}
+
+function haladasAll() {
+  if (haladas) clearInterval(haladas.ora);
+  haladas = null;
 }
 
 // Stops the run under way; a worker mid-run cannot be told to stop, so it
@@ -136,6 +235,7 @@ function leall() {
     munkas = null;
   }
   fut = false;
+  haladasAll();
   $("stop").disabled = true;
 }
 
@@ -148,8 +248,13 @@ function magyaraz(lepes) {
   const hianyzik = [];
   for (const f of FORMAK) $(`download-${f}`).disabled = true;
   $("eredmeny").hidden = true;
+  frissJelol($("eredmeny"), $("eredmeny-elavult"));
+  frissJelol($("olvasat"), $("olvasat-elavult"));
   $("stop").disabled = false;
   allapotKiir(T().fut, "running");
+  haladasIndul();
+  $("olvasat").hidden = true;
+  $("bemenet-doboz").classList.remove("ketto");
   if (!munkas) munkas = new Worker(motorUrl);
   const w = munkas;
   fut = true;
@@ -159,7 +264,10 @@ function magyaraz(lepes) {
     if (d.mondatok) {
       M = d.mondatok;
     } else if (d.halad) {
-      allapotKiir(T().halad(d.halad[0], d.halad[1]), "running");
+      if (haladas) {
+        haladas.menet = d.halad;
+        haladasKiir();
+      }
     } else if (d.kesz) {
       fut = false;
       leall();
@@ -170,7 +278,7 @@ function magyaraz(lepes) {
       Promise.all([rajzolva, dobozolva]).then(() => {
         if (futott.szam !== szam) return;
         if (hianyzik.length === 0) allapotKiir(T().kesz, "done");
-        else allapotKiir(T().memoria(nevek), kimenetek.result ? "done" : "failed");
+        else allapotKiir(hianyzik.includes("json") ? T().memoriaMagyarazat : T().memoria(nevek), kimenetek.result ? "done" : "failed");
       });
     } else if (d.hiba !== undefined) {
       leall();
@@ -178,6 +286,11 @@ function magyaraz(lepes) {
     } else if (d.statusz === 4) {
       hianyzik.push(d.forma);
       if (d.forma === "json") vagas(T().nincsMemoria);
+    } else if (d.statusz === 2) {
+      // A line the explanation cannot read: its sentence says which and
+      // how to write it. The verdict above is lossless's own reading.
+      kimenetek[d.forma] = null;
+      vagas(T().nemOlvasott(new TextDecoder().decode(new Uint8Array(d.bajtok))), true);
     } else {
       kimenet(d.forma, new Uint8Array(d.bajtok), d.magyarazat, d.betuk);
     }
@@ -198,6 +311,7 @@ function magyaraz(lepes) {
 function kimenet(forma, bajtok, olvasott, betuk) {
   kimenetek[forma] = bajtok;
   $(`download-${forma}`).disabled = false;
+  if (haladas && forma === "result") haladas.hol = "magyarazat";
   if (forma === "result") {
     // The verdict is the file's last line; the rest is the input again.
     verdiktRajzol(new TextDecoder().decode(bajtok.subarray(bajtok.lastIndexOf(10) + 1)));
@@ -222,9 +336,11 @@ function reszekRejt() {
     $(id).hidden = true;
 }
 
-// The verdict stands alone, with a note on why.
-function vagas(miert) {
+// The verdict stands alone, with a note on why; `hibas`, a note of a fault
+// in the input.
+function vagas(miert, hibas = false) {
   $("cut").textContent = miert;
+  $("cut").className = hibas ? "elavult" : "";
   $("cut").hidden = false;
   reszekRejt();
 }
@@ -249,10 +365,12 @@ function* eredmenyReszek(m, lepes) {
   const tanu = $("tanu");
   tanu.textContent = m.witness ? T().tanu(m.witness, semaNev(m, m.witness.row), m.witness.dependency, fuggosegSor(m, m.witness.dependency)) : "";
   tanu.hidden = !m.witness;
-  $("summary").textContent = m.summary ? T().osszegzes(m.summary) : "";
+  // One count of steps everywhere: the stepper's, an equation each.
+  $("summary").textContent = m.summary ? T().osszegzes({ ...m.summary, steps: Array.isArray(m.steps) ? m.steps.length : m.summary.steps }) : "";
   $("summary").hidden = false;
   $("eredmeny").hidden = false;
   $("warnings").hidden = false;
+  olvasatRajzol(m);
   yield* figyelmeztetesekRajzol($("warnings"), m);
   adatokRajzol($("adatok"), m);
   $("adatok").hidden = false;
@@ -339,6 +457,8 @@ function letolt(forma) {
       vege(t.hiba + d.hiba, "done");
     } else if (d.forma === forma && d.statusz === 4) {
       vege(t.memoria(gomb.textContent), "done");
+    } else if (d.forma === forma && d.statusz === 2) {
+      vege(t.nemOlvasott(new TextDecoder().decode(new Uint8Array(d.bajtok))), "done");
     } else if (d.forma === forma && futott.szam === szam) {
       kimenetek[forma] = new Uint8Array(d.bajtok);
       vege(t.kesz, "done");
@@ -360,20 +480,76 @@ function ment(forma) {
   setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
+// Keeps the box's input, when it is the user's own (typed, opened or from
+// a link, not an example as chosen), before `mivel` replaces it: {pelda}
+// an example's file or {fajl} a file's name.
+function sajatMent(mivel) {
+  const doboz = $("input");
+  if (peldaBol || (!betoltott && doboz.value === "")) return;
+  sajatBemenetek.push({ szoveg: doboz.value, betoltott, nev, csakOlvas: doboz.readOnly, fajlKodolas,
+    jegyzet: $("input-note").hidden ? null : $("input-note-text").textContent, mivel });
+}
+
 function peldaValaszt() {
   const fajl = $("example").value;
   if (!fajl) return;
+  sajatMent({ pelda: fajl });
   bemenetBe(null, fajl.replace(/\.txt$/, ""), PELDAK[fajl]);
   $("example").value = fajl;
+  peldaBol = true;
+  jegyElavult();
+  peldaJegyzet();
   linkFrissit();
 }
 
-// The run starts while the box is filled: bemenetBe takes the file at once.
-function fajlBetolt(fajl) {
-  dobozolva = bemenetBe(fajl, fajl.name.replace(/\.[^.]*$/, "") || "input");
+function peldaJegyzet() {
+  const s = sajatBemenetek[sajatBemenetek.length - 1];
+  $("example-note").hidden = !s;
+  if (!s) return;
+  const t = T();
+  const p = s.mivel.pelda;
+  $("example-note-text").textContent = p ? t.peldaCsere(t.peldak[p.replace(/\.txt$/, "")] || p.replace(/\.txt$/, ""))
+    : t.fajlCsere(s.mivel.fajl);
+}
+
+// The user's last input put aside back in the box, and run again.
+function sajatVissza() {
+  const s = sajatBemenetek.pop();
+  if (!s) return;
+  peldaBol = false;
+  jegyElavult();
+  const doboz = $("input");
+  $("example").value = "";
+  nev = s.nev;
+  betoltott = s.betoltott;
+  fajlKodolas = s.fajlKodolas;
+  doboz.value = s.szoveg;
+  doboz.readOnly = s.csakOlvas;
+  $("input-note").hidden = s.jegyzet === null;
+  if (s.jegyzet !== null) $("input-note-text").textContent = s.jegyzet;
+  kodolasKiir();
+  peldaJegyzet();
   linkFrissit();
   magyaraz();
 }
+
+// The run starts while the box is filled, once the file is read as text;
+// `egybajtos`, given when the same file is read again in another code page.
+function fajlBetolt(fajl, fajlnev, egybajtos) {
+  if (!egybajtos) sajatMent({ fajl: fajl.name || fajlnev });
+  peldaBol = false;
+  jegyElavult();
+  peldaJegyzet();
+  dobozolva = bemenetBe(fajl, fajlnev, undefined, egybajtos);
+  const sajat = betoltott;
+  sajat.atirva.then(() => {
+    if (betoltott !== sajat) return;
+    linkFrissit();
+    magyaraz();
+  });
+}
+
+const fajlNeve = (fajl) => fajl.name.replace(/\.[^.]*$/, "") || "input";
 
 async function indul() {
   const valaszto = $("example");
@@ -384,6 +560,7 @@ async function indul() {
     valaszto.value = "road.txt";
     peldaValaszt();
   }
+  peldaBol = !linkbol;
   szovegekKiir();
 
   valaszto.addEventListener("change", () => { peldaValaszt(); if (valaszto.value) magyaraz(); });
@@ -393,7 +570,10 @@ async function indul() {
     nyelv = $("lang").value;
     szovegekKiir();
     linkFrissit();
+    peldaJegyzet();
+    kodolasKiir();
     if (magyarazat) magyaraz(allapot.lepes);
+    if (jegyKert) jegyKer();
   });
   // The link follows the typing once it pauses: rewriting a long link costs
   // the browser more than a key press.
@@ -401,18 +581,24 @@ async function indul() {
   $("input").addEventListener("input", () => {
     if (valaszto.value) nev = "input";
     valaszto.value = "";
+    peldaBol = false;
+    // The text is the box's now, as UTF-8; the file it came from is not
+    // read again.
     betoltott = null;
+    kodolasKiir();
+    bemenetValtozott();
     clearTimeout(kesleltetes);
     kesleltetes = setTimeout(linkFrissit, 300);
   });
   $("explain").addEventListener("click", () => magyaraz());
   $("stop").addEventListener("click", () => { leall(); allapotKiir(T().leallitva, "stopped"); });
-  $("file").addEventListener("change", () => { if ($("file").files[0]) fajlBetolt($("file").files[0]); });
+  $("file").addEventListener("change", () => { if ($("file").files[0]) fajlBetolt($("file").files[0], fajlNeve($("file").files[0])); });
+  $("encoding").addEventListener("change", () => { if (betoltott) fajlBetolt(betoltott.eredeti, nev, $("encoding").value); });
   $("input").addEventListener("dragover", (e) => e.preventDefault());
   $("input").addEventListener("drop", (e) => {
     if (!e.dataTransfer.files[0]) return;
     e.preventDefault();
-    fajlBetolt(e.dataTransfer.files[0]);
+    fajlBetolt(e.dataTransfer.files[0], fajlNeve(e.dataTransfer.files[0]));
   });
   for (const f of FORMAK) $(`download-${f}`).addEventListener("click", () => letolt(f));
   $("step-first").addEventListener("click", () => lepesre(0));
@@ -431,12 +617,14 @@ async function indul() {
   });
   window.addEventListener("hashchange", async () => {
     if (await linkOlvas()) {
+      peldaBol = false;
       magyaraz();
       if ($("answer").value) jegyKer();
     }
     szovegekKiir();
   });
   $("edit-full").addEventListener("click", egeszBe);
+  $("example-undo").addEventListener("click", sajatVissza);
   tervIndul();
   jegyIndul();
   for (const g of document.querySelectorAll(".gorgeto")) szelesek.observe(g);

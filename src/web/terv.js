@@ -32,6 +32,7 @@ function tervKeszit() {
   if (tervMunkas) tervMunkas.terminate();
   tervMunkas = null;
   $("design").hidden = !terv;
+  frissJelol($("design"), $("terv-elavult"));
   if (!terv || !futott) return;
   const { szam, blob, nyelv: ny } = futott;
   urit($("terv-tartalom"));
@@ -49,6 +50,8 @@ function tervKeszit() {
     if (w !== tervMunkas || futott.szam !== szam) return;
     if (d.hiba !== undefined) {
       vege(T().hiba + d.hiba);
+    } else if (d.forma === "design" && d.statusz === 2) {
+      vege(T().nemOlvasott(new TextDecoder().decode(new Uint8Array(d.bajtok))));
     } else if (d.forma === "design" && d.statusz !== 0) {
       vege(T().tervMemoria);
     } else if (d.forma === "design" && d.bajtok.byteLength > TERV_LATHATO) {
@@ -62,6 +65,7 @@ function tervKeszit() {
       w.terminate();
       const sablon = document.createElement("template");
       sablon.innerHTML = new TextDecoder().decode(new Uint8Array(d.bajtok));
+      faSzamoz(sablon.content);
       const ervenyes = () => w === tervMunkas && futott.szam === szam;
       betukElore(d.betuk)
         .then(() => ervenyes() && adagonkent(reszenkent($("terv-tartalom"), [...sablon.content.childNodes], 1), ervenyes))
@@ -73,6 +77,31 @@ function tervKeszit() {
     }
   };
   w.postMessage({ bemenet: blob, formak: ["design"], nyelv: ny });
+}
+
+// Each list of lists (the BCNF split tree) has its items numbered by their
+// place in it, 1, 1.1, 1.2, ...: past a few levels its indentation stops
+// growing (oldal.css), and the numbers tell the depth. Done on the parsed
+// fragment, before any of it is laid out.
+function faSzamoz(resz) {
+  for (const ul of resz.querySelectorAll("ul")) {
+    if ((ul.parentElement && ul.parentElement.closest("li")) || !ul.querySelector(":scope > li > ul")) continue;
+    ul.classList.add("fa");
+    const sorra = [[ul, ""]];
+    while (sorra.length > 0) {
+      const [lista, elotag] = sorra.pop();
+      let i = 0;
+      for (const li of lista.children) {
+        if (li.tagName !== "LI") continue;
+        const hely = `${elotag}${++i}`;
+        // Deep in the tree the number keeps its first and last places.
+        const reszek = hely.split(".");
+        const rovidebb = reszek.length > 5 ? `${reszek[0]}.….${reszek.slice(-3).join(".")}` : hely;
+        li.prepend(el("span", rovidebb === hely ? { osztaly: "hely" } : { osztaly: "hely", title: hely }, `${rovidebb}.`));
+        for (const al of li.children) if (al.tagName === "UL") sorra.push([al, `${hely}.`]);
+      }
+    }
+  }
 }
 
 async function tervFajlok() {

@@ -96,6 +96,7 @@ async function roka(mappa) {
         on: (event, f) => p.on(event, f),
         addInitScript: (f) => p.evaluateOnNewDocument(f),
         goto: (url) => p.goto(url),
+        setViewportSize: (size) => p.setViewport(size),
         close: () => p.close(),
         // The shot is taken with the whole page in the viewport: beyond it,
         // Firefox leaves blank the sections the page lets skip their

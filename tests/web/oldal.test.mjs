@@ -146,6 +146,9 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.deepEqual(await cells(page, "#final"), want.final);
       assert.equal(await page.isVisible("#counterexample"), true);
       // The join marks the tuple it holds and the instance lacks, as the text output stars it.
+      // A projection's or the join's tuples are numbered as tuples, not as r's rows.
+      const numbers = await page.$$eval("#ellenpelda table thead tr", (trs) => trs.map((tr) => tr.cells[0].textContent));
+      assert.deepEqual(numbers, ["row", ...want.counterexample.projections.map(() => "tuple"), "tuple"]);
       const missing = await page.$$eval("#counterexample tr.hianyzo td", (tds) => tds.map((td) => td.textContent));
       assert.deepEqual(missing, want.counterexample.missing.map((v) => `${v}*`));
       assert.match(await page.textContent("#counterexample"), /\(\* marks the tuple r lacks\)/);
@@ -239,9 +242,10 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       }, big);
       await page.waitForFunction(() => location.hash.startsWith("#z="));
       const bigLink = await page.evaluate(() => location.href);
+      // A file that is not UTF-8 is linked as the UTF-8 of its text.
       const latin1 = Buffer.from("caf\xe9,B\nB,C\n\nB->caf\xe9", "latin1");
       await run(page, () => page.setInputFiles("#file", { name: "latin1.txt", mimeType: "text/plain", buffer: latin1 }));
-      await page.waitForFunction(() => location.hash.startsWith("#z="));
+      await page.waitForFunction(() => location.hash.startsWith("#input=caf%C3%A9"));
       const latin1Link = await page.evaluate(() => location.href);
       await close(page);
 
@@ -249,8 +253,9 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await again.inputValue("#input"), big);
       await close(again);
       const bytes = await open(latin1Link);
-      assert.ok((await bytes.download("#download-result")).bytes.equals(native(latin1, "result")));
-      const want = nativeJson(latin1);
+      const utf8 = Buffer.from(latin1.toString("latin1"));
+      assert.ok((await bytes.download("#download-result")).bytes.equals(native(utf8, "result")));
+      const want = nativeJson(utf8);
       assert.deepEqual(await bytes.$$eval("#final thead th", (ths) => ths.slice(1).map((th) => th.textContent)),
         want.attributes.map((a) => a.name));
       await close(bytes);
@@ -304,6 +309,8 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       }, `${schemes}\n\n${deps}`);
       await page.click("#explain");
       assert.equal(await page.getAttribute("body", "data-run"), "running");
+      // The progress moves: the time, and what is being made.
+      await page.waitForFunction(() => /^Running… [1-9]\d* s: the (chase|explanation)/.test(document.getElementById("status").textContent));
       await page.click("#stop");
       assert.equal(await page.getAttribute("body", "data-run"), "stopped");
       assert.equal(await page.isDisabled("#stop"), true);
@@ -329,15 +336,19 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
 
     test("every download holds the native programs' bytes", async () => {
       const page = await open(url());
-      // A file that is not UTF-8, with CRLF line ends and a byte order mark.
+      // A UTF-8 file with CRLF line ends and a byte order mark is run as
+      // its bytes; one that is not UTF-8, as the UTF-8 of its text, its
+      // byte order mark dropped.
+      const crlf = "caf\xe9,B\r\nB,C\r\n\r\nB->C\r\nB->caf\xe9";
       const inputs = [["lossy.txt", example("lossy.txt")],
-        ["latin1.txt", Buffer.from("\xef\xbb\xbfcaf\xe9,B\r\nB,C\r\n\r\nB->C\r\nB->caf\xe9", "latin1")]];
-      for (const [name, bytes] of inputs) {
+        ["bom.txt", Buffer.from("\ufeff" + crlf)],
+        ["latin1.txt", Buffer.from("\xef\xbb\xbf" + crlf, "latin1"), Buffer.from(crlf)]];
+      for (const [name, bytes, read = bytes] of inputs) {
         await run(page, () => page.setInputFiles("#file", { name, mimeType: "text/plain", buffer: bytes }));
         for (const format of FORMATS) {
           const got = await page.download(`#download-${format}`);
           assert.ok(got.name.startsWith(name.replace(/\.txt$/, "")));
-          assert.ok(got.bytes.equals(native(bytes, format)), `${name}: ${format}`);
+          assert.ok(got.bytes.equals(native(read, format)), `${name}: ${format}`);
         }
       }
       await close(page);
@@ -474,7 +485,7 @@ test("a run past the browser's memory says so, keeps the verdict, and the page g
     input.dispatchEvent(new Event("input"));
   }, text);
   await run(page, () => page.click("#explain"));
-  assert.match(await page.textContent("#status"), /^Not enough memory in the browser for: JSON\./);
+  assert.match(await page.textContent("#status"), /^Done, in part: the step-by-step explanation does not fit in the memory/);
   assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
   assert.ok((await page.download("#download-result")).bytes.equals(native(Buffer.from(text), "result")));
   assert.equal(await page.isDisabled("#download-json"), true);
@@ -530,7 +541,166 @@ test("an answer marked by the link, as lossless-grade marks it", async () => {
     await page.waitForSelector("#grade:not([hidden])");
     assert.equal(await page.getAttribute("#grade", "data-score"), String(want.score));
     assert.equal(await page.getAttribute("#grade", "data-max-score"), String(want.max_score));
-    assert.equal(await page.textContent("#grade-feedback"), want.feedback);
+    // The score once, then each criterion with its yes or no, then the
+    // grader's sentences but the score's.
+    assert.equal(await page.textContent("#grade-score"), `The answer scores ${want.score} of ${want.max_score}, marked for 3NF.`);
+    const marks = await page.$$eval("#grade-criteria li", (lis) => lis.map((li) => li.className));
+    const c = want.criteria;
+    assert.deepEqual(marks, [c.attributes.ok, c.lossless.ok, c.preserving.ok, c.normal_form.ok].map((ok) => (ok ? "jo" : "rossz")));
+    const sentences = await page.$$eval("#grade-feedback li", (lis) => lis.map((li) => li.textContent));
+    assert.equal([...sentences, `Score: ${want.score} of ${want.max_score}.`].join(" "), want.feedback);
+    assert.doesNotMatch(await page.textContent("#grade"), /Score:/);
     await close(page);
   }
+});
+
+// A file that is not UTF-8 is read as text: UTF-16 by its byte order mark,
+// otherwise Windows-1250 or the code page picked; the page says so, and
+// names that differ only in an accented letter stay apart, edited or not.
+test("a file in Windows-1250, another code page or UTF-16 is read as its text, and its names never merge", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
+  const text = "Szín,Hő\nSzén,Hő\n\nHő->Szín";
+  const cp1250 = Buffer.from([...text].map((c) => ({ "í": 0xed, "é": 0xe9, "ő": 0xf5 }[c] ?? c.charCodeAt(0))));
+  const want = nativeJson(Buffer.from(text));
+  const header = () => page.$$eval("#final thead th", (ths) => ths.slice(1).map((th) => th.textContent));
+  for (const [name, bytes] of [["cp1250.txt", cp1250], ["utf16.txt", Buffer.from("\ufeff" + text, "utf16le")]]) {
+    await run(page, () => page.setInputFiles("#file", { name, mimeType: "text/plain", buffer: bytes }));
+    assert.equal(await page.inputValue("#input"), text, name);
+    assert.deepEqual(await header(), want.attributes.map((a) => a.name), name);
+    assert.equal(await page.textContent("#verdict strong"), want.verdict, name);
+    assert.match(await page.textContent("#encoding-note"), name === "cp1250.txt" ? /not UTF-8: the page read it as Windows-1250/ : /UTF-16/);
+  }
+  await run(page, () => page.setInputFiles("#file", { name: "cp1250.txt", mimeType: "text/plain", buffer: cp1250 }));
+  await run(page, () => page.selectOption("#encoding", "windows-1252"));
+  assert.equal(await page.inputValue("#input"), text.replace(/ő/g, "õ"));
+  await run(page, () => page.selectOption("#encoding", "windows-1250"));
+  // A blank typed and taken away again changes nothing.
+  await page.press("#input", "End");
+  await page.keyboard.type(" ");
+  await page.keyboard.press("Backspace");
+  await run(page, () => page.click("#explain"));
+  assert.deepEqual(await header(), want.attributes.map((a) => a.name));
+  assert.equal(await page.textContent("#verdict strong"), want.verdict);
+  assert.equal(await page.isVisible("#encoding-note"), true);
+  // A UTF-8 file says nothing of its encoding.
+  await run(page, () => page.setInputFiles("#file", { name: "utf8.txt", mimeType: "text/plain", buffer: Buffer.from(text) }));
+  assert.equal(await page.isVisible("#encoding-note"), false);
+  await close(page);
+});
+
+// What no longer answers the input says so as soon as the input changes,
+// the mark as soon as the answer does; running again clears it.
+test("a verdict, a design and a mark out of date say so, and an example never takes typed input for good", async () => {
+  const exercise = "A,B,C,D,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A";
+  const page = await open(`${pathToFileURL(path.join(SITE, "index.html")).href}#input=${encodeURIComponent(exercise)}&answer=${encodeURIComponent("A,B\nC,D,E\n")}&target=3nf&design=1&lang=en`);
+  await page.waitForSelector("#grade:not([hidden])");
+  await page.waitForSelector("#terv-fajlok:not([hidden])");
+  for (const id of ["#eredmeny-elavult", "#terv-elavult", "#grade-stale"]) assert.equal(await page.isVisible(id), false, id);
+  await page.press("#input", "End");
+  await page.keyboard.type("\nA->B");
+  for (const id of ["#eredmeny-elavult", "#terv-elavult", "#grade-stale"]) assert.equal(await page.isVisible(id), true, id);
+  assert.doesNotMatch(await page.textContent("#status"), /Done/);
+  await run(page, () => page.click("#explain"));
+  assert.equal(await page.isVisible("#eredmeny-elavult"), false);
+  assert.equal(await page.isVisible("#terv-elavult"), false);
+  await page.click("#grade-button");
+  await page.waitForSelector("#grade:not([hidden])");
+  assert.equal(await page.isVisible("#grade-stale"), false);
+  await page.fill("#answer", "A,B,C,D,E");
+  assert.equal(await page.isVisible("#grade-stale"), true);
+  // The mark follows the language.
+  await page.click("#grade-button");
+  await page.waitForSelector("#grade:not([hidden])");
+  await run(page, () => page.selectOption("#lang", "hu"));
+  await page.waitForFunction(() => /^A megoldás pontszáma/.test(document.getElementById("grade-score").textContent));
+  assert.match(await page.textContent("#grade-criteria"), /Veszteségmentes: igen/);
+  await run(page, () => page.selectOption("#lang", "en"));
+  // An answer that cannot be marked has its error alone: no score, no criteria.
+  await page.fill("#answer", "");
+  await page.click("#grade-button");
+  await page.waitForSelector("#grade:not([hidden])");
+  assert.equal(await page.isVisible("#grade-score"), false);
+  assert.equal(await page.isVisible("#grade-criteria"), false);
+  assert.match(await page.textContent("#grade-feedback"), /^The answer could not be marked: /);
+
+  // The arrow keys on the focused list choose an example at once; the
+  // typed input comes back by the note's button.
+  const typed = await page.inputValue("#input");
+  await page.evaluate(() => document.getElementById("example").focus());
+  await run(page, () => page.keyboard.press("ArrowDown"));
+  assert.notEqual(await page.inputValue("#input"), typed);
+  assert.equal(await page.isVisible("#example-note"), true);
+  await run(page, () => page.keyboard.press("ArrowDown"));
+  await run(page, () => page.click("#example-undo"));
+  assert.equal(await page.inputValue("#input"), typed);
+  assert.equal(await page.isVisible("#example-note"), false);
+  assert.deepEqual(await cells(page, "#final"), nativeJson(Buffer.from(typed)).final);
+  // An example chosen over an example needs no way back.
+  await run(page, () => page.selectOption("#example", "road.txt"));
+  await run(page, () => page.selectOption("#example", "lossy.txt"));
+  await run(page, () => page.click("#example-undo"));
+  assert.equal(await page.inputValue("#input"), typed);
+  await run(page, () => page.selectOption("#example", "road.txt"));
+  await page.press("#input", "End");
+  await page.keyboard.type("\n");
+  await run(page, () => page.selectOption("#example", "lossy.txt"));
+  assert.equal(await page.isVisible("#example-note"), true);
+  await close(page);
+});
+
+// The summary counts steps as the stepper does: one per equation.
+test("one count of steps: the summary's, the stepper's and the witness's", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
+  for (const name of ["textbook.txt", "suppliers.txt", "teaching.txt"]) {
+    await run(page, () => page.selectOption("#example", name));
+    const want = nativeJson(example(name));
+    assert.match(await page.textContent("#summary"), new RegExp(`, ${want.steps.length} steps?\\.$`), name);
+    assert.equal(await page.textContent("#step-count"), `of ${want.steps.length}`, name);
+  }
+  await close(page);
+});
+
+// A chain of dependencies splits the relation once per level: on a phone
+// the tree's indentation stops growing, nothing runs off the page, and no
+// task of its drawing holds the page's thread for more than 50 ms.
+test("the BCNF split tree at 390 px: indentation that stops growing, drawn in short tasks", async () => {
+  const names = Array.from({ length: 40 }, (_, i) => `A${i + 1}`);
+  const text = `${names.join(",")}\n\n${names.slice(1).map((n, i) => `${names[i]}->${n}`).join("\n")}`;
+  const page = await open(`${pathToFileURL(path.join(SITE, "index.html")).href}#input=${encodeURIComponent(text)}&lang=en`, { longTasks: true });
+  await page.setViewportSize({ width: 390, height: 800 });
+  await page.evaluate(() => { window.__longest = 0; window.__tasks = []; });
+  await page.click("#design-open");
+  await page.waitForSelector("#terv-fajlok:not([hidden])");
+  const [longest, tasks] = await page.evaluate(() => [window.__longest, JSON.stringify(window.__tasks)]);
+  const edges = await page.$$eval("#terv-tartalom .fa li", (lis) => lis.map((li) => {
+    const r = li.getBoundingClientRect();
+    return [r.left, r.right];
+  }));
+  // A1 is the key: each of the other 38 dependencies splits once.
+  assert.equal(edges.length, 2 * 38 + 1);
+  const lefts = edges.map((e) => e[0]);
+  assert.ok(Math.max(...lefts) - Math.min(...lefts) < 80, `indented by ${Math.max(...lefts) - Math.min(...lefts)} px`);
+  assert.ok(Math.max(...edges.map((e) => e[1])) <= 390, "the tree runs off the page");
+  assert.match(await page.textContent("#terv-tartalom .fa"), /^\s*1\.\{A1, /);
+  await page.screenshot({ path: path.join(SHOTS, `design-390-${BROWSER}.png`), fullPage: true });
+  await close(page);
+  assert.ok(longest <= 50, `the page's thread was held for ${longest} ms: ${tasks}`);
+});
+
+// The classic test for two schemes ends as the text output ends it: where
+// the chase, which also used the dependencies left out, found otherwise,
+// it says so, in either language.
+test("the two-scheme test keeps the reason it differs from the chase", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
+  for (const [text, lang] of [["A,B\nB,C\n\nX->C", "en"], ["A,B\nB,C\n\nX->C", "hu"], ["A,B\nB,C\n\nB->C", "en"]]) {
+    if ((await page.inputValue("#lang")) !== lang) await run(page, () => page.selectOption("#lang", lang));
+    await run(page, () => page.evaluate((t) => {
+      document.getElementById("input").value = t;
+      document.getElementById("explain").click();
+    }, text));
+    const line = native(Buffer.from(text), "text", lang).toString("utf8").split("\n").find((l) => l.includes("R1 ∩ R2 ="));
+    const last = /[^.]*\.$/.exec(line.replace(/\s+$/, ""))[0].trim();
+    assert.ok((await page.textContent("#two-schemes")).endsWith(` ${last}`), `${lang} ${text}: ${last}`);
+  }
+  await close(page);
 });
