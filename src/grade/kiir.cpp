@@ -13,9 +13,12 @@ namespace {
 
 std::string Szam(int64_t v) { return std::to_string(v); }
 
+// "3., 4. és 7." in Hungarian, "3, 4 and 7" in English.
 std::string Sorszamok(const std::vector<int32_t>& sorok) {
   std::string s;
-  for (size_t i = 0; i < sorok.size(); ++i) s += (i == 0 ? "" : ", ") + Szam(sorok[i]);
+  for (size_t i = 0; i < sorok.size(); ++i)
+    s += (i == 0 ? "" : i + 1 == sorok.size() ? Szo(tipSzo::kEs) : ", ") +
+         Szo(tipSzo::kSorszam, {Szam(sorok[i])});
   return s;
 }
 
