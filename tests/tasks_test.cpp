@@ -12,6 +12,7 @@
 
 #include "grade/feladatok.h"
 #include "orakulum.h"
+#include "szavak/szotar.h"
 
 namespace {
 
@@ -309,6 +310,59 @@ TEST(Tasks, LinesNotTaken) {
   EXPECT_EQ(Iteletek(Jegy(p, "in 2NF, not 3NF\nB->C\nhello\n", "normal-form")),
             (std::vector<std::string>{"ok ", "ok ", "not_read "}));
   EXPECT_EQ(Jegy(p, "\n# nothing\n", "closure", false, 1).hiba, tipHiba::kUres);
+}
+
+}  // namespace
+
+namespace {
+
+// Generated exercises: exactly the dependencies asked, none twice, every
+// line ended, the task wording in the language asked after the
+// dependencies, and a solution for every task that earns full marks; for
+// BCNF, the kind asked for, and the decomposition full marks exactly where
+// some BCNF decomposition preserves every dependency.
+TEST(Tasks, GeneratedSolutionsEarnFullMarksInEveryTask) {
+  int megorzok[2] = {0, 0};
+  for (tipNyelv ny : {tipNyelv::kAngol, tipNyelv::kMagyar})
+    for (int megorzo : {-2, -1, 0, 1}) {
+      nyelv = ny;
+      tipGeneralas kert;
+      kert.db = 8;
+      kert.mag = 35 + static_cast<uint64_t>(megorzo + 2);
+      kert.fuggo = 2 + megorzo + 2;
+      kert.cel = megorzo == -2 ? tipForma::k3NF : tipForma::kBCNF;
+      kert.megorzo = std::max(megorzo, -1);
+      const std::vector<tipGeneralt> gen = General(kert);
+      ASSERT_EQ(gen.size(), 8u) << megorzo;
+      for (const tipGeneralt& e : gen) {
+        ASSERT_EQ(e.feladat.back(), '\n');
+        EXPECT_NE(e.feladat.find(ny == tipNyelv::kAngol ? "# 1. Give every candidate key" : "# 1. Adja meg R összes kulcsát"),
+                  std::string::npos) << e.feladat;
+        std::string lezartja;
+        const tipGyakorlat g = Gyakorlat(LezartSorKivesz(e.feladat, lezartja));
+        EXPECT_TRUE(g.feladat.figyelmeztetesek.empty()) << e.feladat;
+        ASSERT_EQ(g.feladat.fuggosegek.size(), static_cast<size_t>(kert.fuggo)) << e.feladat;
+        std::set<std::string> sorok;
+        for (const tipFugg& f : g.feladat.fuggosegek) sorok.insert(f.szoveg);
+        EXPECT_EQ(sorok.size(), g.feladat.fuggosegek.size()) << e.feladat;
+        if (kert.megorzo >= 0) EXPECT_EQ(e.megorzo, kert.megorzo);
+        if (kert.cel == tipForma::kBCNF) ++megorzok[e.megorzo];
+        ASSERT_EQ(e.megoldasok.size(), 5u);
+        for (const auto& [feladat, megoldas] : e.megoldasok) {
+          tipPontok p;
+          std::string rossz;
+          if (feladat != "decomposition") p.feladat = feladat;
+          ASSERT_TRUE(LezartjaOlvas(g, lezartja, p.lezartja, rossz)) << e.feladat;
+          const tipJegy j = feladat == "decomposition" ? Jegyez(g, megoldas, kert.cel, p) : FeladatJegyez(g, megoldas, p);
+          const bool teljes = feladat != "decomposition" || e.megorzo != 0;
+          EXPECT_EQ(j.pont, j.max - (teljes ? 0 : 1)) << feladat << "\n" << e.feladat << "--- solution:\n" << megoldas;
+          if (!teljes) EXPECT_TRUE(j.attributes && j.lossless && j.normal_form && !j.preserving);
+        }
+      }
+    }
+  nyelv = tipNyelv::kAngol;
+  EXPECT_GT(megorzok[0], 8);
+  EXPECT_GT(megorzok[1], 8);
 }
 
 }  // namespace

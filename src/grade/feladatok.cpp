@@ -365,20 +365,35 @@ std::vector<tipTSor> TSorok(const tipGyakorlat& g, const std::string& tartalom) 
 }
 
 std::string LezartSorKivesz(const std::string& tartalom, std::string& nevek) {
-  std::string ki;
   nevek.clear();
+  std::vector<size_t> kezdet;  // each line's first byte
   for (size_t p = 0; p < tartalom.size();) {
-    const size_t vege = std::min(tartalom.find('\n', p), tartalom.size());
-    const std::string sor = tartalom.substr(p, vege - p + (vege < tartalom.size() ? 1 : 0));
-    p = vege + 1;
-    const std::string v = Vagott(sor.substr(0, sor.find_last_not_of("\r\n") + 1));
-    if (v.rfind("closure:", 0) == 0) {
-      nevek = Vagott(v.substr(8));
-    } else {
-      ki += sor;
-    }
+    kezdet.push_back(p);
+    p = std::min(tartalom.find('\n', p), tartalom.size()) + 1;
   }
-  return ki;
+  const auto sor = [&](size_t i) {
+    const size_t vege = i + 1 < kezdet.size() ? kezdet[i + 1] - 1 : tartalom.size();
+    std::string v = tartalom.substr(kezdet[i], vege - kezdet[i]);
+    if (!v.empty() && v.back() == '\r') v.pop_back();
+    return v;
+  };
+  size_t ures = 0;  // the schemes' empty line
+  while (ures < kezdet.size() && !sor(ures).empty()) ++ures;
+  // The lines after the last dependency, each a comment, the closure line or
+  // empty, go where one of them is not empty: no line before them moves.
+  size_t eleje = kezdet.size();
+  bool van = false;
+  while (eleje > ures + 1) {
+    const std::string v = Vagott(sor(eleje - 1));
+    if (v.rfind("closure:", 0) == 0) {
+      if (!van || nevek.empty()) nevek = Vagott(v.substr(8));
+    } else if (!v.empty() && v[0] != '#') {
+      break;
+    }
+    van = van || !v.empty();
+    --eleje;
+  }
+  return van ? tartalom.substr(0, eleje == kezdet.size() ? tartalom.size() : kezdet[eleje]) : tartalom;
 }
 
 bool LezartjaOlvas(const tipGyakorlat& g, const std::string& nevek, tipOszlopok& oszlopok, std::string& rossz) {

@@ -29,9 +29,10 @@ struct tipTSor {
 };
 std::vector<tipTSor> TSorok(const tipGyakorlat& g, const std::string& tartalom);
 
-// The exercise's `closure: A,B` line taken out of `tartalom`, its names in
-// `nevek` (empty when there is none), so that the rest reads as lossless
-// reads a problem.
+// The lines after an exercise's dependencies that are for lossless-grade
+// alone, its `closure: A,B` line and its task wording (lines starting with
+// '#'), taken out of `tartalom`, the closure's names in `nevek` (empty when
+// there is none), so that the rest reads as lossless reads a problem.
 std::string LezartSorKivesz(const std::string& tartalom, std::string& nevek);
 
 // The set `nevek` names, over the exercise's attributes; false, with the

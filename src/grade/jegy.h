@@ -133,12 +133,30 @@ std::string HibaSzoveg(const tipJegy& j);
 void JegyekKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,
                 const std::string& forma, bool kanonikus = false);
 
-// Exercises of the kind courses set, with a 3NF synthesis each: `db`
-// of them from `mag`, each a relation of `attr` attributes (0: 5 to 8) with
-// `fuggo` dependencies (0: 3 to 5), not in 3NF, with a key of two
-// attributes, no two alike. Each is (exercise file, solution file); fewer
-// when the size allows fewer.
-std::vector<std::pair<std::string, std::string>> General(int32_t db, uint64_t mag, int32_t attr,
-                                                         int32_t fuggo);
+// What --generate is asked for: `db` exercises from the seed `mag`, each a
+// relation of `attr` attributes (0: 5 to 8) with `fuggo` dependencies (0: 3
+// to 5), not in 3NF, with a key of two attributes, no two alike; the
+// decomposition asked in `cel`; for BCNF, `megorzo` 1 or 0 asks for
+// exercises where some BCNF decomposition preserves every dependency, or
+// none does, -1 for either.
+struct tipGeneralas {
+  int32_t db = 1;
+  uint64_t mag = 1;
+  int32_t attr = 0, fuggo = 0;
+  tipForma cel = tipForma::k3NF;
+  int32_t megorzo = -1;
+};
+
+// One exercise: its file, with the set of its closure task and the task
+// wording in the current language after the dependencies, and a solution
+// for each task (its name, as --task takes it, and an answer file).
+struct tipGeneralt {
+  std::string feladat;
+  std::vector<std::pair<std::string, std::string>> megoldasok;  // the decomposition first
+  int32_t megorzo = -1;  // for BCNF: whether a BCNF decomposition preserves every dependency
+};
+
+// The exercises asked for; fewer when the size allows fewer.
+std::vector<tipGeneralt> General(const tipGeneralas& k);
 
 #endif  // LOSSLESS_GRADE_JEGY_H_

@@ -387,7 +387,8 @@ const char* Angol(tipSzo szo) {
              "                      [--feedback DIR]\n"
              "                      [--worksheet FILE | --gradebook FILE --column NAME]\n"
              "       lossless-grade --generate N --out DIR [--seed S] [--attributes K]\n"
-             "                      [--dependencies M]\n"
+             "                      [--dependencies M] [--target 3nf|bcnf]\n"
+             "                      [--preserving yes|no]\n"
              "       lossless-grade -h | --help | --version\n"
              "Marks each ANSWER, a student's decomposition of the relation of EXERCISE (an\n"
              "input file as lossless reads it), one scheme per line: the attributes named,\n"
@@ -413,7 +414,7 @@ const char* Angol(tipSzo szo) {
              "  --gradebook FILE  fill the column --column names of Canvas's gradebook FILE,\n"
              "                    on standard output\n"
              "  --column NAME     the column of --gradebook to fill\n"
-             "  --generate N      write N exercises and their 3NF syntheses in DIR\n"
+             "  --generate N      write N exercises and their solutions, every task's, in DIR\n"
              "  --out DIR         the folder --generate writes to\n"
              "  --seed S          the seed of --generate, 1 unless given; the same seed\n"
              "                    gives the same exercises\n"
@@ -421,6 +422,9 @@ const char* Angol(tipSzo szo) {
              "                    given)\n"
              "  --dependencies M  the dependencies of each exercise, 1 to 12 (3 to 5 unless\n"
              "                    given)\n"
+             "  --preserving P    with --generate --target bcnf: yes, only exercises where\n"
+             "                    some BCNF decomposition preserves every dependency; no,\n"
+             "                    only where none does\n"
              "  -h, --help        this help\n"
              "  --version         the version and the licence\n"
              "  --                ends the options: every argument after it is a file, even\n"
@@ -641,6 +645,30 @@ const char* Angol(tipSzo szo) {
       return "the answer is empty";
     case S::kTLezartOnmaga:
       return "Missing: {1}, which {2} holds itself.";
+    case S::kGFej:
+      return "Task: the relation R({1}) with the dependencies above.";
+    case S::kGKulcsok:
+      return "1. Give every candidate key of R, one per line.";
+    case S::kGFedes:
+      return "2. Give a minimal cover of the dependencies, one dependency per line.";
+    case S::kGLezart:
+      return "3. Give the closure of this set: {1}.";
+    case S::kGForma:
+      return "4. Give the highest normal form of R and, unless it is BCNF, a dependency that breaks the next one.";
+    case S::kGBontas3NF:
+      return "5. Give a lossless decomposition of R into 3NF that preserves every dependency, one scheme per line.";
+    case S::kGBontasBCNF:
+      return "5. Give a lossless decomposition of R into BCNF, one scheme per line.";
+    case S::kGVanMegorzo:
+      return "   Some such decomposition preserves every dependency: give one.";
+    case S::kGNincsMegorzo:
+      return "   No such decomposition preserves every dependency.";
+    case S::kJRosszMegorzo:
+      return "--preserving takes yes or no: {1}";
+    case S::kJMegorzoCel:
+      return "--preserving goes with --generate and --target bcnf";
+    case S::kGMegoldasNincs:
+      return "This decomposition loses a dependency: no BCNF decomposition of R keeps them all.";
     case S::kJOszlopKell:
       return "--gradebook and --column go together: the sheet and the column to fill";
     case S::kJNemPontozott:

@@ -405,7 +405,8 @@ const char* Magyar(tipSzo szo) {
              "                          [--feedback MAPPA]\n"
              "                          [--worksheet FÁJL | --gradebook FÁJL --column NÉV]\n"
              "           lossless-grade --generate N --out MAPPA [--seed S] [--attributes K]\n"
-             "                          [--dependencies M]\n"
+             "                          [--dependencies M] [--target 3nf|bcnf]\n"
+             "                          [--preserving yes|no]\n"
              "           lossless-grade -h | --help | --version\n"
              "Pontozza a VÁLASZ fájlokat: mindegyik egy hallgató felbontása a FELADAT\n"
              "relációjára (a FELADAT olyan bemeneti fájl, amilyet a lossless olvas), soronként\n"
@@ -433,7 +434,7 @@ const char* Magyar(tipSzo szo) {
              "  --gradebook FÁJL    a Canvas FÁJL jegynaplójának --column oszlopát tölti ki,\n"
              "                      a szabványos kimenetre\n"
              "  --column NÉV        a --gradebook kitöltendő oszlopa\n"
-             "  --generate N        N feladat és 3NF-szintézisük a MAPPA mappába\n"
+             "  --generate N        N feladat és minden részfeladatuk megoldása a MAPPA mappába\n"
              "  --out MAPPA         a mappa, ahová a --generate ír\n"
              "  --seed S            a --generate kezdőértéke, ha nincs megadva, 1; ugyanaz\n"
              "                      a kezdőérték ugyanazokat a feladatokat adja\n"
@@ -441,6 +442,9 @@ const char* Magyar(tipSzo szo) {
              "                      megadva, 5-től 8-ig)\n"
              "  --dependencies M    a feladatok függőségeinek száma, 1-től 12-ig (ha nincs\n"
              "                      megadva, 3-tól 5-ig)\n"
+             "  --preserving P      a --generate --target bcnf mellett: yes, csak olyan\n"
+             "                      feladat, amelynek van minden függőséget megőrző\n"
+             "                      BCNF-felbontása; no, csak olyan, amelynek nincs\n"
              "  -h, --help          ez a leírás\n"
              "  --version           a program változata és licence\n"
              "  --                  a kapcsolók vége: minden utána következő argumentum\n"
@@ -662,6 +666,30 @@ const char* Magyar(tipSzo szo) {
       return "a válasz üres";
     case S::kTLezartOnmaga:
       return "Hiányzik: {1}, pedig már {2} is tartalmazza.";
+    case S::kGFej:
+      return "Feladat: az R({1}) reláció a fenti függőségekkel.";
+    case S::kGKulcsok:
+      return "1. Adja meg R összes kulcsát, soronként egyet.";
+    case S::kGFedes:
+      return "2. Adja meg a függőségek egy minimális fedését, soronként egy függőséget.";
+    case S::kGLezart:
+      return "3. Adja meg ennek a halmaznak a lezártját: {1}.";
+    case S::kGForma:
+      return "4. Adja meg R legmagasabb normálformáját, és ha az nem BCNF, egy függőséget, amely a következőt sérti.";
+    case S::kGBontas3NF:
+      return "5. Adja meg R veszteségmentes, függőségőrző felbontását 3NF sémákra, soronként egy sémát.";
+    case S::kGBontasBCNF:
+      return "5. Adja meg R veszteségmentes felbontását BCNF sémákra, soronként egy sémát.";
+    case S::kGVanMegorzo:
+      return "   Van ilyen felbontás, amely minden függőséget megőriz: ilyet adjon meg.";
+    case S::kGNincsMegorzo:
+      return "   Nincs ilyen felbontás, amely minden függőséget megőrizne.";
+    case S::kJRosszMegorzo:
+      return "a --preserving értéke yes vagy no lehet: {1}";
+    case S::kJMegorzoCel:
+      return "a --preserving csak a --generate és a --target bcnf mellett adható meg";
+    case S::kGMegoldasNincs:
+      return "Ez a felbontás elveszít egy függőséget: R-nek nincs minden függőséget megőrző BCNF-felbontása.";
     case S::kJOszlopKell:
       return "a --gradebook és a --column együtt jár: a táblázat és a kitöltendő oszlop";
     case S::kJNemPontozott:

@@ -316,6 +316,18 @@ enum class tipSzo {
   kJRosszLezart,
   kTHibaUres,
   kTLezartOnmaga,
+  kGFej,
+  kGKulcsok,
+  kGFedes,
+  kGLezart,
+  kGForma,
+  kGBontas3NF,
+  kGBontasBCNF,
+  kGVanMegorzo,
+  kGNincsMegorzo,
+  kJRosszMegorzo,
+  kJMegorzoCel,
+  kGMegoldasNincs,
 };
 
 // The language every text comes in; English unless set.

@@ -147,18 +147,22 @@ int Lapra(const tipGyakorlat& g, const std::string& munkalap, const std::string&
   return e.arvak.empty() ? 0 : 5;
 }
 
-int Generalas(int64_t db, int64_t mag, int64_t attr, int64_t fuggo, const std::string& hova) {
-  const auto parok = General(static_cast<int32_t>(db), static_cast<uint64_t>(mag),
-                             static_cast<int32_t>(attr), static_cast<int32_t>(fuggo));
+// exercise-01.txt, solution-01.txt (its decomposition) and
+// solution-01-keys.txt ... (the other tasks), and so on.
+int Generalas(const tipGeneralas& k, const std::string& hova) {
+  const std::vector<tipGeneralt> parok = General(k);
+  const int64_t db = k.db, attr = k.attr, fuggo = k.fuggo;
   std::error_code hiba;
   std::filesystem::create_directories(std::filesystem::u8path(hova), hiba);
   const size_t szeles = std::max<size_t>(2, std::to_string(db).size());
   for (size_t i = 0; i < parok.size(); ++i) {
     std::string szam = std::to_string(i + 1);
     szam.insert(0, szeles - szam.size(), '0');
-    for (const auto& [elo, tartalom] : {std::pair{"exercise-", parok[i].first},
-                                         std::pair{"solution-", parok[i].second}}) {
-      const std::filesystem::path ut = std::filesystem::u8path(hova) / (elo + szam + ".txt");
+    std::vector<std::pair<std::string, std::string>> fajlok = {{"exercise-" + szam, parok[i].feladat}};
+    for (const auto& [feladat, megoldas] : parok[i].megoldasok)
+      fajlok.emplace_back("solution-" + szam + (feladat == "decomposition" ? "" : "-" + feladat), megoldas);
+    for (const auto& [nev, tartalom] : fajlok) {
+      const std::filesystem::path ut = std::filesystem::u8path(hova) / (nev + ".txt");
       if (!Ir(ut, tartalom)) {
         std::cerr << "lossless-grade: " << Szo(tipSzo::kJNemIrhato, {ut.u8string()}) << "\n";
         return 3;
@@ -185,7 +189,7 @@ int main(int argc, char** argv) {
   std::string nyelvnev = NyelvArg(argc, argv);
   std::string forma = "text", cel = "3nf", pontok, visszahova, hova, munkalap, naplo, oszlop;
   std::string general, mag, attr, fuggo;
-  std::string feladat = "decomposition", mie;
+  std::string feladat = "decomposition", mie, megorzo;
   bool kanonikus = false;
   bool kapcsolok = true;  // until a -- ends the options
   for (int i = 1; i < argc; ++i) {
@@ -219,7 +223,7 @@ int main(int argc, char** argv) {
                ertek("--generate", general) || ertek("--seed", mag) || ertek("--out", hova) ||
                ertek("--attributes", attr) || ertek("--dependencies", fuggo) ||
                ertek("--worksheet", munkalap) || ertek("--gradebook", naplo) || ertek("--column", oszlop) ||
-               ertek("--task", feladat) || ertek("--of", mie)) {
+               ertek("--task", feladat) || ertek("--of", mie) || ertek("--preserving", megorzo)) {
       if (hianyzik) return Rossz(Szo(tipSzo::kHianyzoErtek, {a}));
     } else {
       return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {a}));
@@ -241,7 +245,19 @@ int main(int argc, char** argv) {
         return Rossz(Szo(tipSzo::kJRosszSzam, {"--dependencies", "1", "12", fuggo}));
       if (hova.empty()) return Rossz(Szo(tipSzo::kJNincsKimenet));
       if (!fajlok.empty()) return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {fajlok.front()}));
-      return Generalas(db, s, k, m, hova);
+      if (cel != "3nf" && cel != "bcnf" && cel != "3NF" && cel != "BCNF")
+        return Rossz(Szo(tipSzo::kJIsmeretlenCel, {cel}));
+      if (!megorzo.empty() && megorzo != "yes" && megorzo != "no")
+        return Rossz(Szo(tipSzo::kJRosszMegorzo, {megorzo}));
+      tipGeneralas kert;
+      kert.db = static_cast<int32_t>(db);
+      kert.mag = static_cast<uint64_t>(s);
+      kert.attr = static_cast<int32_t>(k);
+      kert.fuggo = static_cast<int32_t>(m);
+      kert.cel = cel == "3nf" || cel == "3NF" ? tipForma::k3NF : tipForma::kBCNF;
+      if (!megorzo.empty() && kert.cel != tipForma::kBCNF) return Rossz(Szo(tipSzo::kJMegorzoCel));
+      kert.megorzo = megorzo.empty() ? -1 : megorzo == "yes" ? 1 : 0;
+      return Generalas(kert, hova);
     }
     if (forma != "text" && forma != "markdown" && forma != "csv" && forma != "json")
       return Rossz(Szo(tipSzo::kIsmeretlenForma, {forma}));
@@ -255,6 +271,7 @@ int main(int argc, char** argv) {
     p.kanonikus = kanonikus;
     std::string rossz;
     if (!pontok.empty() && !Pontok(pontok, p, rossz)) return Rossz(Szo(tipSzo::kJRosszPont, {rossz}));
+    if (!megorzo.empty()) return Rossz(Szo(tipSzo::kJMegorzoCel));
     if (!munkalap.empty() && !naplo.empty()) return Rossz(Szo(tipSzo::kJKetLap));
     if (naplo.empty() != oszlop.empty()) return Rossz(Szo(tipSzo::kJOszlopKell));
     if (fajlok.empty()) return Rossz(Szo(tipSzo::kJNincsGyakorlat));
