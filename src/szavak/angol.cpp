@@ -444,7 +444,13 @@ const char* Angol(tipSzo szo) {
     case S::kJUresGyakorlat:
       return "the exercise {1} names no attribute";
     case S::kJNemIrhato:
-      return "cannot write {1}";
+      return "cannot write {1}: {2}";
+    case S::kJMappaBemenet:
+      return "the feedback folder {1} holds {2}, an input it could overwrite: no feedback "
+             "is written; name another folder";
+    case S::kJBemenetFelett:
+      return "the feedback file {1} is the input {2}: no feedback is written; name another "
+             "folder";
     case S::kJAttrJo:
       return "The schemes name exactly the relation's attributes.";
     case S::kJHianyzik:
@@ -487,6 +493,18 @@ const char* Angol(tipSzo szo) {
       return "the answer is larger than {1} bytes";
     case S::kJHibaMemoria:
       return "not enough memory for the answer";
+    case S::kJHibaBelso:
+      return "the answer could not be marked ({1})";
+    case S::kJUresNev:
+      return "the empty name";
+    case S::kJNyitott:
+      return "undecided";
+    case S::kJAlattaNyitott:
+      return "Line {1}, {2}: below {3}; {4}";
+    case S::kJFormaDontetlen:
+      return "Whether every scheme is at least in {1} is not decided: the search stopped at its "
+             "limit of {2} closures. The points of this criterion ({3}) are neither given nor "
+             "taken: the score is out of {4}.";
     case S::kJValasz:
       return "answer";
     case S::kJPont:

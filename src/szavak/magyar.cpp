@@ -464,7 +464,13 @@ const char* Magyar(tipSzo szo) {
     case S::kJUresGyakorlat:
       return "a(z) {1} feladat egyetlen attribútumot sem nevez meg";
     case S::kJNemIrhato:
-      return "nem írható: {1}";
+      return "nem írható: {1}: {2}";
+    case S::kJMappaBemenet:
+      return "a(z) {1} visszajelzésmappában van a(z) {2} bemenet is, amelyet felülírhatna: "
+             "egyetlen visszajelzés sem készült; adjon meg másik mappát";
+    case S::kJBemenetFelett:
+      return "a(z) {1} visszajelzésfájl maga a(z) {2} bemenet: egyetlen visszajelzés sem "
+             "készült; adjon meg másik mappát";
     case S::kJAttrJo:
       return "A sémák pontosan a reláció attribútumait nevezik meg.";
     case S::kJHianyzik:
@@ -508,6 +514,18 @@ const char* Magyar(tipSzo szo) {
       return "a válasz nagyobb {1} bájtnál";
     case S::kJHibaMemoria:
       return "nincs elég memória a válaszhoz";
+    case S::kJHibaBelso:
+      return "a választ nem sikerült értékelni ({1})";
+    case S::kJUresNev:
+      return "az üres név";
+    case S::kJNyitott:
+      return "eldöntetlen";
+    case S::kJAlattaNyitott:
+      return "{1}. sor, {2}: a(z) {3} alatt; {4}";
+    case S::kJFormaDontetlen:
+      return "Nem dőlt el, hogy minden séma legalább {1}-ben van-e: a keresés elérte a(z) {2} "
+             "lezárásból álló korlátját. Ennek a szempontnak a(z) {3} pontját a program sem meg "
+             "nem adja, sem le nem vonja: a pontszám {4} pontból számít.";
     case S::kJValasz:
       return "válasz";
     case S::kJPont:
