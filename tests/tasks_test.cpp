@@ -366,3 +366,28 @@ TEST(Tasks, GeneratedSolutionsEarnFullMarksInEveryTask) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the grader takes out of an exercise: only the closure line and the
+// comments after the last dependency, so that no line before them moves.
+TEST(Tasks, TheLinesAfterTheDependencies) {
+  struct Eset {
+    const char *be, *ki, *nevek;
+  };
+  for (const Eset& e : std::vector<Eset>{
+           {"A,B\n\nA->B\nclosure: A\n", "A,B\n\nA->B\n", "A"},
+           {"A,B\n\nA->B\r\nclosure: A, B\r\n# task\r\n\r\n", "A,B\n\nA->B\r\n", "A, B"},
+           {"A,B\n\nA->B\n\n# task\n", "A,B\n\nA->B\n", ""},
+           {"A,B\n\nA->B", "A,B\n\nA->B", ""},
+           {"A,B\n\nA->B\n\n", "A,B\n\nA->B\n\n", ""},
+           {"A,B\n\nclosure: A\nA->B\n", "A,B\n\nclosure: A\nA->B\n", ""},
+           {"# A,B\n\n", "# A,B\n\n", ""},
+           {"A,B\n\n# x\nA->B\n# y", "A,B\n\n# x\nA->B\n", ""}}) {
+    std::string nevek;
+    EXPECT_EQ(LezartSorKivesz(e.be, nevek), e.ki) << e.be;
+    EXPECT_EQ(nevek, e.nevek) << e.be;
+  }
+}
+
+}  // namespace

@@ -374,6 +374,7 @@ std::string LezartSorKivesz(const std::string& tartalom, std::string& nevek) {
   const auto sor = [&](size_t i) {
     const size_t vege = i + 1 < kezdet.size() ? kezdet[i + 1] - 1 : tartalom.size();
     std::string v = tartalom.substr(kezdet[i], vege - kezdet[i]);
+    if (!v.empty() && v.back() == '\n') v.pop_back();
     if (!v.empty() && v.back() == '\r') v.pop_back();
     return v;
   };
