@@ -11,6 +11,7 @@
 #include "driver/driver.h"
 #include "engine/lossless.h"
 #include "explain/forma.h"
+#include "grade/feladatok.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ tipJegy Hibas(tipHiba hiba, const std::string& ok, tipForma cel, const tipPontok
   j.hiba = hiba;
   j.hiba_ok = ok;
   j.cel = cel;
-  j.max = p.attributes + p.lossless + p.preserving + p.normal_form;
+  j.max = Maximum(p);
+  j.feladat = p.feladat;
   return j;
 }
 
@@ -221,7 +223,7 @@ tipJegy JegyezFajl(const tipGyakorlat& g, const std::string& ut, tipForma cel, c
       } else if (db > kValaszHatar) {
         j = Hibas(tipHiba::kOrias, "", cel, p);
       } else {
-        j = Jegyez(g, tartalom, cel, p);
+        j = p.feladat.empty() ? Jegyez(g, tartalom, cel, p) : FeladatJegyez(g, tartalom, p);
       }
     }
   } catch (const std::bad_alloc&) {
