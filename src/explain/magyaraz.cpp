@@ -96,7 +96,6 @@ class tipChase {
     nevezo_.resize(t.n() + 1);
     jegy_.assign(t.k() + 1, 0);
     jeljegy_.assign(t.k() + 1, 0);
-    hely_.assign(t.k() + 1, 0);
     for (int32_t l = 1; l <= m_; ++l) {
       const tipFugg& d = f.fuggosegek[l - 1];
       for (int32_t c : d.balo)
@@ -170,6 +169,11 @@ class tipChase {
       return osztalyok;
     }
     ++jel_;
+    const auto egyutt = [&](int32_t a, int32_t b) {
+      for (size_t j = 1; j < bal.size(); ++j)
+        if (t_(a, bal[j]) != t_(b, bal[j])) return false;
+      return true;
+    };
     for (int32_t r : sorok) {
       if (jegy_[r] == jel_) continue;
       // The rows holding r's symbol v in the first left-side column. They are
@@ -185,40 +189,20 @@ class tipChase {
         std::sort(tagok_.begin(), tagok_.end());
       }
       // They are split by the other left-side columns all at once, not read
-      // again for each class, a column at a time, each symbol's rows a group
-      // of their own in the order they come, so that every group stays
-      // ascending: a class that holds none of `sorok` agrees on
+      // again for each class: a class that holds none of `sorok` agrees on
       // the right side since the dependency was last applied, and makes no
       // step.
       for (int32_t q : tagok_) jegy_[q] = jel_;
-      if (bal.size() == 1) {
-        if (tagok_.size() >= 2) osztalyok.push_back(tagok_);
-        continue;
+      if (bal.size() > 1)
+        std::stable_sort(tagok_.begin(), tagok_.end(), [&](int32_t a, int32_t b) {
+          for (size_t j = 1; j < bal.size(); ++j)
+            if (t_(a, bal[j]) != t_(b, bal[j])) return t_(a, bal[j]) < t_(b, bal[j]);
+          return false;
+        });
+      for (size_t i = 0, j; i < tagok_.size(); i = j) {
+        for (j = i + 1; j < tagok_.size() && egyutt(tagok_[i], tagok_[j]);) ++j;
+        if (j - i >= 2) osztalyok.emplace_back(tagok_.begin() + i, tagok_.begin() + j);
       }
-      std::vector<std::vector<int32_t>> csoportok{tagok_}, kovetkezo;
-      for (size_t j = 1; j < bal.size() && !csoportok.empty(); ++j) {
-        kovetkezo.clear();
-        for (const std::vector<int32_t>& cs : csoportok) {
-          ++jeljel_;
-          const size_t eleje = kovetkezo.size();
-          for (int32_t q : cs) {
-            const int32_t s = t_(q, bal[j]);
-            if (jeljegy_[s] != jeljel_) {
-              jeljegy_[s] = jeljel_;
-              hely_[s] = static_cast<int32_t>(kovetkezo.size());
-              kovetkezo.emplace_back();
-            }
-            kovetkezo[static_cast<size_t>(hely_[s])].push_back(q);
-          }
-          // A row alone in its group is in no class.
-          kovetkezo.erase(std::remove_if(kovetkezo.begin() + static_cast<std::ptrdiff_t>(eleje),
-                                         kovetkezo.end(),
-                                         [](const std::vector<int32_t>& g) { return g.size() < 2; }),
-                          kovetkezo.end());
-        }
-        csoportok.swap(kovetkezo);
-      }
-      for (std::vector<int32_t>& cs : csoportok) osztalyok.push_back(std::move(cs));
     }
     std::sort(osztalyok.begin(), osztalyok.end(),
               [](const auto& a, const auto& b) { return a.front() < b.front(); });
@@ -319,7 +303,6 @@ class tipChase {
   int32_t jel_ = 0;
   std::vector<int32_t> jeljegy_;                  // the symbols already seen in a class, marked jeljel_
   int32_t jeljel_ = 0;
-  std::vector<int32_t> hely_;                     // a symbol's group while rows are split, where marked jeljel_
   std::vector<int32_t> jelek_;                    // the class's distinct symbols in a column
   std::vector<int32_t> tagok_;                    // the rows holding a symbol, being split into classes
   std::vector<std::pair<int32_t, int32_t>> valt_;  // the cells the dependency changed
