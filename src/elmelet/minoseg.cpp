@@ -6,7 +6,7 @@ int64_t minoseg_keret = 200000;
 
 namespace {
 
-constexpr size_t kLezartak = size_t{1} << 16;
+constexpr size_t kLezartSzavak = size_t{1} << 22;
 
 // Shortest first, then by columns.
 void Rendez(std::vector<tipOszlopok>& kulcsok) {
@@ -145,7 +145,8 @@ class tipSemaVizsgalo {
     bool mind = true;
     // Only the dependencies with a column of the scheme on the left, in order.
     std::vector<int32_t> jeloltek = l_.Ures();
-    for (int32_t c : r_.lista()) jeloltek.insert(jeloltek.end(), l_.Hol(c).begin(), l_.Hol(c).end());
+    for (int32_t c : r_.lista())
+      jeloltek.insert(jeloltek.end(), l_.Hol(c).begin(), l_.Hol(c).end());
     std::sort(jeloltek.begin(), jeloltek.end());
     jeloltek.erase(std::unique(jeloltek.begin(), jeloltek.end()), jeloltek.end());
     for (int32_t i : jeloltek) {
@@ -224,13 +225,15 @@ class tipSemaVizsgalo {
 tipMegorzoTeszt::tipMegorzoTeszt(tipLezaro& l, const std::vector<tipHalmaz>& semak)
     : l_(l), semak_(semak), hol_(static_cast<size_t>(l.n()) + 1), jelolt_(semak.size() / 64 + 1) {
   for (size_t i = 0; i < semak.size(); ++i)
-    for (int32_t c : semak[i].lista()) hol_[static_cast<size_t>(c)].push_back(static_cast<int32_t>(i));
+    for (int32_t c : semak[i].lista())
+      hol_[static_cast<size_t>(c)].push_back(static_cast<int32_t>(i));
   ures_ = !l.Lezar(tipHalmaz(l.n())).ures();
 }
 
 void tipMegorzoTeszt::Jelol(const tipOszlopok& oszlopok) {
   for (int32_t c : oszlopok)
-    for (int32_t i : hol_[static_cast<size_t>(c)]) jelolt_[static_cast<size_t>(i) >> 6] |= uint64_t{1} << (i & 63);
+    for (int32_t i : hol_[static_cast<size_t>(c)])
+      jelolt_[static_cast<size_t>(i) >> 6] |= uint64_t{1} << (i & 63);
 }
 
 tipMegorzes tipMegorzoTeszt::Megoriz(const tipFuggo& f) {
@@ -255,11 +258,12 @@ tipMegorzes tipMegorzoTeszt::Megoriz(const tipFuggo& f) {
       jelolt_[w] &= ~(uint64_t{1} << (i & 63));
       const tipHalmaz metszet = z & semak_[i];
       const tipOszlopok oszlopok = metszet.lista();
-      std::string kulcs(reinterpret_cast<const char*>(oszlopok.data()), oszlopok.size() * sizeof(int32_t));
+      std::string kulcs(reinterpret_cast<const char*>(oszlopok.data()),
+                        oszlopok.size() * sizeof(int32_t));
       auto hol = lezartak_.find(kulcs);
       if (hol == lezartak_.end()) {
-        // Kept to a bound, so that memory stays a few times the input's.
-        if (lezartak_.size() >= kLezartak) lezartak_.clear();
+        // Kept to 32 MB of closures, whatever the number of columns.
+        if (lezartak_.size() * z.w.size() >= kLezartSzavak) lezartak_.clear();
         hol = lezartak_.emplace(std::move(kulcs), l_.Lezar(metszet)).first;
       }
       const tipHalmaz uj = (hol->second & semak_[i]) - z;
