@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "explain/forma.h"
+#include "grade/feladatok.h"
 #include "grade/jegy.h"
 #include "orakulum.h"
 
@@ -125,7 +126,8 @@ TEST(Grade, EveryCriterionAgreesWithTheOracle) {
     const Valasz v = Valaszol(g, p, gy);
     const tipForma cel = g() % 2 ? tipForma::k3NF : tipForma::kBCNF;
     auto pontja = [&] { return static_cast<int64_t>(1 + g() % 3); };
-    const tipPontok pont{pontja(), pontja(), pontja(), pontja()};
+    tipPontok pont;
+    pont.attributes = pontja(), pont.lossless = pontja(), pont.preserving = pontja(), pont.normal_form = pontja();
     const tipJegy j = Jegyez(gy, v.szoveg, cel, pont);
     const std::string miben = p.szoveg + "\n--- answer:\n" + v.szoveg;
     ASSERT_EQ(j.hiba, tipHiba::kNincs) << miben;
@@ -298,9 +300,21 @@ TEST(Grade, APairedRelationIsMarkedByTheoryPastTheKeySearch) {
   EXPECT_FALSE(Jegyez(c, nevek + ",C", tipForma::kBCNF, p).nf_nyitott);
 }
 
+// The generator's exercises as lossless reads them, each with its
+// decomposition.
+std::vector<std::pair<std::string, std::string>> Parok(int32_t db, uint64_t mag, int32_t attr, int32_t fuggo) {
+  tipGeneralas kert;
+  kert.db = db, kert.mag = mag, kert.attr = attr, kert.fuggo = fuggo;
+  std::vector<std::pair<std::string, std::string>> parok;
+  std::string lezartja;
+  for (const tipGeneralt& e : General(kert))
+    parok.emplace_back(LezartSorKivesz(e.feladat, lezartja), e.megoldasok.front().second);
+  return parok;
+}
+
 TEST(Grade, GeneratedSolutionsEarnFullMarks) {
   for (uint64_t mag : {0u, 1u, 42u, 2026u}) {
-    const auto parok = General(12, mag, 0, 0);
+    const auto parok = Parok(12, mag, 0, 0);
     ASSERT_EQ(parok.size(), 12u);
     std::set<std::string> feladatok;
     for (const auto& [feladat, megoldas] : parok) {
@@ -324,11 +338,11 @@ TEST(Grade, GeneratedSolutionsEarnFullMarks) {
       EXPECT_EQ(j.pont, j.max) << feladat << "\n--- solution:\n" << megoldas;
     }
     EXPECT_EQ(feladatok.size(), parok.size());
-    EXPECT_EQ(General(12, mag, 0, 0), parok);
+    EXPECT_EQ(Parok(12, mag, 0, 0), parok);
   }
   for (int32_t k : {4, 6, 12})
     for (int32_t m : {2, 4, 8}) {
-      const auto parok = General(3, 7, k, m);
+      const auto parok = Parok(3, 7, k, m);
       ASSERT_EQ(parok.size(), 3u) << k << " " << m;
       for (const auto& [feladat, megoldas] : parok) {
         const tipGyakorlat gy = Gyakorlat(feladat);

@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "engine/lossless.h"
 #include "explain/forma.h"
+#include "grade/feladatok.h"
 
 namespace {
 
@@ -128,7 +129,8 @@ tipJegy Hibas(tipHiba hiba, const std::string& ok, tipForma cel, const tipPontok
   j.hiba = hiba;
   j.hiba_ok = ok;
   j.cel = cel;
-  j.max = p.attributes + p.lossless + p.preserving + p.normal_form;
+  j.max = Maximum(p);
+  j.feladat = p.feladat;
   return j;
 }
 
@@ -215,7 +217,7 @@ tipJegy JegyezFajl(const tipGyakorlat& g, const std::string& ut, tipForma cel, c
       } else if (tartalom.find('\0') != std::string::npos) {
         j = Hibas(tipHiba::kBinaris, "", cel, p);
       } else {
-        j = Jegyez(g, tartalom, cel, p);
+        j = p.feladat.empty() ? Jegyez(g, tartalom, cel, p) : FeladatJegyez(g, tartalom, p);
       }
     }
   } catch (const std::bad_alloc&) {

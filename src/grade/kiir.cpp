@@ -7,6 +7,7 @@
 #include "grade/csv.h"
 #include "szavak/utf8.h"
 #include "grade/jegy.h"
+#include "grade/feladatok.h"
 
 namespace {
 
@@ -187,12 +188,84 @@ void MarkdownKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tip
   ki << "\n" << Osszesen(jegyek) << "\n";
 }
 
+// The tasks besides the decomposition: their own criteria in place of the
+// decomposition's four.
+std::string TKriteriumok(const tipJegy& j) {
+  std::string s = "{";
+  for (size_t i = 0; i < j.szempontok.size(); ++i)
+    s += (i == 0 ? "\n" : ",\n") + std::string("    ") + JsonSzoveg(j.szempontok[i].nev) + ": {\"ok\": " +
+         (j.szempontok[i].ok ? "true" : "false") + ", \"points\": " + Szam(j.szempontok[i].pont) + "}";
+  return s + (j.szempontok.empty() ? "}" : "\n   }");
+}
+
+void TJsonKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek) {
+  ki << "[";
+  for (size_t i = 0; i < jegyek.size(); ++i) {
+    const tipJegy& j = jegyek[i];
+    ki << (i == 0 ? "\n" : ",\n") << "  {\"answer\": " << JsonSzoveg(j.nev) << ", \"task\": " << JsonSzoveg(j.feladat)
+       << ", \"score\": " << (j.hiba == tipHiba::kNincs ? Szam(j.pont) : "null") << ", \"max_score\": " << j.max
+       << ",\n   \"criteria\": " << TKriteriumok(j) << ",\n   \"lines\": [";
+    for (size_t l = 0; l < j.iteletek.size(); ++l) {
+      const tipSorItelet& it = j.iteletek[l];
+      ki << (l == 0 ? "\n" : ",\n") << "    {\"line\": " << it.sor << ", \"written\": " << JsonSzoveg(it.irva)
+         << ", \"verdicts\": " << JsonLista(it.itelet) << "}";
+    }
+    ki << (j.iteletek.empty() ? "]" : "\n   ]") << j.json << ",\n   \"feedback\": " << JsonSzoveg(Egyben(Visszajelzes(g, j)))
+       << ", \"error\": " << (Hiba(j).empty() ? "null" : JsonSzoveg(Hiba(j))) << "}";
+  }
+  ki << (jegyek.empty() ? "]\n" : "\n]\n");
+}
+
+void TCsvKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,
+              const std::vector<std::string>& szempontok) {
+  ki << "answer,score,max_score";
+  for (const std::string& sz : szempontok) ki << "," << sz;
+  ki << ",feedback,error\r\n";
+  for (const tipJegy& j : jegyek) {
+    const bool jo = j.hiba == tipHiba::kNincs;
+    ki << Csv(j.nev) << "," << (jo ? Szam(j.pont) : "") << "," << j.max;
+    for (size_t k = 0; k < szempontok.size(); ++k)
+      ki << "," << (jo && k < j.szempontok.size() ? (j.szempontok[k].ok ? "yes" : "no") : "");
+    ki << "," << Csv(Egyben(Visszajelzes(g, j))) << "," << Csv(Hiba(j)) << "\r\n";
+  }
+}
+
+void TSzovegKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek, bool kanonikus) {
+  for (const tipJegy& j : jegyek) {
+    ki << (j.hiba == tipHiba::kNincs ? Szo(tipSzo::kJFej, {j.nev, Szam(j.pont), Szam(j.max)})
+                                     : Szo(tipSzo::kJFejHiba, {j.nev}))
+       << "\n";
+    for (const tipSzempont& sz : j.szempontok) ki << "  " << SzempontNev(sz.nev, kanonikus) << ": " << IgenNem(sz.ok) << "\n";
+    for (const std::string& m : Visszajelzes(g, j)) ki << "  " << m << "\n";
+    if (!j.visszahiba.empty()) ki << "  " << j.visszahiba << "\n";
+    ki << "\n";
+  }
+  ki << Osszesen(jegyek) << "\n";
+}
+
+void TMarkdownKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,
+                   const std::vector<std::string>& szempontok, bool kanonikus) {
+  ki << "# " << Szo(tipSzo::kJCim) << "\n\n| " << Szo(tipSzo::kJValasz) << " | " << Szo(tipSzo::kJPont) << " |";
+  for (const std::string& sz : szempontok) ki << " " << Markdown(SzempontNev(sz, kanonikus)) << " |";
+  ki << " " << Szo(tipSzo::kJVissza) << " |\n|---|---:|";
+  for (size_t k = 0; k < szempontok.size(); ++k) ki << "---|";
+  ki << "---|\n";
+  for (const tipJegy& j : jegyek) {
+    const bool jo = j.hiba == tipHiba::kNincs;
+    ki << "| " << Markdown(j.nev) << " | " << (jo ? Szam(j.pont) : "–") << " / " << j.max << " |";
+    for (size_t k = 0; k < szempontok.size(); ++k)
+      ki << (jo && k < j.szempontok.size() ? " " + IgenNem(j.szempontok[k].ok) + " |" : " |");
+    ki << " " << Markdown(Egyben(Visszajelzes(g, j)) + (j.visszahiba.empty() ? "" : " " + j.visszahiba)) << " |\n";
+  }
+  ki << "\n" << Osszesen(jegyek) << "\n";
+}
+
 }  // namespace
 
 std::string HibaSzoveg(const tipJegy& j) {
   switch (j.hiba) {
     case tipHiba::kNincs: return "";
-    case tipHiba::kUres: return Szo(tipSzo::kJHibaUres);
+    case tipHiba::kUres: return Szo(j.feladat.empty() ? tipSzo::kJHibaUres : tipSzo::kTHibaUres);
     case tipHiba::kOlvashatatlan: return Szo(tipSzo::kJHibaOlvas, {j.hiba_ok});
     case tipHiba::kBinaris: return Szo(tipSzo::kJHibaBinaris);
     case tipHiba::kOrias: return Szo(tipSzo::kJHibaOrias, {Szam(static_cast<int64_t>(kValaszHatar))});
@@ -207,6 +280,11 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
   std::vector<std::string> m;
   if (j.hiba != tipHiba::kNincs) {
     m.push_back(Szo(tipSzo::kJHibaMondat, {HibaSzoveg(j)}));
+    return m;
+  }
+  if (!j.feladat.empty()) {
+    m = j.mondatok;
+    m.push_back(Szo(tipSzo::kJPontszam, {Szam(j.pont), Szam(j.max)}));
     return m;
   }
   if (j.attributes) m.push_back(Szo(tipSzo::kJAttrJo));
@@ -251,7 +329,21 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
 }
 
 void JegyekKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,
-                const std::string& forma) {
+                const std::string& forma, bool kanonikus) {
+  const std::string feladat = jegyek.empty() ? "" : jegyek.front().feladat;
+  if (!feladat.empty()) {
+    const std::vector<std::string>& szempontok = Szempontjai(feladat);
+    if (forma == "json") {
+      TJsonKiir(ki, g, jegyek);
+    } else if (forma == "csv") {
+      TCsvKiir(ki, g, jegyek, szempontok);
+    } else if (forma == "markdown") {
+      TMarkdownKiir(ki, g, jegyek, szempontok, kanonikus);
+    } else {
+      TSzovegKiir(ki, g, jegyek, kanonikus);
+    }
+    return;
+  }
   if (forma == "json") {
     JsonKiir(ki, g, jegyek);
   } else if (forma == "csv") {
