@@ -335,6 +335,23 @@ enum class tipSzo {
   kJRosszMegorzo,
   kJMegorzoCel,
   kGMegoldasNincs,
+  kQLeiras,
+  kQKulcs,
+  kQForma,
+  kQVeszt,
+  kQMeg,
+  kQLezart,
+  kQBontas3NF,
+  kQBontasBCNF,
+  kQJavit,
+  kQKulcsok,
+  kQNf,
+  kQVesztN,
+  kQMegN,
+  kQLezartN,
+  kQBontasN,
+  kJRosszKviz,
+  kJKvizKell,
 };
 
 // The language every text comes in; English unless set.
