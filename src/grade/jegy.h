@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "elmelet/elmelet.h"
-#include "jeloles/feladat.h"
+#include "jeloles/jeloles.h"
 
 // The exercise: the relation of every attribute its schemes name, and its
 // dependencies, those naming an attribute no scheme has left out.
@@ -21,9 +21,12 @@ struct tipGyakorlat {
   tipFeladat feladat;
   tipMinosegBe be;  // its schemes as the exercise gives them, its dependencies
   std::map<std::string, int32_t> oszlop;  // name -> column
+  // Why no mark against it can be right: a line that cannot be read, or a
+  // dependency naming an attribute no scheme has.
+  tipOlvasHibaja hiba;
 };
 
-// The exercise's bytes, read as lossless reads an input.
+// The exercise's bytes, read by the reader of notations.
 tipGyakorlat Gyakorlat(const std::string& tartalom);
 
 // One scheme of an answer, as its student wrote it.
@@ -33,14 +36,23 @@ struct tipValaszSema {
   std::vector<std::string> ismeretlen;  // the names the exercise does not have
 };
 
-// An answer's lines: `A,B,C`, `A, B, C` or `R1(A, B, C)` each; empty lines
-// and lines starting with '#' are skipped.
-std::vector<tipValaszSema> ValaszOlvas(const tipGyakorlat& g, const std::string& tartalom);
+// An answer as read: its schemes, how its lines were read where otherwise
+// than lossless reads them, and the first line that cannot be read.
+struct tipValasz {
+  std::vector<tipValaszSema> semak;
+  std::vector<tipJelzes> jelzesek;
+  tipOlvasHibaja hiba;
+};
+
+// An answer's schemes, in any notation the reader reads (doc/notation.md).
+tipValasz ValaszOlvas(const tipGyakorlat& g, const std::string& tartalom);
 
 // Why an answer could not be marked.
 // kAzonos: another answer has its name, so neither is marked (hiba_ok
 // holds the other's path). kBelso: its marking failed (hiba_ok says how).
-enum class tipHiba { kNincs, kUres, kOlvashatatlan, kBinaris, kOrias, kMemoria, kAzonos, kBelso };
+// kJeloles: a line the reader cannot read, hiba_ok its sentence; kNemFajl:
+// a folder, FIFO or device, never opened.
+enum class tipHiba { kNincs, kUres, kOlvashatatlan, kOrias, kMemoria, kAzonos, kBelso, kJeloles, kNemFajl };
 
 // The largest answer read, in bytes: a decomposition of any exercise a
 // course sets is a few hundred.
@@ -89,6 +101,7 @@ struct tipJegy {
   std::string nev;  // the row's name (diak.h), valid UTF-8
   tipHiba hiba = tipHiba::kNincs;
   std::string hiba_ok;  // what the system said, for an unreadable file
+  std::vector<tipJelzes> jelzesek;  // the answer's lines read otherwise than lossless reads them
   bool attributes = false, lossless = false, preserving = false, normal_form = false;
   // The normal form left open by a budget: no scheme shown below the target,
   // some not shown to reach it. Its points, nf_pont, are then neither in pont

@@ -25,11 +25,14 @@ std::string Sorszamok(const std::vector<int32_t>& sorok) {
   return s;
 }
 
-// Names listed for reading: in Hungarian text, in the Hungarian alphabet.
+// Names listed for reading, each quoted, so that `{A` and `C}` show as
+// what they are (the empty name in words); in Hungarian text, in the
+// Hungarian alphabet.
 std::string Lista(std::vector<std::string> elemek) {
   if (nyelv == tipNyelv::kMagyar) std::stable_sort(elemek.begin(), elemek.end(), MagyarElobb);
   std::string s;
-  for (size_t i = 0; i < elemek.size(); ++i) s += (i == 0 ? "" : ", ") + Olvashato(elemek[i]);
+  for (size_t i = 0; i < elemek.size(); ++i)
+    s += (i == 0 ? "" : ", ") + (elemek[i].empty() ? Olvashato(elemek[i]) : "`" + Lathato(elemek[i]) + "`");
   return s;
 }
 
@@ -267,7 +270,9 @@ std::string HibaSzoveg(const tipJegy& j) {
     case tipHiba::kNincs: return "";
     case tipHiba::kUres: return Szo(j.feladat.empty() ? tipSzo::kJHibaUres : tipSzo::kTHibaUres);
     case tipHiba::kOlvashatatlan: return Szo(tipSzo::kJHibaOlvas, {j.hiba_ok});
-    case tipHiba::kBinaris: return Szo(tipSzo::kJHibaBinaris);
+    case tipHiba::kNemFajl: return Szo(tipSzo::kJHibaNemFajl);
+    // The reader's sentence, its full stop left to the sentence it goes in.
+    case tipHiba::kJeloles: return j.hiba_ok.substr(0, j.hiba_ok.size() - (j.hiba_ok.back() == '.'));
     case tipHiba::kOrias: return Szo(tipSzo::kJHibaOrias, {Szam(static_cast<int64_t>(kValaszHatar))});
     case tipHiba::kMemoria: return Szo(tipSzo::kJHibaMemoria);
     case tipHiba::kAzonos: return Szo(tipSzo::kJHibaAzonos, {Lathato(j.hiba_ok)});
@@ -287,6 +292,7 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
     m.push_back(Szo(tipSzo::kJPontszam, {Szam(j.pont), Szam(j.max)}));
     return m;
   }
+  for (const tipJelzes& jelzes : j.jelzesek) m.push_back(JelzesMondat(jelzes));
   if (j.attributes) m.push_back(Szo(tipSzo::kJAttrJo));
   if (!j.hianyzo.empty()) m.push_back(Szo(tipSzo::kJHianyzik, {Lista(j.hianyzo)}));
   if (!j.tobblet.empty()) m.push_back(Szo(tipSzo::kJTobblet, {Lista(j.tobblet)}));
@@ -298,7 +304,7 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
     } else {
       std::string sorok;
       for (size_t i = 0; i < j.ellenpelda.size(); ++i)
-        sorok += (i == 0 ? "" : "; ") + j.ellenpelda[i].first + ": " + j.ellenpelda[i].second;
+        sorok += (i == 0 ? "" : "; ") + ("`" + Lathato(j.ellenpelda[i].first) + "`") + ": " + j.ellenpelda[i].second;
       m.push_back(Szo(tipSzo::kJVeszteseges, {sorok}));
     }
     m.push_back(j.preserving                ? Szo(tipSzo::kJMegoriz)

@@ -7,6 +7,7 @@ const char* Angol(tipSzo szo) {
     case S::kHasznalat:
       return "Usage: lossless-explain INPUT [--format text|markdown|latex|json] [--lang en|hu]\n"
              "                        [--pairwise] [--brief] [--until witness] [--design]\n"
+             "                        [--exact]\n"
              "       lossless-explain -h | --help | --version\n"
              "Shows the lossless-join test of INPUT step by step: the tableau, the symbols\n"
              "the dependencies replace, the verdict, and the row that proves a lossless\n"
@@ -22,11 +23,13 @@ const char* Angol(tipSzo szo) {
              "  --design          at the end, good decompositions of the relation of all the\n"
              "                    schemes' attributes: a minimal cover, a 3NF synthesis and a\n"
              "                    BCNF decomposition, each with its proof\n"
+             "  --exact           read INPUT as lossless reads it, byte for byte\n"
              "  -h, --help        this help\n"
              "  --version         the version and the licence\n"
              "  --                ends the options: what follows is the input, even if it\n"
              "                    begins with -\n"
-             "INPUT is read as lossless reads it.\n";
+             "INPUT is read in the notations of textbooks (R(A,B,C), AB->C, A -> B, ...),\n"
+             "each line read otherwise than lossless reads it said under Warnings.\n";
     case S::kNincsBemenet: return "no input given";
     case S::kTobbBemenet: return "more than one input: {1}";
     case S::kIsmeretlenOpcio: return "unknown option: {1}";
@@ -489,8 +492,8 @@ const char* Angol(tipSzo szo) {
       return "the answer names no scheme";
     case S::kJHibaOlvas:
       return "cannot read the answer: {1}";
-    case S::kJHibaBinaris:
-      return "the answer is not text";
+    case S::kJHibaNemFajl:
+      return "the answer is not a regular file (a folder, a FIFO or a device), so it is not opened";
     case S::kJHibaOrias:
       return "the answer is larger than {1} bytes";
     case S::kJHibaMemoria:
@@ -729,6 +732,50 @@ const char* Angol(tipSzo szo) {
       return "the answer {1} ({2}) could not be marked; its grade in the sheet is left as it was";
     case S::kJCim:
       return "Marks";
+    case S::kJelSema:
+      return "line {1}: {2} is read as the scheme {3}.";
+    case S::kJelSemak:
+      return "line {1}: {2} is read as the schemes {3}.";
+    case S::kJelFugg:
+      return "line {1}: {2} is read as the dependency {3}.";
+    case S::kJelKihagyva:
+      return "line {1}: {2} is skipped, as a comment, a heading or blanks.";
+    case S::kJelValaszFugg:
+      return "line {1}: {2} is a dependency; an answer is marked by its schemes, so the line is skipped.";
+    case S::kJelUtf16:
+      return "line {1}: the file is UTF-16, and is read as text.";
+    case S::kJelCrVeg:
+      return "line {1}: a carriage return alone ends this line and every line like it, as old Mac editors end lines.";
+    case S::kJelOsszevonva:
+      return "line {1}: {2} writes accents as marks of their own; each is read as one letter with its base (NFC).";
+    case S::kJelKisbetu:
+      return "line {1}: {2} is taken as the name {3}, which differs from it only in case.";
+    case S::kJelNemUtf8:
+      return "line {1}: the file is not UTF-8 text, so it is read byte for byte, as lossless reads it, and no other notation is read; save it as UTF-8 to have its names read as text.";
+    case S::kOhNemSzoveg:
+      return "line {1}: the file is not text in UTF-8, nor UTF-16 with its byte order mark; save it as UTF-8 (in Notepad: Save As, Encoding: UTF-8) and try again.";
+    case S::kOhKetertelmu:
+      return "line {1}: {2} can be read two ways: {3} is a name, and so are {4}; write {5} for these, or {6} for the name {3}.";
+    case S::kOhTobberteku:
+      return "line {1}: {2} is a multivalued dependency, which is not read yet; write functional dependencies with \"->\".";
+    case S::kOhTobbNyil:
+      return "line {1}: {2} has more than one arrow; write one dependency a line, like A,B->C.";
+    case S::kOhNyilnelkul:
+      return "line {1}: {2} has no arrow, but comes after the dependencies; write the schemes first, then one dependency a line, like A,B->C.";
+    case S::kOhZarojel:
+      return "line {1}: {2} has a bracket that is not closed, or names outside the brackets; write a scheme like R1(A,B,C) or A,B,C.";
+    case S::kOhIsmeretlen:
+      return "line {1}: {2} names {3}, which no scheme of the exercise has.";
+    case S::kOhGyakorlat:
+      return "the exercise {1} cannot be marked against: {2}";
+    case S::kOhExact:
+      return "To read the file as lossless reads it, give --exact.";
+    case S::kFSzokozNelkul:
+      return "line {1}: the name {2} begins or ends with a blank, and the blank belongs to the name; without it, write {3}.";
+    case S::kFIsmeteltEgy:
+      return "line {1}: the scheme {2} is given again; lossless makes one row of the two.";
+    case S::kFIsmeretlenBetuk:
+      return "line {1}: no scheme has the name {2}: on a left side it never tells rows apart, on a right side it changes nothing; for {3} write {4}.";
   }
   return "";
 }

@@ -7,6 +7,7 @@ const char* Magyar(tipSzo szo) {
     case S::kHasznalat:
       return "Használat: lossless-explain BEMENET [--format text|markdown|latex|json] [--lang en|hu]\n"
              "                            [--pairwise] [--brief] [--until witness] [--design]\n"
+             "                            [--exact]\n"
              "           lossless-explain -h | --help | --version\n"
              "Lépésről lépésre megmutatja a BEMENET veszteségmentes felbontásának\n"
              "tablótesztjét: a táblát, a függőségek által lecserélt jeleket, a döntést, és\n"
@@ -22,11 +23,14 @@ const char* Magyar(tipSzo szo) {
              "  --design          a végén a sémák attribútumaiból álló reláció jó\n"
              "                    felbontásai: minimális fedés, 3NF szintézis, BCNF felbontás,\n"
              "                    mindegyik bizonyítással\n"
+             "  --exact           a BEMENETET bájtról bájtra úgy olvassa, ahogy a lossless\n"
              "  -h, --help        ez a leírás\n"
              "  --version         a program változata és licence\n"
              "  --                a kapcsolók vége: ami utána jön, az a bemenet, akkor is,\n"
              "                    ha - jellel kezdődik\n"
-             "A BEMENETET úgy olvassa, ahogy a lossless.\n";
+             "A BEMENETET a tankönyvek jelölésében olvassa (R(A,B,C), AB->C, A -> B, ...),\n"
+             "és a Figyelmeztetések között megmondja, melyik sort olvasta másként, mint a\n"
+             "lossless.\n";
     case S::kNincsBemenet: return "nincs megadva bemenet";
     case S::kTobbBemenet: return "egynél több bemenet: {1}";
     case S::kIsmeretlenOpcio: return "ismeretlen kapcsoló: {1}";
@@ -511,8 +515,8 @@ const char* Magyar(tipSzo szo) {
       return "a válasz egyetlen sémát sem tartalmaz";
     case S::kJHibaOlvas:
       return "a válasz nem olvasható: {1}";
-    case S::kJHibaBinaris:
-      return "a válasz nem szöveg";
+    case S::kJHibaNemFajl:
+      return "a válasz nem közönséges fájl (mappa, FIFO vagy eszköz), ezért nem nyitjuk meg";
     case S::kJHibaOrias:
       return "a válasz nagyobb {1} bájtnál";
     case S::kJHibaMemoria:
@@ -751,6 +755,50 @@ const char* Magyar(tipSzo szo) {
       return "a(z) {1} válasz ({2}) nem pontozható; a jegye a táblázatban változatlan marad";
     case S::kJCim:
       return "Pontozás";
+    case S::kJelSema:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} séma.";
+    case S::kJelSemak:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} séma.";
+    case S::kJelFugg:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} függőség.";
+    case S::kJelKihagyva:
+      return "{1}. sor: a(z) {2} kimarad: megjegyzés, cím vagy csupa szóköz.";
+    case S::kJelValaszFugg:
+      return "{1}. sor: a(z) {2} függőség; a válasz sémáit pontozzuk, így ez a sor kimarad.";
+    case S::kJelUtf16:
+      return "{1}. sor: a fájl UTF-16 kódolású; szövegként olvassuk.";
+    case S::kJelCrVeg:
+      return "{1}. sor: ezt a sort és minden hasonlót egy magában álló kocsivissza zár le, ahogy a régi Mac-szerkesztők zárják a sorokat; sorvégnek vesszük.";
+    case S::kJelOsszevonva:
+      return "{1}. sor: a(z) {2} az ékezeteket külön jelként írja; mindegyiket az alapbetűjével együtt egy betűnek olvassuk (NFC).";
+    case S::kJelKisbetu:
+      return "{1}. sor: a(z) {2} nevet a(z) {3} névnek vesszük, amelytől csak kis- és nagybetűben tér el.";
+    case S::kJelNemUtf8:
+      return "{1}. sor: a fájl nem UTF-8 szöveg, ezért bájtonként olvassuk, ahogy a lossless, más jelölések nélkül; mentse UTF-8 kódolással, hogy a nevei szövegként olvashatók legyenek.";
+    case S::kOhNemSzoveg:
+      return "{1}. sor: a fájl nem UTF-8 szöveg, és bájtsorrend-jeles UTF-16 sem; mentse UTF-8 kódolással (a Jegyzettömbben: Mentés másként, Kódolás: UTF-8), és próbálja újra.";
+    case S::kOhKetertelmu:
+      return "{1}. sor: a(z) {2} kétféleképpen olvasható: a(z) {3} egy név, de a betűi, {4} is nevek; ezekhez ezt írja: {5}, a(z) {3} névhez ezt: {6}.";
+    case S::kOhTobberteku:
+      return "{1}. sor: a(z) {2} többértékű függőség, ezt még nem olvassuk; a funkcionális függőségeket \"->\" jellel írja.";
+    case S::kOhTobbNyil:
+      return "{1}. sor: a(z) {2} több nyilat tartalmaz; soronként egy függőséget írjon, például A,B->C.";
+    case S::kOhNyilnelkul:
+      return "{1}. sor: a(z) {2} sorban nincs nyíl, pedig a függőségek után áll; előbb a sémákat írja, aztán soronként egy függőséget, például A,B->C.";
+    case S::kOhZarojel:
+      return "{1}. sor: a(z) {2} sorban egy zárójel nincs lezárva, vagy nevek állnak a zárójeleken kívül; a sémát így írja: R1(A,B,C) vagy A,B,C.";
+    case S::kOhIsmeretlen:
+      return "{1}. sor: a(z) {2} a(z) {3} nevet említi, amely a feladat egyik sémájában sem szerepel.";
+    case S::kOhGyakorlat:
+      return "a(z) {1} feladat alapján nem lehet pontozni: {2}";
+    case S::kOhExact:
+      return "A fájl a --exact kapcsolóval olvasható úgy, ahogy a lossless olvassa.";
+    case S::kFSzokozNelkul:
+      return "{1}. sor: a(z) {2} név szóközzel kezdődik vagy végződik, és a szóköz a név része; szóköz nélkül így írja: {3}.";
+    case S::kFIsmeteltEgy:
+      return "{1}. sor: a(z) {2} séma ismét szerepel; a lossless egy sort készít a kettőből.";
+    case S::kFIsmeretlenBetuk:
+      return "{1}. sor: a(z) {2} név egyik sémában sincs meg: bal oldalon sosem különbözteti meg a sorokat, jobb oldalon semmit sem változtat; a(z) {3} attribútumokhoz így írja: {4}.";
   }
   return "";
 }

@@ -114,6 +114,12 @@ self.onmessage = async (e) => {
     }
     try {
       const { statusz, bajtok: ki, motor } = await futtat(bajtok, forma, e.data.nyelv);
+      if (statusz === 2) {
+        // A line the reader cannot read: the sentence says which, and how
+        // to write it.
+        self.postMessage({ hiba: new TextDecoder().decode(ki) });
+        return;
+      }
       elfogyott = statusz === 4 && forma !== "result";
       const uzenet = { forma, statusz, bajtok: ki.buffer };
       if (forma === "json" && statusz === 0 && ki.length <= LATHATO) {

@@ -13,7 +13,6 @@
 
 #include "driver/driver.h"
 #include "driver/platform.h"
-#include "szavak/figyelmeztet.h"
 #include "explain/forma.h"
 #include "szavak/konzol.h"
 #include "grade/diak.h"
@@ -321,11 +320,17 @@ int main(int argc, char** argv) {
     std::string lezartsor;
     tartalom = LezartSorKivesz(tartalom, lezartsor);
     const tipGyakorlat g = Gyakorlat(tartalom);
+    if (g.hiba.hiba != tipOlvasHiba::kNincs) {
+      std::cerr << "lossless-grade: " << Szo(tipSzo::kOhGyakorlat, {fajlok[0], HibaMondat(g.hiba)}) << "\n";
+      return 2;
+    }
     if (g.feladat.n() == 0) {
       std::cerr << "lossless-grade: " << Szo(tipSzo::kJUresGyakorlat, {fajlok[0]}) << "\n";
       return 2;
     }
-    Figyelmeztet(std::cerr, "lossless-grade", g.feladat.figyelmeztetesek);
+    // How the exercise's lines were read, where otherwise than lossless
+    // reads them.
+    for (const tipJelzes& j : g.feladat.jelzesek) std::cerr << "lossless-grade: " << JelzesMondat(j) << "\n";
     if (feladat == "closure") {
       if (!mie.empty()) lezartsor = mie;
       if (lezartsor.empty()) return Rossz(Szo(tipSzo::kJNincsLezart));
