@@ -105,6 +105,10 @@ const char* Angol(tipSzo szo) {
              "name cannot stand on a left side, nor, holding \">\", on a right side.";
     case S::kFKettosNyil:
       return "line {1}: {2} holds \"=>\", which is no arrow; only \"->\" is.";
+    case S::kFTobberteku:
+      return "line {1}: {2} holds \"->>\", a multivalued dependency, which lossless does not "
+             "know: it reads the line as a functional dependency whose right side begins at "
+             "the second \">\".";
     case S::kOszlopok: return "Columns (attributes)";
     case S::kSorok: return "Rows (schemes)";
     case S::kFuggosegek: return "Dependencies";

@@ -113,6 +113,10 @@ const char* Magyar(tipSzo szo) {
              "név nem állhat bal oldalon, és ha \">\" van benne, jobb oldalon sem.";
     case S::kFKettosNyil:
       return "{1}. sor: a(z) {2} sorban \"=>\" áll, ami nem nyíl; csak a \"->\" az.";
+    case S::kFTobberteku:
+      return "{1}. sor: a(z) {2} sorban \"->>\" áll, vagyis ez többértékű függőség, amelyet a "
+             "lossless nem ismer: a sort funkcionális függőségként olvassa, és a jobb oldala a "
+             "második \">\" jelnél kezdődik.";
     case S::kOszlopok: return "Oszlopok (attribútumok)";
     case S::kSorok: return "Sorok (sémák)";
     case S::kFuggosegek: return "Függőségek";

@@ -53,6 +53,7 @@ enum class tipSzo {
   kFUresElvalaszto,
   kFNyilJel,
   kFKettosNyil,
+  kFTobberteku,
   kOszlopok,
   kSorok,
   kFuggosegek,
