@@ -742,6 +742,8 @@ const char* Angol(tipSzo szo) {
       return "line {1}: {2} is read as the schemes {3}.";
     case S::kJelFugg:
       return "line {1}: {2} is read as the dependency {3}.";
+    case S::kJelFuggMaskent:
+      return "line {1}: {2} is read as the dependency {3}, a name on its left side holding \"-\" or \">\"; lossless cuts the left side at the line's first \"-\" and the right side after its first \">\", and so reads the line otherwise.";
     case S::kJelKihagyva:
       return "line {1}: {2} is skipped, as a comment, a heading or blanks.";
     case S::kJelValaszFugg:

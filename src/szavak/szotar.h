@@ -356,6 +356,7 @@ enum class tipSzo {
   kJelSema,
   kJelSemak,
   kJelFugg,
+  kJelFuggMaskent,
   kJelKihagyva,
   kJelValaszFugg,
   kJelUtf16,
