@@ -538,6 +538,8 @@ const char* Angol(tipSzo szo) {
       return "{1}: {2} of {3}";
     case S::kJOsszesen:
       return "{1} answers, {2} of them with full marks; {3} could not be read.";
+    case S::kJOsszesen1:
+      return "{1} answer, {2} with full marks; {3} could not be read.";
     case S::kJKevesFeladat:
       return "cannot make {1} different exercises of {2} attributes and {3} dependencies";
     case S::kJHibaMondat:

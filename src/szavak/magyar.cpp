@@ -560,6 +560,7 @@ const char* Magyar(tipSzo szo) {
     case S::kJFej:
       return "{1}: {2} / {3} pont";
     case S::kJOsszesen:
+    case S::kJOsszesen1:
       return "{1} válasz pontozva, ebből {2} teljes pontszámú; {3} nem olvasható.";
     case S::kJKevesFeladat:
       return "nem készíthető {1} különböző feladat {2} attribútummal és {3} függőséggel";

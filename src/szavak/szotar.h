@@ -253,6 +253,7 @@ enum class tipSzo {
   kJNem,
   kJFej,
   kJOsszesen,
+  kJOsszesen1,
   kJCim,
   kJKevesFeladat,
   kJHibaMondat,
