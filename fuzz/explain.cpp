@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -91,14 +90,7 @@ void JavaslatNez(const std::string& javaslat, const std::vector<std::string>& ne
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::ifstream be(LOSSLESS_SCHEMA, std::ios::binary);
-  std::ostringstream ss;
-  ss << be.rdbuf();
-  std::string hiba;
-  if (!JsonOlvas(ss.str(), sema, hiba)) {
-    std::fprintf(stderr, "%s: %s\n", LOSSLESS_SCHEMA, hiba.c_str());
-    std::abort();
-  }
+  sema = SemaFajl(LOSSLESS_SCHEMA);
   return 0;
 }
 

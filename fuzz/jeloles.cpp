@@ -6,7 +6,6 @@
 // explanation of the reading that breaks tests/explain_schema.json.
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <new>
 #include <sstream>
 #include <string>
@@ -52,14 +51,7 @@ void Olvasott(const tipOlvasat& o, const std::string& bemenet) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::ifstream be(LOSSLESS_SCHEMA, std::ios::binary);
-  std::ostringstream ss;
-  ss << be.rdbuf();
-  std::string hiba;
-  if (!JsonOlvas(ss.str(), sema, hiba)) {
-    std::fprintf(stderr, "%s: %s\n", LOSSLESS_SCHEMA, hiba.c_str());
-    std::abort();
-  }
+  sema = SemaFajl(LOSSLESS_SCHEMA);
   return 0;
 }
 

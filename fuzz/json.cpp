@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 
 #include "szavak/utf8.h"
 
@@ -317,4 +320,17 @@ bool SemaSzerint(const tipJson& gyoker, const tipJson& sema, const tipJson& erte
     }
   }
   return true;
+}
+
+tipJson SemaFajl(const char* ut) {
+  std::ifstream be(ut, std::ios::binary);
+  std::ostringstream ss;
+  ss << be.rdbuf();
+  tipJson sema;
+  std::string hiba;
+  if (!JsonOlvas(ss.str(), sema, hiba)) {
+    std::fprintf(stderr, "%s: %s\n", ut, hiba.c_str());
+    std::abort();
+  }
+  return sema;
 }

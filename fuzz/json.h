@@ -32,4 +32,8 @@ bool JsonOlvas(const std::string& s, tipJson& ki, std::string& hiba);
 // past it is not passed unread.
 bool SemaSzerint(const tipJson& gyoker, const tipJson& sema, const tipJson& ertek, std::string& hiba);
 
+// The schema in the file `ut`, read once as a target starts: a schema that
+// cannot be read ends the run, since nothing could be checked against it.
+tipJson SemaFajl(const char* ut);
+
 #endif  // LOSSLESS_FUZZ_JSON_H_

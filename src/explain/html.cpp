@@ -9,21 +9,6 @@
 
 namespace {
 
-std::string Vedett(const std::string& s) {
-  std::string ki;
-  for (char c : s) {
-    switch (c) {
-      case '&': ki += "&amp;"; break;
-      case '<': ki += "&lt;"; break;
-      case '>': ki += "&gt;"; break;
-      case '"': ki += "&quot;"; break;
-      case '\'': ki += "&#39;"; break;
-      default: ki += c;
-    }
-  }
-  return ki;
-}
-
 class tipHtml : public tipIro {
  public:
   explicit tipHtml(std::ostream& ki) : ki_(ki) {}

@@ -12,6 +12,7 @@
 #include "explain/forma.h"
 #include "grade/feladatok.h"
 #include "grade/tfeladat.h"
+#include "szavak/utf8.h"
 
 namespace {
 
@@ -38,20 +39,6 @@ std::string Tort(double t) {
   while (v.back() == '0') v.pop_back();
   if (v.back() == '.') v.pop_back();
   return v;
-}
-
-std::string Xml(const std::string& s) {
-  std::string ki;
-  for (char c : s) {
-    switch (c) {
-      case '&': ki += "&amp;"; break;
-      case '<': ki += "&lt;"; break;
-      case '>': ki += "&gt;"; break;
-      case '"': ki += "&quot;"; break;
-      default: ki += c;
-    }
-  }
-  return ki;
 }
 
 std::string Gift(const std::string& s) {
@@ -159,7 +146,7 @@ std::vector<tipKerdes> Kerdesei(const tipGeneralt& e, size_t i, tipForma cel) {
 
 void MoodleKiir(std::string& ki, const tipKerdes& k) {
   static const char* tipusok[] = {"multichoice", "multichoice", "truefalse", "shortanswer", "essay"};
-  const auto szoveg = [](const std::string& s) { return "<text>" + Xml(s) + "</text>"; };
+  const auto szoveg = [](const std::string& s) { return "<text>" + Vedett(s) + "</text>"; };
   ki += "  <question type=\"" + std::string(tipusok[static_cast<int>(k.fajta)]) + "\">\n    <name>" + szoveg(k.nev) +
         "</name>\n    <questiontext format=\"html\">" + szoveg(k.szoveg) +
         "</questiontext>\n    <defaultgrade>1</defaultgrade>\n";
@@ -207,7 +194,7 @@ std::string Kviz(const std::vector<tipGeneralt>& feladatok, const std::string& f
     if (forma == "gift") {
       ki += "$CATEGORY: " + kategoria + "\n\n";
     } else {
-      ki += "  <question type=\"category\">\n    <category><text>" + Xml(kategoria) + "</text></category>\n  </question>\n";
+      ki += "  <question type=\"category\">\n    <category><text>" + Vedett(kategoria) + "</text></category>\n  </question>\n";
     }
     for (const tipKerdes& k : Kerdesei(feladatok[i], i, cel)) forma == "gift" ? GiftKiir(ki, k) : MoodleKiir(ki, k);
   }

@@ -69,3 +69,18 @@ std::string Lathato(const std::string& bajtok) {
   });
   return s;
 }
+
+std::string Vedett(const std::string& s) {
+  std::string ki;
+  for (char c : s) {
+    switch (c) {
+      case '&': ki += "&amp;"; break;
+      case '<': ki += "&lt;"; break;
+      case '>': ki += "&gt;"; break;
+      case '"': ki += "&quot;"; break;
+      case '\'': ki += "&#39;"; break;
+      default: ki += c;
+    }
+  }
+  return ki;
+}

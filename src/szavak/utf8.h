@@ -45,4 +45,7 @@ std::string Kep(uint32_t kod);
 // pictures, bytes outside UTF-8 as HexJel.
 std::string Lathato(const std::string& bajtok);
 
+// Text made safe inside HTML and XML, in elements and in quoted attributes.
+std::string Vedett(const std::string& s);
+
 #endif  // LOSSLESS_SZAVAK_UTF8_H_
