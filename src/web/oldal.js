@@ -167,7 +167,7 @@ function szovegekKiir() {
     o.textContent = t.peldak[fajl] || fajl;
   }
   for (const f of FORMAK) $(`download-${f}`).setAttribute("aria-label", t.letoltesNevek[f]);
-  for (const [k, n] of Object.entries(KODOLASOK[nyelv])) $("encoding").querySelector(`option[value="${k}"]`).textContent = n;
+  for (const [k, n] of Object.entries(KODOLAS_LISTA[nyelv])) $("encoding").querySelector(`option[value="${k}"]`).textContent = n;
 }
 
 // A result no longer true of the input (or of the answer) stays in sight,

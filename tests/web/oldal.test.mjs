@@ -310,7 +310,7 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       await page.click("#explain");
       assert.equal(await page.getAttribute("body", "data-run"), "running");
       // The progress moves: the time, and what is being made.
-      await page.waitForFunction(() => /^Running… [1-9]\d* s: the (chase|explanation)/.test(document.getElementById("status").textContent));
+      await page.waitForFunction(() => /^Running… [1-9]\d* s: (the chase for the verdict|making the explanation)/.test(document.getElementById("status").textContent));
       await page.click("#stop");
       assert.equal(await page.getAttribute("body", "data-run"), "stopped");
       assert.equal(await page.isDisabled("#stop"), true);
