@@ -116,11 +116,14 @@ test-web: build web
 # The benchmarks; FAMILIES, a regular expression, picks the families of
 # whole runs, and MAXSIZE leaves out their larger sizes. BASELINE=rev builds
 # that revision's tool in a folder of its own and measures the two side by
-# side instead (see bench/bench.cpp).
+# side instead, then sweeps SWEEP inputs of random shapes (300; 0: none),
+# failing where one is 1.25x the baseline's (see bench/bench.cpp).
 BASELINE ?=
 FAMILIES ?=
 MAXSIZE ?=
-BENCH_ENV = $(if $(FAMILIES),LOSSLESS_BENCH_CSALAD='$(FAMILIES)') $(if $(MAXSIZE),LOSSLESS_BENCH_MAX=$(MAXSIZE))
+SWEEP ?=
+BENCH_ENV = $(if $(FAMILIES),LOSSLESS_BENCH_CSALAD='$(FAMILIES)') $(if $(MAXSIZE),LOSSLESS_BENCH_MAX=$(MAXSIZE)) \
+  $(if $(SWEEP),LOSSLESS_BENCH_SZORAS=$(SWEEP))
 bench:
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DLOSSLESS_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench -j 2 --target lossless_bench

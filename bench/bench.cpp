@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +98,10 @@ const std::vector<tipCsalad>& Csaladok() {
       {"chain of two-column left sides", {1000, 2000, 4000, 8000},
        [](long n) { return KetOszlopos(n); }},
       {"random 5000 x 2000 x 5000", {5000}, [](long) { return Veletlen(5000, 2000, 5000, 1); }},
+      {"one left side on n dependencies", {4000, 8000, 16000},
+       [](long n) { return KozosOldal(static_cast<int>(n)); }},
+      {"many schemes over 510 names", {10000, 50000, 230000},
+       [](long k) { return SokSema(static_cast<int>(k), 510, 1); }},
   };
   return csaladok;
 }
@@ -303,8 +308,11 @@ void Folyamat(const char* program, tipMeres& m, std::string& minta, bool& elter)
   const std::string ki = m.be + ".result";
   const pid_t pid = fork();
   if (pid == 0) {
+    // Its warnings too: a generated input can have thousands, which would
+    // bury the table.
     const int semmi = open("/dev/null", O_WRONLY);
     dup2(semmi, 1);
+    dup2(semmi, 2);
     ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
     alarm(kIdokorlat);
     execl(program, program, m.be.c_str(), ki.c_str(), static_cast<char*>(nullptr));
@@ -354,7 +362,8 @@ void Folyamat(const char* program, tipMeres& m, std::string& minta, bool& elter)
 // A figure of this build beside the baseline's, and their ratio.
 std::string Ketto(const tipMeres& uj, const tipMeres& alap, double tipMeres::*mezo,
                   const char* forma) {
-  if (uj.db == 0 || alap.db == 0) return "-";
+  if (uj.db == 0) return "-";
+  if (alap.db == 0) return std::to_string(uj.*mezo).substr(0, 6) + " / -";
   char puffer[96];
   std::snprintf(puffer, sizeof puffer, forma, uj.*mezo, alap.*mezo, uj.*mezo / alap.*mezo);
   return puffer;
@@ -414,6 +423,77 @@ void Parok(const char* onmaga, const char* uj, const char* alap) {
   }
 }
 
+// The sweep: LOSSLESS_BENCH_SZORAS (300) inputs of shapes drawn at random
+// (Alakzat), each run by both tools in turns like the families, best of 3,
+// of 5 for runs under a second and of 11 under a tenth: a run of a few
+// milliseconds, on a busy machine, is otherwise off by half. The shapes no family was made for are
+// where a change meant for some shapes costs others. It prints the worst
+// ratios of time and of peak memory with the inputs that gave them, and
+// fails where one passes kSzorasHatar, or where the results differ.
+constexpr double kSzorasHatar = 1.25;
+
+bool Szoras(const char* uj, const char* alap) {
+  const char* db_ = std::getenv("LOSSLESS_BENCH_SZORAS");
+  const int db = db_ ? std::atoi(db_) : 300;
+  if (db <= 0) return true;
+  struct tipSor {
+    std::string alak;
+    tipMeres uj, alap;
+    bool elter = false;
+  };
+  std::vector<tipSor> sorok;
+  for (int i = 0; i < db; ++i) {
+    tipSor s;
+    const std::string be = Fajlba(Alakzat(static_cast<unsigned>(i + 1), s.alak), "szoras");
+    s.uj.be = s.alap.be = be;
+    std::string minta;
+    auto meg = [](const tipMeres& m) {
+      return !m.kesz &&
+             (m.db < 3 || (m.db < 5 && m.legjobb < 1.0) || (m.db < 11 && m.legjobb < 0.1));
+    };
+    for (int kor = 0; meg(s.uj) || meg(s.alap); ++kor)
+      for (int j = 0; j < 2; ++j) {
+        const bool elobb = (j == 0) == (kor % 2 == 0);
+        tipMeres& m = elobb ? s.uj : s.alap;
+        if (meg(m)) Folyamat(elobb ? uj : alap, m, minta, s.elter);
+      }
+    unlink(be.c_str());
+    sorok.push_back(std::move(s));
+  }
+  auto arany = [](const tipSor& s, double tipMeres::*mezo) {
+    return s.uj.db == 0 || s.alap.db == 0 ? 0.0 : s.uj.*mezo / s.alap.*mezo;
+  };
+  bool jo = true;
+  std::printf("\nsweep of %d inputs of random shapes, worst first\n", db);
+  for (auto [mezo, mi] :
+       {std::pair{&tipMeres::legjobb, "time"}, std::pair{&tipMeres::mb, "peak"}}) {
+    std::vector<const tipSor*> rend;
+    for (const tipSor& s : sorok) rend.push_back(&s);
+    std::sort(rend.begin(), rend.end(),
+              [&](const tipSor* a, const tipSor* b) { return arany(*a, mezo) > arany(*b, mezo); });
+    for (size_t i = 0; i < rend.size() && i < 5; ++i) {
+      const tipSor& s = *rend[i];
+      std::printf("  %-5s %-30s %-26s %s\n", mi,
+                  Ketto(s.uj, s.alap, &tipMeres::legjobb, "%.3f / %.3f s = %.2f").c_str(),
+                  Ketto(s.uj, s.alap, &tipMeres::mb, "%.0f / %.0f MB = %.2f").c_str(),
+                  s.alak.c_str());
+    }
+    jo = jo && (rend.empty() || arany(*rend[0], mezo) <= kSzorasHatar);
+  }
+  for (const tipSor& s : sorok) {
+    if (!s.elter && s.uj.db > 0 && s.alap.db > 0) continue;
+    std::printf("  %s: %s\n", s.alak.c_str(),
+                s.elter ? "RESULTS DIFFER"
+                        : ("new: " + s.uj.eredmeny + "; baseline: " + s.alap.eredmeny).c_str());
+    jo = jo && s.uj.db > 0 && !s.elter;
+  }
+  std::printf(jo ? "sweep: every ratio within %.2fx\n"
+                 : "sweep: FAILED, a ratio past %.2fx or a result apart\n",
+              kSzorasHatar);
+  std::fflush(stdout);
+  return jo;
+}
+
 // A whole run as the tool makes it: read, set up, chase, verdict, write.
 void EgeszFutas(benchmark::State& state, const std::string& bemenet, const char* nev) {
   const std::string be = Fajlba(bemenet, nev), ki = be + ".result";
@@ -467,7 +547,7 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--egy") return Egy(std::atoi(argv[2]), argv[3]);
   if (const char* alap = std::getenv("LOSSLESS_BENCH_ALAP")) {
     Parok(argv[0], LOSSLESS_TOOL, alap);
-    return 0;
+    return Szoras(LOSSLESS_TOOL, alap) ? 0 : 1;
   }
   benchmark::Initialize(&argc, argv);
   Novekedes(argv[0]);

@@ -226,6 +226,7 @@ TEST_P(Chasing, BenchmarkFamiliesAgreeWithThePairwiseChase) {
       {"wide, left sides from anywhere, denser", SzelesBarhonnan(30, 40, 90, 8)},
       {"one column on many left sides", KozosBal(40)},
       {"chain of two-column left sides", KetOszlopos(30)},
+      {"many schemes over few names", SokSema(70, 12, 2)},
   };
   for (const auto& [mi, bemenet] : esetek) {
     SCOPED_TRACE(mi);

@@ -7,6 +7,8 @@
 #define LOSSLESS_TESTS_CSALADOK_H_
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <numeric>
 #include <random>
 #include <string>
@@ -265,6 +267,104 @@ inline std::string KetOszlopos(int n) {
   for (int i = n - 1; i >= 1; --i) {
     f.push_back(Nev("c", i) + "," + Nev("k", i) + "->" + Nev("c", i + 1));
     f.push_back(Nev("c", i) + "->" + Nev("k", i));
+  }
+  return ki + "\n" + Fuggosegek(f);
+}
+
+// One left side shared by n dependencies X->Z_i: rows c_i,Z_i, every other
+// one with X too. Starting them equates half the rows in each Z column, and
+// a chase that starts them all before following any equation queued every
+// one of those equations at once. Half the Z columns end 0 in those rows,
+// the others one symbol: about n^2/4 changed cells.
+inline std::string KozosOldal(int n) {
+  std::string ki;
+  for (int i = 0; i < n; ++i)
+    ki += (i % 2 == 0 ? "X," : "") + Nev("c", i) + "," + Nev("Z", i) + "\n";
+  std::vector<std::string> f;
+  for (int i = 0; i < n; ++i) f.push_back("X->" + Nev("Z", i));
+  return ki + "\n" + Fuggosegek(f);
+}
+
+// Many schemes over few names: k schemes of 1 to 5 distinct names out of
+// `nevek`, and 9k/10 dependencies of 1 or 2 names on the left and one on the
+// right, all drawn at random, as a class's files put together make it. Most
+// of the tableau ends changed, and rows agree on left sides from the start.
+inline std::string SokSema(int k, int nevek, unsigned mag) {
+  std::mt19937 g(mag);
+  auto egy = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  std::string ki;
+  std::vector<int> sema;
+  for (int i = 0; i < k; ++i) {
+    sema.clear();
+    for (int db = egy(1, 5); static_cast<int>(sema.size()) < db;) {
+      int a = egy(0, nevek - 1);
+      if (std::find(sema.begin(), sema.end(), a) == sema.end()) sema.push_back(a);
+    }
+    for (size_t j = 0; j < sema.size(); ++j) ki += (j ? "," : "") + Nev("a", sema[j]);
+    ki += "\n";
+  }
+  std::vector<std::string> f;
+  for (int i = 0; i < k / 10 * 9; ++i) {
+    std::string bal = Nev("a", egy(0, nevek - 1));
+    if (egy(0, 1)) bal += "," + Nev("a", egy(0, nevek - 1));
+    f.push_back(bal + "->" + Nev("a", egy(0, nevek - 1)));
+  }
+  return ki + "\n" + Fuggosegek(f);
+}
+
+// An input whose shape is drawn at random from seed `mag`, for the bench's
+// sweep: the number of schemes and names, the schemes' widths, dependencies
+// per name, left sides of 1 to 4 names (now and then none), how many dependencies keep to one
+// scheme's names, how many point back to earlier names (which makes cycles)
+// and how many repeat a left side already given. `alak` gets the shape.
+inline std::string Alakzat(unsigned mag, std::string& alak) {
+  std::mt19937 g(mag);
+  auto egy = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  auto log_egy = [&](double a, double b) {
+    return static_cast<int>(
+        std::exp(std::uniform_real_distribution<double>(std::log(a), std::log(b))(g)));
+  };
+  const int k = log_egy(100, 30000), n = log_egy(8, 4000), szeles = egy(1, std::min(12, n));
+  const int m = std::min(
+      50000, std::max(1, static_cast<int>(n * std::exp(std::uniform_real_distribution<double>(
+                                                  std::log(0.2), std::log(20.0))(g)))));
+  const int bal = egy(1, 4), helyi = egy(0, 10), vissza = egy(0, 10), ismetel = egy(0, 5);
+  alak = "seed " + std::to_string(mag) + ": " + std::to_string(k) + " schemes of 1-" +
+         std::to_string(szeles) + " of " + std::to_string(n) + " names, " + std::to_string(m) +
+         " FDs, left 1-" + std::to_string(bal) + ", local " + std::to_string(helyi) + "/10, back " +
+         std::to_string(vissza) + "/10, repeated " + std::to_string(ismetel) + "/10";
+  std::vector<std::vector<int>> semak(k);
+  std::string ki;
+  for (auto& s : semak) {
+    // Names near one another, so that a scheme's names are a neighbourhood.
+    const int eleje = egy(0, n - 1);
+    for (int db = egy(1, szeles); static_cast<int>(s.size()) < db;) {
+      const int a = (eleje + egy(0, 2 * szeles)) % n;
+      if (std::find(s.begin(), s.end(), a) == s.end()) s.push_back(a);
+    }
+    for (size_t j = 0; j < s.size(); ++j) ki += (j ? "," : "") + Nev("a", s[j]);
+    ki += "\n";
+  }
+  std::vector<std::string> f, balok;
+  for (int i = 0; i < m; ++i) {
+    const std::vector<int>& s = semak[egy(0, k - 1)];
+    const bool benne = egy(0, 9) < helyi;
+    auto nev = [&]() { return benne ? s[egy(0, static_cast<int>(s.size()) - 1)] : egy(0, n - 1); };
+    std::string b;
+    if (!balok.empty() && egy(0, 9) < ismetel) {
+      b = balok[egy(0, static_cast<int>(balok.size()) - 1)];
+    } else {
+      // Now and then an empty one, which every pair of rows agrees on.
+      for (int j = 0, db = egy(0, 19) == 0 ? 0 : egy(1, bal); j < db; ++j)
+        b += (j ? "," : "") + Nev("a", nev());
+      balok.push_back(b);
+    }
+    // On from the left side's first name, as a chain through the names, or
+    // back, closing a cycle.
+    const size_t vesszo = b.find(',');
+    const int x = b.empty() ? egy(0, n - 1) : std::atoi(b.substr(1, vesszo - 1).c_str());
+    const int j = benne ? nev() : egy(0, 9) < vissza ? egy(0, x) : std::min(n - 1, x + egy(1, 3));
+    f.push_back(b + "->" + Nev("a", j));
   }
   return ki + "\n" + Fuggosegek(f);
 }

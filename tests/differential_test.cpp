@@ -174,9 +174,10 @@ TEST_P(Differential, PlainChaseOverSetsOfEqualSymbols) {
 // Small members of the benchmark's families that are hardest for the sparse
 // chase: left sides drawn from anywhere, which put rows of many tables on
 // one left side; one column on many left sides; chains of two-column left
-// sides; storms, whose columns many dependencies name. Several seeds and sizes of each, so that the cascades take
-// different turns, and with rows kept waiting in every column, in none, and
-// in those the tool picks.
+// sides; storms, whose columns many dependencies name; many schemes over few
+// names, most of whose tableau ends distinguished. Several seeds and sizes
+// of each, so that the cascades take different turns, and with rows kept
+// waiting in every column, in none, and in those the tool picks.
 TEST_P(Differential, HardFamiliesAgreeWithThePlainChase) {
   std::vector<std::pair<std::string, std::string>> esetek;
   for (unsigned mag = 1; mag <= 10; ++mag) {
@@ -187,11 +188,19 @@ TEST_P(Differential, HardFamiliesAgreeWithThePlainChase) {
                         SzelesBarhonnan(k, k, 3 * k, mag));
   }
   for (int n : {2, 3, 5, 17, 30}) {
+    esetek.emplace_back("one left side on n dependencies, " + std::to_string(n), KozosOldal(n));
     esetek.emplace_back("one column on many left sides, " + std::to_string(n), KozosBal(n));
     esetek.emplace_back("chain of two-column left sides, " + std::to_string(n), KetOszlopos(n));
   }
   esetek.emplace_back("storm", Alvo(9));
   esetek.emplace_back("storm, four columns per step", Alvo(7, true, false, 4));
+  // Rows 62 to 130, where the last word of a column's bits is full, one
+  // short or one over, for the distinguished symbol spread by words.
+  for (int k : {5, 30, 62, 63, 64, 65, 130})
+    for (int nevek : {6, 14})
+      esetek.emplace_back("many schemes over few names, " + std::to_string(k) + " x " +
+                              std::to_string(nevek),
+                          SokSema(k, nevek, static_cast<unsigned>(k + nevek)));
   // Rows waiting in every column, in none, and as the tool has it.
   const int32_t regi = keves_fuggo;
   for (int32_t keves : {0, 1 << 30, regi}) {

@@ -305,12 +305,25 @@ TEST(Explaining, TheHungarianArticleFollowsTheWordAfterIt) {
       {"Dept", "a"},      {"Emp", "az"},        {"a1", "az"},     {"$a_{1}$", "az"},
       {"\\texttt{B}", "a"}, {"`\\texttt{A}'", "az"}, {"<code>X</code>", "az"},
       {"\xC3\x93ra", "az"}, {"\xC5\xB0r", "az"}, {"\xC4\x8C" "as", "a"},
-      {"\xD0\x91", ""},  {"", ""},             {"-a", ""},          {"` B`", "a"}};
+      {"\xD0\x91", ""},  {"", ""},             {"-a", ""},          {"` B`", "a"},
+      {"SNo", "az"},     {"Sn", "a"},             {"PhD", "a"}};
   for (const auto& [ertek, vart] : esetek) EXPECT_STREQ(Nevelo(ertek), vart) << ertek;
   EXPECT_EQ(Kitolt("A(z) {1}. sor, a(z) {2} séma", {"1", "B,C"}, [](const std::string& s) { return s; }),
             "Az 1. sor, a B,C séma");
   EXPECT_EQ(Kitolt("a(z) {1} név", {"\xD0\x91"}, [](const std::string& s) { return s; }),
             "a(z) \xD0\x91 név");
+}
+
+// Names in the Hungarian alphabet, each before the next.
+TEST(Explaining, SortsNamesInTheHungarianAlphabet) {
+  const std::vector<std::string> sorban = {
+      "1", "a", "A", "\xC3\xA1", "ab", "\xC3\xA1" "c", "b", "cukor", "csak", "d", "dzsem",
+      "e", "\xC3\xA9v", "\xC3\xADr\xC3\xB3", "k", "o", "\xC3\xB3", "\xC3\xB6r", "\xC5\x91r",
+      "s", "sz", "telep\xC3\xBCl\xC3\xA9s", "u", "\xC3\xBCt", "z", "zs", "\xD0\x91"};
+  for (size_t i = 0; i + 1 < sorban.size(); ++i) {
+    EXPECT_TRUE(MagyarElobb(sorban[i], sorban[i + 1])) << sorban[i] << " before " << sorban[i + 1];
+    EXPECT_FALSE(MagyarElobb(sorban[i + 1], sorban[i])) << sorban[i + 1] << " after " << sorban[i];
+  }
 }
 
 TEST(Explaining, WarnsOfWhatMayNotBeMeant) {

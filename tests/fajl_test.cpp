@@ -137,6 +137,26 @@ TEST(Megszakitas, AKilledRunLeavesTheOldFileOrTheWholeResult) {
          });
 }
 
+// A new result gets its name only when it is whole, so a kill at any moment
+// leaves no result or the whole one, and nothing else.
+TEST(Megszakitas, AKilledRunLeavesNoNewResultOrTheWholeOne) {
+  const tipNagy nagy(60 << 20);
+  Mappa m;
+  Ir(m.ut + "/input", nagy.bemenet);
+  Szorva({m.ut + "/input", m.ut + "/result"}, SIGKILL, 16, 0, LOSSLESS_BIN,
+         [&] { unlink((m.ut + "/result").c_str()); },
+         [&](int i) {
+           std::string kapott;
+           if (Olvas(m.ut + "/result", kapott)) {
+             EXPECT_EQ(kapott.size(), nagy.eredmeny.size()) << "kill " << i;
+             EXPECT_TRUE(kapott == nagy.eredmeny) << "kill " << i;
+             EXPECT_EQ(Maradt(m.ut), (std::vector<std::string>{"input", "result"})) << "kill " << i;
+           } else {
+             EXPECT_EQ(Maradt(m.ut), (std::vector<std::string>{"input"})) << "kill " << i;
+           }
+         });
+}
+
 // In a folder closed to new files the result is written in place, and a
 // signal that asks the tool to end waits until the file is whole.
 TEST(Megszakitas, AnInPlaceWriteIsNeverLeftHalfDone) {

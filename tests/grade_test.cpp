@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,81 @@ TEST(Grade, AnswersWithoutSchemesAreErrors) {
     EXPECT_EQ(j.pont, 0);
     EXPECT_EQ(j.max, 4);
   }
+}
+
+// The exercise's scheme line ends in a comma, so the empty name is one of
+// its attributes: `R3()` and a line `,` name it alone, and each answer is
+// marked as lossless decides its schemes.
+TEST(Grade, TheEmptyNameIsAnAttributeLikeAnyOther) {
+  nyelv = tipNyelv::kAngol;
+  const tipGyakorlat gy = Gyakorlat("A,B,\n\nA->B");
+  ASSERT_EQ(gy.feladat.n(), 3);
+  struct Eset {
+    const char* valasz;
+    bool attributes, lossless;
+    const char* mondat;  // a sentence of the feedback
+  };
+  for (const Eset& e : std::vector<Eset>{
+           {"R3()\nA,B\n", true, false, "Line 1, (the empty name): BCNF."},
+           {",\nA,B\n", true, false, "Line 1, (the empty name): BCNF."},
+           {"A,B\n,\n", true, false, "Line 2, (the empty name): BCNF."},
+           {",A\nA,B\n", true, true, "Line 1, (the empty name, A): BCNF."},
+           {",B\nA,B\n", true, false, "Line 1, (the empty name, B): BCNF."},
+           {"A,B,\n", true, true, "Line 1, (the empty name, A, B): 1NF, below 3NF;"},
+           {"R3()\n", false, false, "Missing attributes: A, B."},
+           {"A,B\n", false, false, "Missing attributes: the empty name."}}) {
+    SCOPED_TRACE(e.valasz);
+    const tipJegy j = Jegyez(gy, e.valasz, tipForma::k3NF, tipPontok{});
+    EXPECT_EQ(j.hiba, tipHiba::kNincs);
+    EXPECT_EQ(j.attributes, e.attributes);
+    EXPECT_EQ(j.lossless, e.lossless);
+    std::string mondatok;
+    for (const std::string& m : Visszajelzes(gy, j)) mondatok += m + "\n";
+    EXPECT_NE(mondatok.find(e.mondat), std::string::npos) << mondatok;
+  }
+}
+
+std::string Osztaly(const tipGyakorlat& gy, const tipJegy& j, const char* forma) {
+  std::ostringstream ki;
+  JegyekKiir(ki, gy, {j}, forma);
+  return ki.str();
+}
+
+// Twelve pairs A_i <-> B_i: 2^12 keys, more than the search lists. Every
+// attribute is prime, so the relation is in 3NF, and B_1 -> A_1 breaks BCNF.
+// With C, which A1 determines, the search decides neither: the normal form
+// is undecided, its point neither given nor taken.
+TEST(Grade, APairedRelationIsMarkedByTheoryPastTheKeySearch) {
+  nyelv = tipNyelv::kAngol;
+  std::string nevek, fuggok;
+  for (int i = 1; i <= 12; ++i) nevek += "A" + std::to_string(i) + ",";
+  for (int i = 1; i <= 12; ++i) nevek += "B" + std::to_string(i) + (i < 12 ? "," : "");
+  for (int i = 1; i <= 12; ++i)
+    fuggok += "\nA" + std::to_string(i) + "->B" + std::to_string(i) + "\nB" + std::to_string(i) +
+              "->A" + std::to_string(i);
+  const tipGyakorlat parok = Gyakorlat(nevek + "\n" + fuggok);
+  const tipJegy harmadik = Jegyez(parok, nevek, tipForma::k3NF, tipPontok{});
+  EXPECT_TRUE(harmadik.normal_form && !harmadik.nf_nyitott);
+  EXPECT_EQ(harmadik.pont, 4);
+  const tipJegy bcnf = Jegyez(parok, nevek, tipForma::kBCNF, tipPontok{});
+  EXPECT_FALSE(bcnf.normal_form || bcnf.nf_nyitott);
+  EXPECT_EQ(bcnf.pont, 3);
+  EXPECT_EQ(bcnf.max, 4);
+
+  const tipGyakorlat c = Gyakorlat(nevek + ",C\n" + fuggok + "\nA1->C");
+  tipPontok p;
+  p.normal_form = 2;
+  const tipJegy j = Jegyez(c, nevek + ",C", tipForma::k3NF, p);
+  EXPECT_TRUE(j.nf_nyitott);
+  EXPECT_EQ(j.pont, 3);
+  EXPECT_EQ(j.max, 3);
+  EXPECT_NE(Osztaly(c, j, "csv").find(",yes,yes,yes,undecided,"), std::string::npos);
+  EXPECT_NE(Osztaly(c, j, "json").find("\"target\": \"3NF\", \"ok\": null,"), std::string::npos);
+  EXPECT_NE(Osztaly(c, j, "text").find("normal form (3NF): undecided"), std::string::npos);
+  EXPECT_NE(Osztaly(c, j, "text").find("The points of this criterion (2) are neither given nor taken"),
+            std::string::npos);
+  // Below BCNF it is, by B1 -> A1, whatever its keys.
+  EXPECT_FALSE(Jegyez(c, nevek + ",C", tipForma::kBCNF, p).nf_nyitott);
 }
 
 TEST(Grade, GeneratedSolutionsEarnFullMarks) {

@@ -216,3 +216,43 @@ TEST(Quality, ShowsAViolationInAWideSchemeBeyondTheSearch) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a budget of one closure the searches cannot finish, yet the left
+// sides within the scheme settle it: all superkeys, BCNF; one that is not
+// and determines more of the scheme, a violation of BCNF.
+TEST(Quality, TheLeftSidesWithinTheSchemeDecideWithoutABudget) {
+  struct tipEset {
+    std::vector<tipFuggo> f;
+    bool bcnf;               // decided BCNF; otherwise this violation is shown
+    tipOszlopok bal;
+    int32_t jobb;
+  };
+  const tipEset esetek[] = {
+      {{{1, {1}, {2, 3, 4}}, {2, {2}, {1, 3, 4}}}, true, {}, 0},
+      {{{1, {1, 2}, {3, 4}}, {2, {3, 4}, {1, 2}}, {3, {5}, {1}}}, true, {}, 0},  // E outside
+      {{{1, {1}, {2}}, {2, {2}, {3}}}, false, {1}, 2},  // {A}+ lacks D
+      {{{1, {1, 5}, {2}}, {2, {2}, {1, 3}}}, false, {2}, 1},
+  };
+  const int64_t regi = minoseg_keret;
+  minoseg_keret = 1;
+  for (const tipEset& e : esetek) {
+    tipMinosegBe be;
+    be.n = 5;
+    be.semak = {{1, 2, 3, 4}, {5}};
+    be.fuggosegek = e.f;
+    const tipSemaMinoseg s = Minoseg(be).semak[0];
+    if (e.bcnf) {
+      EXPECT_TRUE(s.eldontott);
+      EXPECT_EQ(s.forma, tipForma::kBCNF);
+    } else {
+      EXPECT_EQ(s.sertett, tipForma::kBCNF);
+      EXPECT_EQ(s.bal, e.bal);
+      EXPECT_EQ(s.jobb, e.jobb);
+    }
+  }
+  minoseg_keret = regi;
+}
+
+}  // namespace

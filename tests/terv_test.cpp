@@ -150,6 +150,34 @@ TEST(Design, FindsAViolationThatOnlyTheSearchShows) {
   EXPECT_TRUE(b.teljes);
 }
 
+// A dependency that stands twice: the copy given as it stands stays, and
+// the other is its duplicate, not a redundant dependency.
+TEST(Design, KeepsTheGivenCopyOfATwiceGivenDependency) {
+  struct tipEset {
+    Feladat p;
+    int32_t kidobott, marad;      // the duplicate's line and the kept one's
+    std::vector<int32_t> fedes;  // the lines of the cover
+  };
+  const tipEset esetek[] = {
+      {{3, {0x7}, {{0x1, 0x2}, {0x5, 0x2}, {0x2, 0x4}}}, 2, 1, {1, 3}},  // A->B; A,C->B narrowed to A->B
+      {{3, {0x7}, {{0x5, 0x2}, {0x1, 0x2}, {0x2, 0x4}}}, 1, 2, {2, 3}},  // the narrowed copy first
+      {{3, {0x7}, {{0x1, 0x2}, {0x2, 0x4}, {0x1, 0x2}}}, 3, 1, {1, 2}},  // given twice as it stands
+  };
+  for (const tipEset& e : esetek) {
+    SCOPED_TRACE(Leiras(e.p));
+    const tipMinosegBe be = Be(e.p);
+    const tipFedes c = Fedes(be.n, be.fuggosegek);
+    Fedest(e.p, c);
+    const auto d = std::find_if(c.lepesek.begin(), c.lepesek.end(),
+                                [](const tipFedoLepes& l) { return l.fajta == tipFedoLepes::kDuplikat; });
+    ASSERT_NE(d, c.lepesek.end());
+    EXPECT_EQ(d->forras, e.kidobott);
+    EXPECT_EQ(d->masa, e.marad);
+    EXPECT_EQ(c.forras, e.fedes);
+    for (const tipFedoLepes& l : c.lepesek) EXPECT_NE(l.fajta, tipFedoLepes::kRedundans);
+  }
+}
+
 // Past its budget a design stays right, and says what it did not finish.
 TEST(Design, PastItsBudgetSaysWhatItDidNotFinish) {
   const int64_t regi = terv_keret;
@@ -167,11 +195,130 @@ TEST(Design, PastItsBudgetSaysWhatItDidNotFinish) {
     EXPECT_TRUE(Elveszett(p, Maszkok(s.semak)).empty());
     const tipBontas b = Bontas(be.n, be.fuggosegek, c);
     Bontast(p, b);
-    nyitott += !c.teljes + !b.teljes;
+    // Whether a BCNF decomposition keeps every dependency, said only when known.
+    const tipMegorzo m = Megorzo(be.n, be.fuggosegek, c, s, b);
+    Felbontas(p, Maszkok(m.semak));
+    if (m.honnan == tipMegorzo::kNincs) {
+      EXPECT_EQ(m.semak, b.semak);
+      std::vector<Maszk> osszes;
+      for (Maszk r = 1; r < Maszk{1} << p.n; ++r)
+        if (Formaja(r, p.f) == tipForma::kBCNF) osszes.push_back(r);
+      const std::vector<int32_t> vesztes = Elveszett(p, osszes);
+      EXPECT_NE(std::find(vesztes.begin(), vesztes.end(), m.vesztett), vesztes.end());
+    } else if (m.honnan != tipMegorzo::kNemTudni) {
+      EXPECT_TRUE(Elveszett(p, Maszkok(m.semak)).empty());
+      for (const tipOszlopok& r : m.semak) EXPECT_EQ(Formaja(Maszkja(r), p.f), tipForma::kBCNF);
+    }
+    nyitott += !c.teljes + !b.teljes + (m.honnan == tipMegorzo::kNemTudni);
     if (HasFailure()) break;
   }
   terv_keret = regi;
   EXPECT_GT(nyitott, 100);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace orakulum;
+
+// BCNF by its definition: no X within r whose closure adds to X within r
+// without holding r.
+bool Bcnf(Maszk r, const std::vector<Fd>& f) {
+  for (Maszk x = 0;; x = (x - r) & r) {
+    const Maszk z = Lezart(x, f);
+    if (!Resze(r, z) && !Resze(z & r, x)) return false;
+    if (x == r) break;
+  }
+  return true;
+}
+
+// On thousands of small relations, against every BCNF subset taken as one
+// decomposition: when the family of them all preserves the dependencies it
+// is itself a lossless BCNF decomposition that does, and when it does not,
+// no BCNF decomposition can, each being part of it.
+TEST(Design, KeepsTheDependenciesWheneverSomeBcnfDecompositionCan) {
+  std::mt19937 g(41);
+  int nincs = 0, kereses = 0, szintezis = 0, relacio = 0;
+  for (int i = 0; i < 12000; ++i) {
+    Feladat p = General(g);
+    const Maszk minden = (Maszk{1} << p.n) - 1;
+    p.semak = {minden};
+    SCOPED_TRACE(Leiras(p));
+    const tipMinosegBe be = Be(p);
+    const tipFedes c = Fedes(be.n, be.fuggosegek);
+    const tipSzintezis s = Szintezis(be.n, be.fuggosegek, c);
+    const tipBontas b = Bontas(be.n, be.fuggosegek, c);
+    const tipMegorzo m = Megorzo(be.n, be.fuggosegek, c, s, b);
+    std::vector<Maszk> osszes;
+    for (Maszk r = 1; r <= minden; ++r)
+      if (Bcnf(r, p.f)) osszes.push_back(r);
+    const std::vector<int32_t> vesztes = Elveszett(p, osszes);
+    if (vesztes.empty()) {
+      EXPECT_TRUE(Vesztesegmentes(p.n, osszes, p.f));
+    }
+    const std::vector<Maszk> semak = Maszkok(m.semak);
+    Felbontas(p, semak);
+    for (Maszk r : semak) EXPECT_TRUE(Bcnf(r, p.f)) << "scheme " << r;
+    ASSERT_NE(m.honnan, tipMegorzo::kNemTudni);
+    if (m.honnan == tipMegorzo::kNincs) {
+      EXPECT_FALSE(vesztes.empty());
+      EXPECT_NE(std::find(vesztes.begin(), vesztes.end(), m.vesztett), vesztes.end());
+      EXPECT_EQ(m.semak, b.semak);
+    } else {
+      EXPECT_TRUE(vesztes.empty());
+      EXPECT_TRUE(Elveszett(p, semak).empty());
+    }
+    if (Bcnf(minden, p.f)) {
+      EXPECT_EQ(m.honnan, tipMegorzo::kRelacio);
+      EXPECT_EQ(semak, std::vector<Maszk>{minden});
+    }
+    if (HasFailure()) return;
+    nincs += !vesztes.empty();
+    kereses += m.honnan == tipMegorzo::kKereses;
+    szintezis += m.honnan == tipMegorzo::kSzintezis;
+    relacio += m.honnan == tipMegorzo::kRelacio;
+  }
+  // Every way to the answer is taken.
+  EXPECT_GT(kereses, 20);
+  EXPECT_GT(nincs, 300);
+  EXPECT_GT(szintezis, 3000);
+  EXPECT_GT(relacio, 3000);
+}
+
+// The canonical cover: equivalent to the dependencies, one per left side,
+// no attribute extraneous on either side.
+TEST(Design, CanonicalCoverHasOnePerLeftSideAndNothingExtraneous) {
+  std::mt19937 g(43);
+  int osszevont = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const Feladat p = General(g);
+    SCOPED_TRACE(Leiras(p));
+    const Maszk minden = (Maszk{1} << p.n) - 1;
+    const tipMinosegBe be = Be(p);
+    const std::vector<tipKanonikus> fc = Kanonikus(Fedes(be.n, be.fuggosegek));
+    std::vector<Fd> h;
+    for (const tipKanonikus& k : fc) h.push_back({Maszkja(k.bal), Maszkja(k.jobb)});
+    for (Maszk x = 0; x <= minden; ++x) ASSERT_EQ(Lezart(x, h), Lezart(x, p.f)) << "closure of " << x;
+    for (size_t j = 0; j < h.size(); ++j) {
+      osszevont += __builtin_popcount(h[j].jobb) > 1;
+      EXPECT_TRUE(h[j].jobb != 0 && !(h[j].bal & h[j].jobb));
+      for (size_t k = 0; k < j; ++k) EXPECT_NE(h[j].bal, h[k].bal);
+      for (int c = 0; c < p.n; ++c) {
+        const Maszk m = Maszk{1} << c;
+        if (h[j].bal & m) {
+          EXPECT_FALSE(Resze(h[j].jobb, Lezart(h[j].bal & ~m, p.f))) << "extraneous on the left";
+        }
+        if (h[j].jobb & m) {
+          std::vector<Fd> nelkule = h;
+          nelkule[j].jobb &= ~m;
+          EXPECT_FALSE(Lezart(h[j].bal, nelkule) & m) << "extraneous on the right";
+        }
+      }
+    }
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(osszevont, 500);
 }
 
 }  // namespace

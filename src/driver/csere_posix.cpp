@@ -1,6 +1,6 @@
 // The result put in place on a POSIX system: a new file beside it renamed
 // over it, or, where the folder or the file does not allow that, the file
-// written in place with nothing left to fail halfway.
+// written in place with nothing left to fail halfway; and a file's identity.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -68,8 +68,10 @@ bool Eszkozre(const char* ut, const std::string& tartalom) {
 bool Helyben(const char* ut, const std::string& tartalom, bool vedett) {
   rlimit r;
   if (getrlimit(RLIMIT_FSIZE, &r) == 0 && r.rlim_cur != RLIM_INFINITY &&
-      tartalom.size() > r.rlim_cur)
+      tartalom.size() > r.rlim_cur) {
+    errno = EFBIG;
     return false;
+  }
   const int fd = open(ut, O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
   bool foglalt = tartalom.empty();
@@ -140,20 +142,35 @@ bool Kitolt(int fd, const std::string& tartalom, const struct stat* regi, mode_t
   return fchmod(fd, jogok) == 0;
 }
 
-// Renames the whole temporary file `nev` over `ut` and makes the rename
-// durable; on failure removes `nev` and leaves why in `hiba`.
-bool Atnevez(const std::string& nev, const std::string& ut, const std::string& mappa, int& hiba) {
-  if (rename(nev.c_str(), ut.c_str()) != 0) {
-    hiba = errno;
-    unlink(nev.c_str());
-    return false;
-  }
+// Makes a new name in `mappa` durable.
+void Rogzit(const std::string& mappa) {
   const int fd = open(mappa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     fsync(fd);
     close(fd);
   }
+}
+
+// Renames the whole temporary file `nev` over `ut` and makes the rename
+// durable; on failure removes `nev` and leaves why in `hiba` and errno.
+bool Atnevez(const std::string& nev, const std::string& ut, const std::string& mappa, int& hiba) {
+  if (rename(nev.c_str(), ut.c_str()) != 0) {
+    hiba = errno;
+    unlink(nev.c_str());
+    errno = hiba;
+    return false;
+  }
+  Rogzit(mappa);
   return true;
+}
+
+// Closes or removes what a failure leaves, keeping the failure's errno.
+template <typename F>
+bool Felad(F takarit) {
+  const int hiba = errno;
+  takarit();
+  errno = hiba;
+  return false;
 }
 
 }  // namespace
@@ -164,16 +181,23 @@ bool Csere(const char* eredeti, const std::string& tartalom, const char* bemenet
   // A path the system cannot resolve (a loop of links, a folder that cannot
   // be searched) fails, as it fails for a shell's redirection.
   if (!van && errno != ENOENT) return false;
+  errno = 0;
   // The console itself, as /dev/stdout or a file it is redirected to, gets
   // the result after the console lines.
   if (van && fstat(STDOUT_FILENO, &masik) == 0 && st.st_dev == masik.st_dev &&
       st.st_ino == masik.st_ino)
     return Mind(STDOUT_FILENO, tartalom);
-  if (van && S_ISDIR(st.st_mode)) return false;
+  if (van && S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
   if (van && !S_ISREG(st.st_mode)) return Eszkozre(eredeti, tartalom);
 
   std::string ut;
-  if (!Celpont(eredeti, ut)) return false;
+  if (!Celpont(eredeti, ut)) {
+    errno = ELOOP;
+    return false;
+  }
   const bool vedett = van && bemenet != nullptr && stat(bemenet, &masik) == 0 &&
                       masik.st_dev == st.st_dev && masik.st_ino == st.st_ino;
   const size_t per = ut.rfind('/');
@@ -190,21 +214,31 @@ bool Csere(const char* eredeti, const std::string& tartalom, const char* bemenet
   // Renaming over someone else's file in a sticky folder is refused, though
   // the file itself may be writable.
   const auto helyette = [&](bool jo) {
-    return jo || ((hiba == EPERM || hiba == EACCES) && van && Helyben(ut.c_str(), tartalom, vedett));
+    if (jo) return true;
+    if (!(hiba == EPERM || hiba == EACCES) || !van) return false;
+    errno = 0;
+    if (Helyben(ut.c_str(), tartalom, vedett)) return true;
+    if (errno == 0) errno = hiba;
+    return false;
   };
 
 #ifdef O_TMPFILE
   // A file without a name vanishes with the process whatever ends it; it gets
-  // a name only when it is whole, and that name is at once renamed over the
-  // result.
+  // a name only when it is whole. A new result gets its own name straight
+  // away. Over an existing one, only a rename replaces a name in one step, so
+  // the whole file is first linked to a temporary name and that is at once
+  // renamed over the result: a SIGKILL or a power loss between the two leaves
+  // that name behind.
   const int nevtelen = open(mappa.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (nevtelen >= 0) {
-    if (!Kitolt(nevtelen, tartalom, regi, jogok)) {
-      close(nevtelen);
-      return false;
-    }
+    if (!Kitolt(nevtelen, tartalom, regi, jogok)) return Felad([&] { close(nevtelen); });
     char sajat[64];
     std::snprintf(sajat, sizeof sajat, "/proc/self/fd/%d", nevtelen);
+    if (!van && linkat(AT_FDCWD, sajat, AT_FDCWD, ut.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      close(nevtelen);
+      Rogzit(mappa);
+      return true;
+    }
     const sigset_t elotte = Tart();
     bool kotott = false, jo = false;
     for (int i = 0; i < 100 && !kotott; ++i) {
@@ -213,8 +247,10 @@ bool Csere(const char* eredeti, const std::string& tartalom, const char* bemenet
       if (!kotott && errno != EEXIST) break;
     }
     if (kotott) jo = Atnevez(nev, ut, mappa, hiba);
+    const int miert = errno;
     close(nevtelen);
     Elenged(elotte);
+    errno = miert;
     if (kotott) return helyette(jo);
     // Without /proc the file cannot be given a name: a named one instead.
   }
@@ -228,19 +264,34 @@ bool Csere(const char* eredeti, const std::string& tartalom, const char* bemenet
   }
   if (fd < 0) {
     // A folder closed to new files still lets its existing file be written.
-    return van && (errno == EACCES || errno == EPERM) && Helyben(ut.c_str(), tartalom, vedett);
+    hiba = errno;
+    return helyette(false);
   }
   ideiglenes = nev.c_str();
   for (int jel : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(jel, Megszakit);
   bool jo = Kitolt(fd, tartalom, regi, jogok);
-  jo = close(fd) == 0 && jo;
+  if (!jo) {
+    Felad([&] { close(fd); });
+  } else {
+    jo = close(fd) == 0;
+  }
   const sigset_t elotte = Tart();
   if (jo) {
     jo = Atnevez(nev, ut, mappa, hiba);
   } else {
-    unlink(nev.c_str());
+    Felad([&] { unlink(nev.c_str()); });
   }
+  const int miert = errno;
   ideiglenes = nullptr;
   Elenged(elotte);
+  errno = miert;
   return helyette(jo);
+}
+
+bool Azonosit(const char* ut, tipAzonosito& a) {
+  struct stat st;
+  if (stat(ut, &st) != 0) return false;
+  a.eszkoz = static_cast<uint64_t>(st.st_dev);
+  a.szam = static_cast<uint64_t>(st.st_ino);
+  return true;
 }

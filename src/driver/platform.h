@@ -3,6 +3,7 @@
 #ifndef LOSSLESS_DRIVER_PLATFORM_H_
 #define LOSSLESS_DRIVER_PLATFORM_H_
 
+#include <cstdint>
 #include <istream>
 #include <string>
 
@@ -30,9 +31,20 @@ bool Pillanatkep(const char* ut, std::string& tartalom);
 // may not be renamed over (a sticky folder), is written in place, its whole
 // size reserved first and the catchable signals held meanwhile; when it is
 // the file `bemenet` names and nothing can be reserved, it is left alone.
-// False when the content could not be put there; the old file is then as it
-// was and no temporary file is left.
+// False when the content could not be put there, errno saying why; the old
+// file is then as it was and no temporary file is left.
 bool Csere(const char* ut, const std::string& tartalom, const char* bemenet);
+
+// A file's or folder's identity, whatever name reaches it: its device and
+// inode, on Windows its volume and file index.
+struct tipAzonosito {
+  uint64_t eszkoz = 0, szam = 0;
+  bool operator==(const tipAzonosito& a) const { return eszkoz == a.eszkoz && szam == a.szam; }
+};
+
+// The identity of what `ut` names, links followed; false when nothing there
+// can be opened.
+bool Azonosit(const char* ut, tipAzonosito& a);
 
 // Waits for a key press when a person can give one. A signal that ends the
 // wait ends the process with `statusz`.

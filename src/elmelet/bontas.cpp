@@ -8,73 +8,55 @@
 
 #include "elmelet/elmelet.h"
 
-namespace {
+tipBcnfTeszt::tipBcnfTeszt(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes)
+    : n_(n), l_(n, f), fedes_(fedes) {}
 
-class tipVizsgalo {
- public:
-  tipVizsgalo(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes)
-      : n_(n), l_(n, f), fedes_(fedes) {}
-
-  // X of a violation of BCNF in r, 1; or 0 when r is in BCNF; or -1 when
-  // the closures allowed ran out before either was shown.
-  int Sertes(const tipHalmaz& r, tipHalmaz& x) {
-    keret_ = terv_keret;
-    for (const tipEgyes& e : fedes_.fuggosegek) {
-      const tipHalmaz bal(n_, e.bal);
-      if (!r.van(e.jobb) || !bal.resze(r)) continue;
-      if (!Lezar(bal, z_)) return -1;
-      if (!r.resze(z_)) {
-        x = bal;
-        return 1;
-      }
+int tipBcnfTeszt::Sertes(const tipHalmaz& r, int64_t& keret, tipHalmaz& x, int32_t& a) {
+  // The cover's left sides within r: these closures are as many as the
+  // cover's dependencies, and they settle r whenever every such left side is
+  // a superkey of it, so they are counted but never stopped.
+  bool mind_szuperkulcs = true;
+  for (const tipEgyes& e : fedes_.fuggosegek) {
+    const tipHalmaz bal(n_, e.bal);
+    if (!bal.resze(r)) continue;
+    --keret;
+    const tipHalmaz z = l_.Lezar(bal);
+    if (r.resze(z)) continue;
+    mind_szuperkulcs = false;
+    if (r.van(e.jobb)) {
+      x = bal;
+      a = e.jobb;
+      return 1;
     }
-    int32_t jobb = 0;
-    const int par = ParosBCNF(l_, r, keret_, x, jobb);
-    if (par != -1) return par;
-    const tipOszlopok oszlopok = r.lista();
-    // Only pairs whose r - {a, b} is a superkey: every minimal left side
-    // within r, attribute by attribute, until one is not a superkey.
-    for (int32_t a : oszlopok) {
-      tipHalmaz u = r, cel(n_);
-      u.vesz(a);
-      cel.tesz(a);
-      bool van = false;
-      const bool vege = Minimalisak(l_, u, cel, keret_, [&](const tipHalmaz& jelolt) {
-        if (r.resze(l_.Lezar(jelolt))) return true;
-        x = jelolt;
-        van = true;
-        return false;
-      });
-      if (van) return 1;
-      if (!vege) return -1;
-    }
-    return 0;
   }
-
-  tipHalmaz Lezar(const tipHalmaz& x) { return l_.Lezar(x); }
-  tipLezaro& lezaro() { return l_; }
-
- private:
-  bool Lezar(const tipHalmaz& x, tipHalmaz& z) {
-    if (keret_ <= 0) return false;
-    --keret_;
-    z = l_.Lezar(x);
-    return true;
+  if (mind_szuperkulcs) return 0;
+  const int par = ParosBCNF(l_, r, keret, x, a);
+  if (par != -1) return par;
+  const tipOszlopok oszlopok = r.lista();
+  // Only pairs whose r - {a, b} is a superkey: every minimal left side
+  // within r, attribute by attribute, until one is not a superkey.
+  for (int32_t c : oszlopok) {
+    tipHalmaz u = r, cel(n_);
+    u.vesz(c);
+    cel.tesz(c);
+    bool van = false;
+    const bool vege = Minimalisak(l_, u, cel, keret, [&](const tipHalmaz& jelolt) {
+      if (r.resze(l_.Lezar(jelolt))) return true;
+      x = jelolt;
+      a = c;
+      van = true;
+      return false;
+    });
+    if (van) return 1;
+    if (!vege) return -1;
   }
+  return 0;
+}
 
-  int32_t n_;
-  tipLezaro l_;
-  const tipFedes& fedes_;
-  int64_t keret_ = 0;
-  tipHalmaz z_;
-};
-
-}  // namespace
-
-tipBontas Bontas(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes) {
+tipBontas Bontas(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes, bool egyenkent) {
   tipBontas b;
   if (n == 0) return b;
-  tipVizsgalo v(n, f, fedes);
+  tipBcnfTeszt v(n, f, fedes);
   struct tipVarakozo {
     tipHalmaz sema;
     int32_t szulo, oldal;
@@ -86,7 +68,9 @@ tipBontas Bontas(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fede
     const tipVarakozo s = verem.back();
     verem.pop_back();
     tipHalmaz x(n);
-    const int eredmeny = v.Sertes(s.sema, x);
+    int32_t a = 0;
+    int64_t keret = terv_keret;
+    const int eredmeny = v.Sertes(s.sema, keret, x, a);
     if (eredmeny != 1) {
       b.semak.push_back(s.sema.lista());
       b.eldontott.push_back(eredmeny == 0);
@@ -95,7 +79,12 @@ tipBontas Bontas(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fede
       b.teljes = b.teljes && eredmeny == 0;
       continue;
     }
-    const tipHalmaz elso = v.Lezar(x) & s.sema, masodik = s.sema - (elso - x);
+    tipHalmaz elso = v.Lezar(x) & s.sema;
+    if (egyenkent) {
+      elso = x;
+      elso.tesz(a);
+    }
+    const tipHalmaz masodik = s.sema - (elso - x);
     const int32_t i = static_cast<int32_t>(b.hasitasok.size());
     b.hasitasok.push_back({s.sema.lista(), x.lista(), (elso - x).lista(), s.szulo, s.oldal,
                            elso.lista(), masodik.lista()});

@@ -93,6 +93,8 @@ struct tipMinoseg {
 extern int64_t minoseg_keret;
 
 tipMinoseg Minoseg(const tipMinosegBe& be);
+// The normal form of one scheme alone, as Minoseg finds it.
+tipSemaMinoseg SemaMinoseg(int32_t n, const std::vector<tipFuggo>& f, const tipOszlopok& sema);
 
 // A set of columns 1..n, one bit each.
 struct tipHalmaz {
@@ -128,6 +130,10 @@ class tipLezaro {
   void Kapcsol(int32_t i, bool be) { ki_[static_cast<size_t>(i)] = !be; }
   // Column c leaves the left side of dependency i.
   void BalbolVesz(int32_t i, int32_t c);
+  // The dependencies as they stand, by their place in the list given.
+  size_t db() const { return bal_.size(); }
+  const tipOszlopok& Bal(size_t i) const { return bal_[i]; }
+  const tipOszlopok& Jobb(size_t i) const { return jobb_[i]; }
 
  private:
   int32_t n_;
@@ -176,11 +182,13 @@ struct tipFedoLepes {
     kTrivialis,   // X -> a with a in X: dropped as the right sides are split
     kFelesleges,  // `oszlop` is extraneous in X -> a: (X - oszlop)+ holds a
     kRedundans,   // X -> a follows from the others: X+ under them holds a
+    kDuplikat,    // X -> a stands twice: the other copy, `masa`, stays
   } fajta;
   tipEgyes fuggo;      // the dependency as it stood before the step
   int32_t forras = 0;  // the dependency line it came from
   int32_t oszlop = 0;  // kFelesleges: the attribute left out
   tipOszlopok lezart;  // the closure of the step
+  int32_t masa = 0;    // kDuplikat: the dependency line of the copy kept
 };
 
 struct tipFedes {
@@ -239,7 +247,61 @@ struct tipBontas {
   std::vector<int32_t> elveszett;  // the dependencies (their index) it does not preserve
 };
 
-tipBontas Bontas(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes);
+// `egyenkent`: the other textbook rule, X -> A splitting S into X ∪ {A} and
+// S - {A}, A the violation's right side (the cover's, or the first in
+// column order of X+ ∩ S - X).
+tipBontas Bontas(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes,
+                 bool egyenkent = false);
+
+// The test of a scheme for BCNF that a design makes.
+class tipBcnfTeszt {
+ public:
+  tipBcnfTeszt(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes);
+  // 1 with a violation X -> a within r, 0 when r is in BCNF, -1 when the
+  // closures `keret` allows ran out before either was shown. First the
+  // cover's dependencies within r, the first to break BCNF there; r is in
+  // BCNF when every left side of the cover within it is a superkey of it,
+  // since the first dependency to fire in the closure of an X ⊆ r has its
+  // left side within X. Those closures are counted but never stopped. Then
+  // the test by pairs and the search over left sides.
+  int Sertes(const tipHalmaz& r, int64_t& keret, tipHalmaz& x, int32_t& a);
+  tipHalmaz Lezar(const tipHalmaz& x) { return l_.Lezar(x); }
+  tipLezaro& lezaro() { return l_; }
+
+ private:
+  int32_t n_;
+  tipLezaro l_;
+  const tipFedes& fedes_;
+};
+
+// The canonical cover Fc: the minimal cover with the right sides of each
+// left side merged, in the order the left sides first come.
+struct tipKanonikus {
+  tipOszlopok bal, jobb;
+};
+std::vector<tipKanonikus> Kanonikus(const tipFedes& fedes);
+
+// Whether some lossless BCNF decomposition of the relation preserves every
+// dependency, and one when it does. Every scheme of a BCNF decomposition is
+// a BCNF subset of the relation, and a subset of a BCNF scheme is in BCNF:
+// one exists exactly when the largest BCNF subsets preserve the
+// dependencies (a key is a BCNF scheme, and a key added to a decomposition
+// that preserves them makes it lossless).
+struct tipMegorzo {
+  enum tipHonnan {
+    kRelacio,    // the relation is in BCNF: itself
+    kSzintezis,  // the 3NF synthesis is in BCNF
+    kHasitas,    // the splits already preserve every dependency
+    kKereses,    // found by the search over the BCNF subsets
+    kNincs,      // proven that none exists
+    kNemTudni,   // the closures allowed ran out
+  } honnan = kNemTudni;
+  std::vector<tipOszlopok> semak;  // the decomposition proposed: the splits' for kNincs, kNemTudni
+  int32_t vesztett = 0;            // kNincs: a dependency (its index) every one loses
+  int64_t lezarasok = 0;           // the closures the search took
+};
+tipMegorzo Megorzo(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes,
+                   const tipSzintezis& sz, const tipBontas& b);
 
 // The preservation test of f on `semak`, step by step.
 tipMegorzes Megoriz(tipLezaro& l, const std::vector<tipHalmaz>& semak, const tipFuggo& f);

@@ -29,12 +29,24 @@ class tipSemaVizsgalo {
     });
     Rendez(s_.kulcsok);
     keret_ = minoseg_keret;
+    tipHalmaz x(n);
+    int32_t a = 0;
+    const int balok = Balok(x, a);
+    if (balok == 0) {
+      s_.forma = tipForma::kBCNF;
+      return;
+    }
     if (!s_.kulcsok_teljes) {
       Elsodlegesek(elsodleges);
+      // A left side within the scheme that breaks BCNF needs no search.
+      const auto sert = [&](tipMiert miert) {
+        if (balok == 1) Ad(x, a, tipForma::kBCNF, miert);
+        return balok == 1 || Sert(r_, tipForma::kBCNF, miert);
+      };
       if (r_.resze(elsodleges)) {
         // Every attribute is prime, so nothing breaks 3NF: only BCNF is open.
         s_.forma = tipForma::k3NF;
-        if (Sert(r_, tipForma::kBCNF, tipMiert::kElsodleges)) return;
+        if (sert(tipMiert::kElsodleges)) return;
         const int bcnf = elfogyott_ ? Paros(tipMiert::kElsodleges) : 0;
         if (bcnf == 0) s_.forma = tipForma::kBCNF;
         if (bcnf == -1) Felbehagy();
@@ -43,8 +55,7 @@ class tipSemaVizsgalo {
       // Without every key no attribute is known not to be prime, and only
       // BCNF can be settled.
       s_.eldontott = false;
-      const int bcnf =
-          Sert(r_, tipForma::kBCNF, tipMiert::kNemTudott) ? 1 : elfogyott_ ? Paros(tipMiert::kNemTudott) : 0;
+      const int bcnf = sert(tipMiert::kNemTudott) ? 1 : elfogyott_ ? Paros(tipMiert::kNemTudott) : 0;
       if (bcnf == 1) {
         if (elsodleges.van(s_.jobb)) s_.miert = tipMiert::kElsodleges;
         return;
@@ -119,6 +130,29 @@ class tipSemaVizsgalo {
       k.tesz(a);
       elsodleges |= k;
     }
+  }
+
+  // The left sides of the dependencies within the scheme: 0 when each is a
+  // superkey of it, so that it is in BCNF (the first dependency to fire in
+  // the closure of an X within it has its left side within X); 1 with X ->
+  // a, X narrowed, when one is not and determines more of the scheme; -1
+  // otherwise. As many closures as dependencies, and no budget.
+  int Balok(tipHalmaz& x, int32_t& a) {
+    bool mind = true;
+    for (size_t i = 0; i < l_.db(); ++i) {
+      const tipHalmaz bal(l_.n(), l_.Bal(i));
+      if (!bal.resze(r_)) continue;
+      const tipHalmaz z = l_.Lezar(bal);
+      if (r_.resze(z)) continue;
+      mind = false;
+      const tipHalmaz tobb = (z & r_) - bal;
+      if (tobb.ures()) continue;
+      const tipHalmaz jobb = tobb & tipHalmaz(l_.n(), l_.Jobb(i));
+      a = (jobb.ures() ? tobb : jobb).lista().front();
+      x = Szukit(l_, bal, a);
+      return 1;
+    }
+    return mind ? 0 : -1;
   }
 
   // A part of a key that determines an attribute that is not prime.
@@ -197,6 +231,14 @@ tipMegorzes Megoriz(tipLezaro& l, const std::vector<tipHalmaz>& semak, const tip
   }
   m.z = z.lista();
   return m;
+}
+
+tipSemaMinoseg SemaMinoseg(int32_t n, const std::vector<tipFuggo>& f, const tipOszlopok& sema) {
+  tipLezaro l(n, f);
+  const tipHalmaz r(n, sema);
+  tipSemaMinoseg s;
+  tipSemaVizsgalo(l, r, s).Vizsgal();
+  return s;
 }
 
 tipMinoseg Minoseg(const tipMinosegBe& be) {

@@ -30,7 +30,7 @@ tipFedes Fedes(int32_t n, const std::vector<tipFuggo>& f) {
     for (int32_t a : tipHalmaz(n, d.jobb).lista()) {
       tipEgyes e{bal.lista(), a};
       if (bal.van(a)) {
-        fedes.lepesek.push_back({tipFedoLepes::kTrivialis, e, d.index, 0, e.bal});
+        fedes.lepesek.push_back({tipFedoLepes::kTrivialis, e, d.index, 0, e.bal, 0});
       } else {
         g.push_back(std::move(e));
         forras.push_back(d.index);
@@ -47,6 +47,7 @@ tipFedes Fedes(int32_t n, const std::vector<tipFuggo>& f) {
   };
   // Extraneous attributes, dependency by dependency, column by column, each
   // tested under the dependencies as they stand by then.
+  std::vector<char> szukult(g.size(), 0);  // its left side narrowed
   for (size_t i = 0; i < g.size() && fedes.teljes; ++i) {
     tipHalmaz bal(n, g[i].bal), z(n);
     for (int32_t b : g[i].bal) {
@@ -55,16 +56,33 @@ tipFedes Fedes(int32_t n, const std::vector<tipFuggo>& f) {
       if (!lezar(nelkule, z)) break;
       if (!z.van(g[i].jobb)) continue;
       fedes.lepesek.push_back(
-          {tipFedoLepes::kFelesleges, {bal.lista(), g[i].jobb}, forras[i], b, z.lista()});
+          {tipFedoLepes::kFelesleges, {bal.lista(), g[i].jobb}, forras[i], b, z.lista(), 0});
       bal = nelkule;
+      szukult[i] = 1;
       l.BalbolVesz(static_cast<int32_t>(i), b);
     }
     g[i].bal = bal.lista();
   }
-  // Redundant dependencies, in order, each tested without itself under
-  // those still kept.
+  // A dependency that stands twice once its left side is narrowed: the
+  // copy given as it stands stays, or else the first, and the other is its
+  // duplicate, not a redundant dependency the kept one happens to imply.
   std::vector<char> marad(g.size(), 1);
   for (size_t i = 0; i < g.size() && fedes.teljes; ++i) {
+    size_t m = i;
+    for (size_t j = 0; j < g.size(); ++j)
+      if (j != i && marad[j] && g[j] == g[i] && (szukult[m] > szukult[j] || (szukult[m] == szukult[j] && j < m)))
+        m = j;
+    if (m == i) continue;
+    tipHalmaz z(n);
+    if (!lezar(tipHalmaz(n, g[i].bal), z)) break;
+    fedes.lepesek.push_back({tipFedoLepes::kDuplikat, g[i], forras[i], 0, z.lista(), forras[m]});
+    marad[i] = 0;
+    l.Kapcsol(static_cast<int32_t>(i), false);
+  }
+  // Redundant dependencies, in order, each tested without itself under
+  // those still kept.
+  for (size_t i = 0; i < g.size() && fedes.teljes; ++i) {
+    if (!marad[i]) continue;
     l.Kapcsol(static_cast<int32_t>(i), false);
     tipHalmaz z(n);
     if (!lezar(tipHalmaz(n, g[i].bal), z)) {
@@ -72,7 +90,7 @@ tipFedes Fedes(int32_t n, const std::vector<tipFuggo>& f) {
       break;
     }
     if (z.van(g[i].jobb)) {
-      fedes.lepesek.push_back({tipFedoLepes::kRedundans, g[i], forras[i], 0, z.lista()});
+      fedes.lepesek.push_back({tipFedoLepes::kRedundans, g[i], forras[i], 0, z.lista(), 0});
       marad[i] = 0;
     } else {
       l.Kapcsol(static_cast<int32_t>(i), true);

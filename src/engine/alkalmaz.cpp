@@ -38,9 +38,17 @@ void Csoportosit(bool kozosek) {
   munka.nullasok.assign(n + 1, {});
   munka.nullkesz.assign(n + 1, 0);
   for (int32_t c = 1; c <= n; ++c) {
+    // Settles the column on the way: Terit may have made a shared symbol 0
+    // through its root alone. In the initial tableau no symbol but 0 is
+    // shared, and Terit writes every row it makes 0.
     const tipOszlopMut oszlop = run.S.oszlop(c);
-    for (int32_t r = 1; r <= k; ++r)
-      if (oszlop[r] == 0) munka.nullasok[c].push_back(r);
+    if (kozosek) {
+      for (int32_t r = 1; r <= k; ++r)
+        if (Gyoker(oszlop, r) == 0) munka.nullasok[c].push_back(r);
+    } else {
+      for (int32_t r = 1; r <= k; ++r)
+        if (oszlop[r] == 0) munka.nullasok[c].push_back(r);
+    }
     munka.nullak[c] = static_cast<int32_t>(munka.nullasok[c].size());
     munka.nullas[c] = munka.nullasok[c].empty() ? 0 : munka.nullasok[c][0];
     munka.nullkesz[c] = 1;

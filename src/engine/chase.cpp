@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/lossless.h"
 #include "engine/munka.h"
 #include "engine/ritka.h"
+#include "engine/tar.h"
 
 namespace {
 
@@ -131,6 +133,10 @@ void Rendez() {
 bool Egyenlo() { return run.S == run.T; }
 
 void Chase() {
+  // A tableau the sparse chase has worked on may hold shared symbols other
+  // than 0; the initial one holds none.
+  const bool kozosek = !run.S.suru();
+  tipBitek nullak;
   if (!run.S.suru()) {
     // A sparse tableau that the equations fill up goes dense, once a dense
     // one fits, and the chase goes on from where it stands: once the sparse
@@ -180,15 +186,24 @@ void Chase() {
       run.T = run.S;
       return;
     }
-    // The sparse chase's tables go first: the dense tableau can then have
-    // their pages, which the process already holds, where fresh ones cost
-    // the most on a virtual machine.
+    // The sparse chase's tables go first, and their pages back to the
+    // system: the dense tableau is mapped apart, and would come on top of
+    // them. Its equations still to follow go too: the dense chase applies
+    // every dependency again.
     ritka = tipRitka{};
+    std::vector<tipCsere>().swap(run.valt);
+    Visszaad();
+    // Read while sparse: its distinguished cells are listed.
+    nullak = NullaBitek();
     run.S.suruit();
-    Elokeszit(true);
   } else {
-    Elokeszit(false);
+    nullak = NullaBitek();
   }
+  // Where most of the tableau ends distinguished, this does most of the
+  // work, a word of rows at a time. Making a symbol 0 makes no symbol shared
+  // that was not, and Elokeszit settles S.
+  Terit(std::move(nullak));
+  Elokeszit(kozosek);
   // A pass that makes no equation leaves S as it found it: that, not a copy
   // of S to compare with, tells the fixed point.
   uint64_t elotte;

@@ -103,7 +103,7 @@ struct tipMunka {
 
 extern tipMunka munka;
 
-// Builds the row lists and sizes the scratch, from a settled S; `kozosek`
+// Builds the row lists and sizes the scratch, from S, which it settles; `kozosek`
 // also lists the rows of shared non-distinguished symbols, which only an S
 // the chase has already worked on holds.
 void Csoportosit(bool kozosek);
@@ -115,5 +115,18 @@ void Atvesz(int32_t c, int32_t kisebb, int32_t nagyobb);
 // that is enough to keep it applied; otherwise false, and the dependency must
 // be applied again.
 bool Kovet(int32_t l, const tipCsere& cs);
+// Rows 0..k as bits, column c's words at c * szavak: bit r, row r holds 0.
+// Row 0 is left out: it holds 0 everywhere and is no row of the tableau.
+struct tipBitek {
+  size_t szavak = 0;           // words per column
+  std::vector<uint64_t> bit;   // columns 0..n
+  uint64_t* oszlop(int32_t c) { return bit.data() + static_cast<size_t>(c) * szavak; }
+};
+// The rows that hold 0 in each column of S, settled, dense or sparse.
+tipBitek NullaBitek();
+// Spreads the distinguished symbol through a dense S by whole columns of
+// rows at once, from the rows `z` gives, for as long as that pays; S is
+// left to be settled.
+void Terit(tipBitek z);
 
 #endif  // LOSSLESS_ENGINE_MUNKA_H_

@@ -99,11 +99,24 @@ bool Talal(const tipLatott& b, const tipLatott& uj) {
          Egyezik(uj.fuggoseg, b.sor, uj.sor);
 }
 
-// Equates rows r1 and r2 on dependency l's right side.
+// Counts `db` steps of work, and whether they have passed the bound. The
+// bound is checked wherever work is done, not once an equation is followed:
+// starting every dependency could otherwise file rows and queue equations
+// many times the bound before the first was followed.
+bool Tele(uint64_t db) {
+  ritka.munka += db;
+  ritka.tele = ritka.tele || ritka.munka > ritka.keret;
+  return ritka.tele;
+}
+
+// Equates rows r1 and r2 on dependency l's right side; each equation it
+// makes is a step, counted now, though followed later.
 void Azonosit(int32_t l, int32_t r1, int32_t r2) {
   if (ritka.jobbja != l) ritka.jobb.tolt(l - 1, run.L, run.lmax);
   ritka.jobbja = l;
+  const uint64_t elotte = run.egyenletek;
   Egyenlosit(std::min(r1, r2), std::max(r1, r2));
+  Tele(run.egyenletek - elotte);
 }
 
 // Rows filed under symbols that have since been equated away can never be
@@ -132,7 +145,7 @@ void Novel() {
 // already does.
 void Beilleszt(int32_t l, int32_t r, bool elso, int32_t oszlop = 0, int32_t ismert = 0,
                bool varhat = true) {
-  ++ritka.munka;
+  if (Tele(1)) return;
   tipLatott uj;
   int32_t hianyzo = 0;
   if (!Lenyomat(l, r, uj, &hianyzo, oszlop, ismert)) {
@@ -169,7 +182,7 @@ void Vet(int32_t l) {
   const int32_t c = vege - eleje == 1 ? *eleje : ritka.orzo[l - 1];
   const tipKezdo& k = *run.S.kezdo;
   if (k.kezd[c + 1] - k.kezd[c] < 2) return;
-  for (int32_t p = k.kezd[c]; p < k.kezd[c + 1]; ++p) {
+  for (int32_t p = k.kezd[c]; p < k.kezd[c + 1] && !ritka.tele; ++p) {
     if (vege - eleje == 1) {
       if (p > k.kezd[c]) Azonosit(l, ElsoNullas(c), k.sorok[p]);
     } else {
@@ -184,9 +197,9 @@ void Vet(int32_t l) {
 // the dependencies they were filed for, and the rows it made shared, for
 // those waiting for them there.
 void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
-  for (const int32_t* d = ritka.egyes.eleje(c); d != ritka.egyes.vege(c); ++d)
+  for (const int32_t* d = ritka.egyes.eleje(c); d != ritka.egyes.vege(c) && !ritka.tele; ++d)
     Azonosit(*d + 1, kisebb == 0 ? ElsoNullas(c) : kisebb, nagyobb);
-  if (!ritka.osztalyos[c]) return;
+  if (!ritka.osztalyos[c] || ritka.tele) return;
   int32_t cel = Neve(c, kisebb), regi = Neve(c, nagyobb);
   std::vector<int32_t>* megy = ritka.tagok.keres(Kulcs(c, regi));
   // A class is listed once it grows, so that a class of one row that joins
@@ -226,10 +239,11 @@ void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
     for (int32_t r : *sorok) ritka.osztaly.Ir(r, c, -cel - 1);
   const auto& elemek = ritka.iktatva.elemek;
   for (int32_t r : mozdult)
-    for (int32_t e = ritka.iktatva.elso(Kulcs(c, r)); e >= 0; e = elemek[e].second)
+    for (int32_t e = ritka.iktatva.elso(Kulcs(c, r)); e >= 0 && !ritka.tele; e = elemek[e].second)
       Beilleszt(elemek[e].first, r, false, c, cel);
   const auto& varok = ritka.var.elemek;
   for (int32_t r : uj) {
+    if (ritka.tele) return;
     for (const int32_t* d = ritka.orzott.eleje(c); d != ritka.orzott.vege(c); ++d)
       Beilleszt(*d + 1, r, true, c, cel);
     if (ritka.varos[c]) {
@@ -259,7 +273,7 @@ bool Kovet() {
     const tipCsere cs = run.valt[e++];
     Egyesit(cs.oszlop, cs.kisebb, cs.nagyobb);
     ++ritka.egyenletek;
-    if (++ritka.munka > ritka.keret) return false;
+    if (ritka.tele) return false;
     if (ritka.egyenletek % (uint64_t{1} << 20) == 0 && !Elfer(size_t{1} << 28))
       throw std::bad_alloc();
     if (e >= 1024 && 2 * e >= run.valt.size()) {
@@ -421,8 +435,8 @@ bool RitkaMenet() {
   // all that they made in the next, and so on. Followed after each start,
   // each cascade went through every column it reached before the next began,
   // a row or two read in each, far apart on a large tableau.
-  for (int32_t l = 1; l <= db; ++l) Vet(l);
-  if (!Kovet()) return false;
+  for (int32_t l = 1; l <= db && !ritka.tele; ++l) Vet(l);
+  if (ritka.tele || !Kovet()) return false;
   ritka.bejart = true;
   return true;
 }

@@ -122,8 +122,9 @@ struct tipRitka {
   tipLancok iktatva;             // cell (c, r) -> the dependencies with c on the left that
                                  // have filed row r
   uint64_t egyenletek = 0;       // equations taken in so far
-  uint64_t munka = 0;            // equations taken in and rows filed so far
+  uint64_t munka = 0;            // equations made and rows filed so far
   uint64_t keret = UINT64_MAX;   // how much munka before the chase goes dense
+  bool tele = false;             // munka has passed keret: every step stops where it is
   bool bejart = false;           // a pass has filed every dependency's rows
   std::vector<int32_t> mozdult;  // the rows the last join moved; kept, not allocated per join
   std::vector<int32_t> uj;       // the rows the last join made shared
@@ -135,8 +136,8 @@ extern tipRitka ritka;
 
 
 // Resolves the dependencies' sides and sets the classes up, for RitkaMenet,
-// which may then do ritka.keret steps of work in all: no bound until the
-// caller sets one.
+// which may then do ritka.keret steps of work in all, counted as each is
+// done: no bound until the caller sets one.
 void RitkaElokeszit();
 // One pass of the chase over a sparse S: every dependency in file order,
 // each followed by all that its equations lead to, so the first pass leaves

@@ -70,12 +70,16 @@ void tipTabla::ritkit(int32_t k, int32_t n, std::shared_ptr<const tipKezdo> kezd
 void tipTabla::suruit() {
   if (suru()) return;
   // The cells are not cleared when made: each is written once here, the
-  // sparse columns spread out while they are still there to read.
+  // sparse columns spread out while they are still there to read, and each
+  // let go once spread, so that a sparse tableau the chase has filled is
+  // not held whole beside the dense one.
   Foglal(static_cast<size_t>(sorok) * oszlopok.size(), false);
   const tipOszlopMut nulladik = oszlop(0);
   for (int32_t r = 0; r < sorok; ++r) nulladik[r] = 0;
-  for (size_t c = 1; c < oszlopok.size(); ++c)
+  for (size_t c = 1; c < oszlopok.size(); ++c) {
     Kiterit(*this, static_cast<int32_t>(c), oszlop(static_cast<int32_t>(c)));
+    oszlopok[c] = tipOszlop{};
+  }
   kezdo.reset();
   oszlopok.clear();
 }

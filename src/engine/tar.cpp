@@ -9,6 +9,10 @@
 #include <windows.h>
 #endif
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #ifdef __linux__
 #include <sys/resource.h>
 
@@ -160,3 +164,9 @@ void Keretez() {}
 #endif
 
 bool Elfer(size_t bajt) { return bajt <= Szabad(); }
+
+void Visszaad() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}

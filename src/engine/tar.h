@@ -33,6 +33,11 @@ bool Elfer(size_t bajt);
 // when it touches the pages. Only ever lowers a limit.
 void Keretez();
 
+// Gives the pages of the heap's freed memory back to the system. A large
+// tableau is mapped apart from the heap, so the freed tables it follows would
+// otherwise stay the process's own beside it and count in its peak.
+void Visszaad();
+
 #ifdef __linux__
 // MADV_POPULATE_WRITE (Linux 5.14) commits the pages at once; older kernels
 // refuse it, and the pages come on first touch.

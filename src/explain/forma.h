@@ -115,6 +115,9 @@ tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes);
 std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek);
 std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek, const tipOszlopok& oszlopok);
 const char* FormaNev(tipForma f);
+// The first of `jeloltek` that names no attribute, or the last primed: the
+// letters of a rule, so that none reads as one of the relation's names.
+std::string Betu(const std::vector<std::string>& nevek, std::initializer_list<const char*> jeloltek);
 // Why a scheme breaks a normal form, as one sentence made by `szo`, from
 // X -> A as the format shows X (`x`), A (`a`), the key X is part of and the
 // arrow; empty for a scheme that breaks none.
@@ -143,8 +146,12 @@ struct tipJavaslat {
 struct tipTerv {
   tipFedes fedes;
   tipSzintezis szintezis;
+  std::vector<tipKanonikus> kanonikus;  // the canonical cover
   tipBontas bontas;
-  tipJavaslat harmadik, bcnf;  // the synthesis and the decomposition, proven
+  tipBontas masik;     // the splits by the other textbook rule, X ∪ {A} and S - {A}
+  tipMegorzo megorzo;  // the BCNF decomposition proposed, and whether one keeps every dependency
+  tipSemaMinoseg relacio;  // the relation's own normal form
+  tipJavaslat harmadik, bcnf;  // the synthesis and the BCNF decomposition proposed, proven
 };
 
 // The designs of the relation of every attribute the schemes name, and

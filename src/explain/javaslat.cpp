@@ -58,13 +58,22 @@ tipTerv Tervez(const tipMinosegFeladat& f) {
   const int32_t n = f.be.n;
   t.fedes = Fedes(n, f.be.fuggosegek);
   t.szintezis = Szintezis(n, f.be.fuggosegek, t.fedes);
+  t.kanonikus = Kanonikus(t.fedes);
   t.bontas = Bontas(n, f.be.fuggosegek, t.fedes);
+  t.masik = Bontas(n, f.be.fuggosegek, t.fedes, true);
+  t.megorzo = Megorzo(n, f.be.fuggosegek, t.fedes, t.szintezis, t.bontas);
   if (n == 0) {
     // Nothing to design, and so nothing left undecided.
     t.harmadik.eldontott = t.bcnf.eldontott = true;
     return t;
   }
   t.harmadik = Bizonyit(f, t.szintezis.semak, t.fedes);
-  t.bcnf = Bizonyit(f, t.bontas.semak, t.fedes);
+  // Whether the relation is in 3NF matters only when it is not in BCNF.
+  if (t.megorzo.honnan != tipMegorzo::kRelacio) {
+    tipOszlopok minden;
+    for (int32_t c = 1; c <= n; ++c) minden.push_back(c);
+    t.relacio = SemaMinoseg(n, f.be.fuggosegek, minden);
+  }
+  t.bcnf = Bizonyit(f, t.megorzo.semak, t.fedes);
   return t;
 }

@@ -84,7 +84,7 @@ class tipJson : public tipElbeszelo {
       : ki_(ki), f_(f), veg_(veg), b_(b) {}
 
   void Eleje(const tipAllas& kezdo) override {
-    ki_ << "{\n  \"version\": 3,\n  \"language\": \""
+    ki_ << "{\n  \"version\": 4,\n  \"language\": \""
         << (nyelv == tipNyelv::kMagyar ? "hu" : "en") << "\",\n  \"options\": {\"pairwise\": "
         << Igaz(b_.mod.paronkent) << ", \"brief\": " << Igaz(b_.rovid) << ", \"until\": \""
         << (b_.mod.tanuig ? "witness" : "end") << "\"},\n";

@@ -142,7 +142,8 @@ class tipMondo {
       return Sertese(s.miert, H(s.bal), H({s.jobb}), H(s.kulcs), iro_.Nyil(),
                      [&](tipSzo szo, std::initializer_list<std::string> mivel) { return S(szo, mivel); });
     if (!s.eldontott) return S(tipSzo::kSertesNyitott, {Szam(minoseg_keret)});
-    return S(tipSzo::kBCNF, {iro_.Nyil()});
+    return S(tipSzo::kBCNF, {iro_.Nyil(), Betu(f_.nevek, {"X", "Y", "W", "V", "U"}),
+                             Betu(f_.nevek, {"A", "B", "C", "D", "E", "G", "H", "J"})});
   }
 
   tipIro& iro_;
@@ -181,9 +182,39 @@ std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek) {
 
 std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek,
                     const tipOszlopok& oszlopok) {
+  tipOszlopok sorrend = oszlopok;
+  if (nyelv == tipNyelv::kMagyar) {
+    // Hungarian text lists a set's names in the Hungarian alphabet; each
+    // column's place in it is worked out once for the names given.
+    static std::vector<std::string> kesz;
+    static std::vector<int32_t> hely;
+    if (kesz != nevek) {
+      kesz = nevek;
+      std::vector<int32_t> c(nevek.size());
+      for (size_t i = 0; i < c.size(); ++i) c[i] = static_cast<int32_t>(i);
+      std::stable_sort(c.begin(), c.end(), [&](int32_t a, int32_t b) {
+        return MagyarElobb(nevek[static_cast<size_t>(a)], nevek[static_cast<size_t>(b)]);
+      });
+      hely.assign(c.size(), 0);
+      for (size_t i = 0; i < c.size(); ++i) hely[static_cast<size_t>(c[i])] = static_cast<int32_t>(i);
+    }
+    std::sort(sorrend.begin(), sorrend.end(), [&](int32_t a, int32_t b) {
+      return hely[static_cast<size_t>(a - 1)] < hely[static_cast<size_t>(b - 1)];
+    });
+  }
   std::vector<std::string> elemek;
-  for (int32_t c : oszlopok) elemek.push_back(iro.Nev(nevek[static_cast<size_t>(c - 1)]));
+  for (int32_t c : sorrend) elemek.push_back(iro.Nev(nevek[static_cast<size_t>(c - 1)]));
   return iro.Halmaz(elemek);
+}
+
+std::string Betu(const std::vector<std::string>& nevek, std::initializer_list<const char*> jeloltek) {
+  std::string b;
+  for (const char* j : jeloltek) {
+    b = j;
+    if (std::find(nevek.begin(), nevek.end(), b) == nevek.end()) return b;
+  }
+  while (std::find(nevek.begin(), nevek.end(), b) != nevek.end()) b += "'";
+  return b;
 }
 
 const char* FormaNev(tipForma f) {

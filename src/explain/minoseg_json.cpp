@@ -124,6 +124,25 @@ const char* Fajta(tipFedoLepes::tipFajta f) {
       return "extraneous";
     case tipFedoLepes::kRedundans:
       return "redundant";
+    case tipFedoLepes::kDuplikat:
+      return "duplicate";
+  }
+  return "";
+}
+
+const char* Honnan(tipMegorzo::tipHonnan h) {
+  switch (h) {
+    case tipMegorzo::kRelacio:
+      return "relation";
+    case tipMegorzo::kSzintezis:
+      return "synthesis";
+    case tipMegorzo::kHasitas:
+      return "splits";
+    case tipMegorzo::kKereses:
+      return "search";
+    case tipMegorzo::kNincs:
+    case tipMegorzo::kNemTudni:
+      return "splits";
   }
   return "";
 }
@@ -145,7 +164,12 @@ std::string TervJson(const tipTerv& t) {
                 ", \"left\": " + Lista(l.fuggo.bal) + ", \"right\": [" +
                 std::to_string(l.fuggo.jobb) + "], \"attribute\": " +
                 (l.fajta == tipFedoLepes::kFelesleges ? std::to_string(l.oszlop) : "null") +
-                ", \"closure\": " + Lista(l.lezart) + "}";
+                ", \"closure\": " + Lista(l.lezart) + ", \"kept\": " +
+                (l.fajta == tipFedoLepes::kDuplikat ? std::to_string(l.masa) : "null") + "}";
+       });
+  s += ",\n    \"canonical\": " + Tomb(t.kanonikus.size(), "      ", [&](size_t i) {
+         return "{\"left\": " + Lista(t.kanonikus[i].bal) + ", \"right\": " +
+                Lista(t.kanonikus[i].jobb) + "}";
        });
   const tipSzintezis& sz = t.szintezis;
   std::vector<tipOszlopok> kimaradt;
@@ -159,7 +183,17 @@ std::string TervJson(const tipTerv& t) {
        (t.harmadik.olvashato ? Igaz(t.harmadik.minoseg.elveszett.empty()) : "null") +
        ", \"decided\": " + Igaz(t.harmadik.eldontott) + ", " + Bizonyitek(t.harmadik) + "}";
   const tipBontas& b = t.bontas;
-  s += ",\n    \"bcnf\": {\"schemes\": " + Listak(b.semak) + ",\n      \"splits\": " +
+  const tipMegorzo& m = t.megorzo;
+  const bool nem_tudni = m.honnan == tipMegorzo::kNemTudni;
+  const bool megoriz = m.honnan == tipMegorzo::kSzintezis || m.honnan == tipMegorzo::kKereses;
+  s += ",\n    \"bcnf\": {\"schemes\": " + Listak(m.semak) + ", \"source\": \"" +
+       Honnan(m.honnan) + "\", \"preserving_exists\": " +
+       (nem_tudni ? "null" : Igaz(m.honnan != tipMegorzo::kNincs)) + ", \"lost_by_every\": " +
+       (m.honnan == tipMegorzo::kNincs ? std::to_string(m.vesztett) : "null") +
+       ", \"search_closures\": " + std::to_string(m.lezarasok) +
+       ",\n      \"split_schemes\": " + Listak(b.semak) + ", \"other_rule\": {\"schemes\": " +
+       Listak(t.masik.semak) + ", \"lost\": " + Lista(t.masik.elveszett) + "}" +
+       ",\n      \"splits\": " +
        Tomb(b.hasitasok.size(), "        ",
             [&](size_t i) {
               const tipHasitas& h = b.hasitasok[i];
@@ -168,7 +202,9 @@ std::string TervJson(const tipTerv& t) {
                      ", \"right\": " + Lista(h.jobb) + "}, \"into\": [" + Lista(h.elso) + ", " +
                      Lista(h.masodik) + "]}";
             }) +
-       ",\n      \"lost\": " + Lista(b.elveszett) +
-       ", \"decided\": " + Igaz(b.teljes && t.bcnf.eldontott) + ", " + Bizonyitek(t.bcnf) + "}";
+       ",\n      \"split_lost\": " + Lista(b.elveszett) + ", \"lost\": " +
+       (megoriz ? "[]" : Lista(b.elveszett)) +
+       ", \"decided\": " + Igaz(t.bcnf.eldontott && (b.teljes || megoriz)) +
+       ", " + Bizonyitek(t.bcnf) + "}";
   return s + "\n  }";
 }

@@ -1,6 +1,7 @@
 // The design sections, told as a course works them: the minimal cover step
 // by step, the 3NF synthesis, the BCNF decomposition as a tree of splits,
 // each proposal with its proof and as an input file.
+#include <algorithm>
 #include <string>
 
 #include "explain/forma.h"
@@ -25,6 +26,13 @@ class tipTervMondo {
     std::vector<int32_t> minden;
     for (int32_t i = 1; i <= f_.be.n; ++i) minden.push_back(i);
     iro_.Bekezdes(S(tipSzo::kTervRelacio, {Szam(f_.be.n), H(minden)}));
+    // What the relation already is, from the design's own test for BCNF and
+    // the normal form test for 3NF, when they settle it.
+    if (t_.megorzo.honnan == tipMegorzo::kRelacio) {
+      iro_.Bekezdes(S(tipSzo::kTervBcnf));
+    } else if (t_.relacio.eldontott && t_.relacio.forma == tipForma::k3NF) {
+      iro_.Bekezdes(S(tipSzo::kTerv3nf));
+    }
     if (f_.be.fuggosegek.empty()) {
       iro_.Bekezdes(S(tipSzo::kFedesUres));
       return;
@@ -51,20 +59,35 @@ class tipTervMondo {
           ++szet;
           lepesek.push_back(S(tipSzo::kFedesRedundans, {fd, Lezart(l.fuggo.bal, l.lezart)}));
           break;
+        case tipFedoLepes::kDuplikat:
+          ++szet;
+          lepesek.push_back(S(tipSzo::kFedesDuplikat, {fd, Szam(l.masa)}));
+          break;
       }
     }
     // The split right sides come first in the list, before the steps that
     // work on them.
-    std::vector<std::string> pontok{S(tipSzo::kFedesSzet, {Szam(szet)})};
+    std::vector<std::string> pontok{
+        S(szet == 1 ? tipSzo::kFedesSzet1 : tipSzo::kFedesSzet, {Szam(szet)})};
     pontok.insert(pontok.end(), lepesek.begin(), lepesek.end());
     iro_.Pontok(pontok);
     if (c.lepesek.empty()) iro_.Bekezdes(S(tipSzo::kFedesNincsValtozas));
     if (!c.teljes) iro_.Bekezdes(S(tipSzo::kFedesNyitott, {Szam(terv_keret)}));
-    iro_.Bekezdes(S(tipSzo::kFedesEredmeny, {Szam(static_cast<int64_t>(c.fuggosegek.size()))}));
+    iro_.Bekezdes(S(c.fuggosegek.size() == 1 ? tipSzo::kFedesEredmeny1 : tipSzo::kFedesEredmeny,
+                    {Szam(static_cast<int64_t>(c.fuggosegek.size()))}));
     pontok.clear();
     for (size_t i = 0; i < c.fuggosegek.size(); ++i)
       pontok.push_back(Forras(c.fuggosegek[i], c.forras[i]));
-    if (!pontok.empty()) iro_.Pontok(pontok);
+    if (pontok.empty()) return;
+    iro_.Pontok(pontok);
+    if (t_.kanonikus.size() == c.fuggosegek.size()) {
+      iro_.Bekezdes(S(tipSzo::kFedesKanonikusUgyanaz));
+      return;
+    }
+    iro_.Bekezdes(S(tipSzo::kFedesKanonikus));
+    pontok.clear();
+    for (const tipKanonikus& k : t_.kanonikus) pontok.push_back(Fd(k.bal, k.jobb));
+    iro_.Pontok(pontok);
   }
 
   void Szintezis() {
@@ -77,8 +100,8 @@ class tipTervMondo {
       std::vector<std::string> fd;
       for (const tipEgyes& e : t_.fedes.fuggosegek)
         if (e.bal == s.csoportbal[i]) fd.push_back(Fd(e));
-      pontok.push_back(
-          S(tipSzo::kSzintCsoport, {H(s.csoportok[i]), H(s.csoportbal[i]), Felsorol(iro_, fd)}));
+      pontok.push_back(S(fd.size() == 1 ? tipSzo::kSzintCsoport1 : tipSzo::kSzintCsoport,
+                         {H(s.csoportok[i]), H(s.csoportbal[i]), Felsorol(iro_, fd)}));
     }
     if (pontok.empty()) {
       iro_.Bekezdes(S(tipSzo::kSzintNincsCsoport));
@@ -103,18 +126,48 @@ class tipTervMondo {
   void Bontas() {
     if (f_.be.n == 0) return;
     const tipBontas& b = t_.bontas;
+    const tipMegorzo& m = t_.megorzo;
     iro_.Cim(S(tipSzo::kBcnfCim));
-    const std::string x = "X" + iro_.LezartJel() + iro_.Kozte(iro_.Metszet()) + "S";
-    iro_.Bekezdes(S(tipSzo::kBcnfMagyaraz, {iro_.Nyil(), x}));
+    // The rule's letters, none of them a name of the relation's.
+    const std::string xb = Betu({"X", "Y", "W", "V", "U"}), ab = Betu({"A", "B", "C", "D", "E", "G", "H", "J"}),
+                      sb = Betu({"S", "T", "Q", "P"});
+    const std::string metszet = xb + iro_.LezartJel() + iro_.Kozte(iro_.Metszet()) + sb;
+    iro_.Bekezdes(S(tipSzo::kBcnfMagyaraz, {iro_.Nyil(), metszet, xb, ab, sb}));
     std::vector<std::pair<int32_t, std::string>> fa;
     Ag(-1, 0, 0, fa);
     iro_.Fa(fa);
     iro_.Bekezdes(S(tipSzo::kBcnfEredmeny, {Semak(b.semak)}));
-    if (b.elveszett.empty()) {
-      iro_.Bekezdes(S(tipSzo::kBcnfMegoriz));
-    } else {
-      iro_.Bekezdes(S(b.elveszett.size() == 1 ? tipSzo::kBcnfElveszett1 : tipSzo::kBcnfElveszettT,
-                      {Fuggosegek(b.elveszett)}));
+    Elveszett(b.elveszett, tipSzo::kBcnfMegoriz, tipSzo::kBcnfElveszett1, tipSzo::kBcnfElveszettT);
+    if (!b.hasitasok.empty()) {
+      const tipBontas& o = t_.masik;
+      const bool ugyanaz = o.semak == b.semak;
+      iro_.Bekezdes(S(ugyanaz ? tipSzo::kBcnfMasikUgyanaz : tipSzo::kBcnfMasik,
+                      {Semak(o.semak), metszet, xb, ab, sb, iro_.Nyil(), iro_.Kozte(iro_.Minusz())}));
+      if (!ugyanaz)
+        Elveszett(o.elveszett, tipSzo::kBcnfMasikMegoriz, tipSzo::kBcnfMasikElveszett1,
+                  tipSzo::kBcnfMasikElveszettT);
+    }
+    switch (m.honnan) {
+      case tipMegorzo::kRelacio:
+        iro_.Bekezdes(S(tipSzo::kBcnfRelacio));
+        break;
+      case tipMegorzo::kSzintezis:
+        iro_.Bekezdes(S(tipSzo::kBcnfSzintezis, {Semak(m.semak)}));
+        if (!b.elveszett.empty()) iro_.Bekezdes(S(tipSzo::kBcnfNemKell));
+        break;
+      case tipMegorzo::kHasitas:
+        break;
+      case tipMegorzo::kKereses:
+        iro_.Bekezdes(S(tipSzo::kBcnfKereses, {Szam(m.lezarasok), Semak(m.semak)}));
+        iro_.Bekezdes(S(tipSzo::kBcnfNemKell));
+        break;
+      case tipMegorzo::kNincs:
+        iro_.Bekezdes(
+            S(tipSzo::kBcnfNincs, {Szam(m.vesztett), Fuggo(m.vesztett), Szam(m.lezarasok)}));
+        break;
+      case tipMegorzo::kNemTudni:
+        iro_.Bekezdes(S(tipSzo::kBcnfNemTudni, {Szam(m.lezarasok)}));
+        break;
     }
     Bizonyitas(t_.bcnf);
   }
@@ -140,6 +193,17 @@ class tipTervMondo {
            H(semak[i]);
     return s;
   }
+  std::string Betu(std::initializer_list<const char*> jeloltek) { return ::Betu(f_.nevek, jeloltek); }
+  // Whether a decomposition preserves every dependency, or the ones it loses.
+  void Elveszett(const std::vector<int32_t>& l, tipSzo mind, tipSzo egy, tipSzo tobb) {
+    if (l.empty()) {
+      iro_.Bekezdes(S(mind));
+    } else {
+      iro_.Bekezdes(S(l.size() == 1 ? egy : tobb, {Fuggosegek(l)}));
+    }
+  }
+  // A dependency line as the input has it.
+  std::string Fuggo(int32_t i) { return iro_.Nev(f_.sorok[static_cast<size_t>(i - 1)]); }
   // The dependencies by their number and line.
   std::string Fuggosegek(const std::vector<int32_t>& l) {
     std::vector<std::string> elemek;

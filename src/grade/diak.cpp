@@ -66,7 +66,9 @@ bool Canvas(const std::string& resz, tipDiak& d) {
 }
 
 // A file name every system takes: no folder separators, none of Windows's
-// reserved characters, no control character.
+// reserved characters, no control character, and none of the names Windows
+// keeps for devices in every folder (CON, NUL, COM1, ..., whatever follows a
+// dot).
 std::string Fajlnev(const std::string& nev) {
   std::string s;
   for (char c : nev) {
@@ -74,7 +76,13 @@ std::string Fajlnev(const std::string& nev) {
     s += b < 0x20 || std::string("<>:\"/\\|?*").find(c) != std::string::npos ? '_' : c;
   }
   while (!s.empty() && (s.back() == '.' || s.back() == ' ')) s.pop_back();
-  return (s.empty() ? std::string("_") : s) + ".txt";
+  std::string alap = s.substr(0, s.find('.'));
+  for (char& c : alap) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const bool szamos = alap.size() == 4 && (alap.rfind("COM", 0) == 0 || alap.rfind("LPT", 0) == 0) &&
+                      alap[3] >= '1' && alap[3] <= '9';
+  if (s.empty() || szamos || alap == "CON" || alap == "PRN" || alap == "AUX" || alap == "NUL")
+    s.insert(0, "_");
+  return s + ".txt";
 }
 
 std::string Kisbetus(std::string s) {

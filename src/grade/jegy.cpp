@@ -22,7 +22,12 @@ std::string Vagott(const std::string& s) {
 // they stand, so that the engine reads them exactly as lossless would.
 bool Uldoz(const tipGyakorlat& g, const std::vector<tipValaszSema>& semak, tipJegy& j) {
   std::string bemenet;
-  for (const tipValaszSema& s : semak) bemenet += Nevsor(g, s.oszlopok) + "\n";
+  // A scheme of the empty name alone is a line of one comma, as lossless
+  // reads it; an empty line would end the schemes.
+  for (const tipValaszSema& s : semak) {
+    const std::string sor = Nevsor(g, s.oszlopok);
+    bemenet += (sor.empty() ? "," : sor) + "\n";
+  }
   bemenet += "\n";
   for (size_t l = 0; l < g.feladat.fuggosegek.size(); ++l)
     bemenet += (l == 0 ? "" : "\n") + g.feladat.fuggosegek[l].szoveg;
@@ -165,7 +170,9 @@ tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel,
     s.forma = m.forma;
     s.eldontott = m.eldontott;
     if (m.forma < cel) {
+      s.alatta = m.eldontott || (m.miert != tipMiert::kNincs && m.sertett <= cel);
       j.normal_form = false;
+      j.nf_nyitott = j.nf_nyitott || !s.alatta;
       s.miert = m.miert;
       s.bal = m.bal;
       s.jobb = m.jobb;
@@ -173,6 +180,11 @@ tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel,
     }
     j.semak.push_back(std::move(s));
   }
+  const bool alatta =
+      std::any_of(j.semak.begin(), j.semak.end(), [](const tipSemaJegy& s) { return s.alatta; });
+  j.nf_nyitott = j.nf_nyitott && !alatta;
+  j.nf_pont = p.normal_form;
+  if (j.nf_nyitott) j.max -= p.normal_form;
   j.pont = (j.attributes ? p.attributes : 0) + (j.lossless ? p.lossless : 0) +
            (j.preserving ? p.preserving : 0) + (j.normal_form ? p.normal_form : 0);
   return j;
@@ -209,6 +221,10 @@ tipJegy JegyezFajl(const tipGyakorlat& g, const std::string& ut, tipForma cel, c
   } catch (const std::bad_alloc&) {
     run = tipRun{};
     j = Hibas(tipHiba::kMemoria, "", cel, p);
+  } catch (const std::exception& e) {
+    // A fault in one answer's marking is that answer's row, not the class's end.
+    run = tipRun{};
+    j = Hibas(tipHiba::kBelso, e.what(), cel, p);
   }
   j.nev = nev;
   return j;

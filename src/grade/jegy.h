@@ -39,8 +39,8 @@ std::vector<tipValaszSema> ValaszOlvas(const tipGyakorlat& g, const std::string&
 
 // Why an answer could not be marked.
 // kAzonos: another answer has its name, so neither is marked (hiba_ok
-// holds the other's path).
-enum class tipHiba { kNincs, kUres, kOlvashatatlan, kBinaris, kOrias, kMemoria, kAzonos };
+// holds the other's path). kBelso: its marking failed (hiba_ok says how).
+enum class tipHiba { kNincs, kUres, kOlvashatatlan, kBinaris, kOrias, kMemoria, kAzonos, kBelso };
 
 // The largest answer read, in bytes: a decomposition of any exercise a
 // course sets is a few hundred.
@@ -51,6 +51,7 @@ struct tipSemaJegy {
   tipOszlopok oszlopok;
   tipForma forma = tipForma::k1NF;
   bool eldontott = true;
+  bool alatta = false;  // shown below the target: decided so, or a violation of a form up to it
   // For a scheme below the target: a dependency of its projection that
   // breaks the form above the scheme's, and why.
   tipMiert miert = tipMiert::kNincs;
@@ -67,6 +68,11 @@ struct tipJegy {
   tipHiba hiba = tipHiba::kNincs;
   std::string hiba_ok;  // what the system said, for an unreadable file
   bool attributes = false, lossless = false, preserving = false, normal_form = false;
+  // The normal form left open by a budget: no scheme shown below the target,
+  // some not shown to reach it. Its points, nf_pont, are then neither in pont
+  // nor in max.
+  bool nf_nyitott = false;
+  int64_t nf_pont = 0;
   std::vector<std::string> hianyzo, tobblet;  // missing and extra names
   std::vector<int32_t> elveszett;             // the lost dependencies' exercise lines
   // For a lossy answer, the chase's final tableau in brief: each row's
@@ -90,7 +96,7 @@ tipJegy Hibas(tipHiba hiba, const std::string& ok, tipForma cel, const tipPontok
 
 // Reads and marks the answer at `ut`; a file that cannot be read, is empty,
 // binary or larger than kValaszHatar, or does not fit in memory, gets an
-// error row.
+// error row, and so does one whose marking fails in any other way.
 tipJegy JegyezFajl(const tipGyakorlat& g, const std::string& ut, tipForma cel, const tipPontok& p);
 
 // The names of the columns, joined by `koz`.
@@ -100,6 +106,17 @@ std::string Nevsor(const tipGyakorlat& g, const tipOszlopok& oszlopok, const cha
 std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j);
 // The error's words in the current language, or "" for none.
 std::string HibaSzoveg(const tipJegy& j);
+
+// The message refusing the feedback folder `mappa` when it holds one of
+// `bemenetek` (the exercise and the answers, found by identity, not by
+// name), or "".
+std::string VisszaTilt(const std::vector<std::string>& bemenetek, const std::string& mappa);
+
+// The message refusing the feedback files `nevek` in `mappa` when one of
+// them is one of `bemenetek` under another name (a hard or symbolic link),
+// or "".
+std::string VisszaFelett(const std::vector<std::string>& bemenetek, const std::string& mappa,
+                         const std::vector<std::string>& nevek);
 
 // The marks of a class in `forma`: "text", "markdown", "csv" or "json".
 void JegyekKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,

@@ -12,29 +12,43 @@ namespace {
 
 std::string Szam(int64_t v) { return std::to_string(v); }
 
+// A name as the student reads it: the empty name in words.
+std::string Olvashato(const std::string& nev) { return nev.empty() ? Szo(tipSzo::kJUresNev) : nev; }
+
+// "3., 4. és 7." in Hungarian, "3, 4 and 7" in English.
 std::string Sorszamok(const std::vector<int32_t>& sorok) {
   std::string s;
-  for (size_t i = 0; i < sorok.size(); ++i) s += (i == 0 ? "" : ", ") + Szam(sorok[i]);
+  for (size_t i = 0; i < sorok.size(); ++i)
+    s += (i == 0 ? "" : i + 1 == sorok.size() ? Szo(tipSzo::kEs) : ", ") +
+         Szo(tipSzo::kSorszam, {Szam(sorok[i])});
   return s;
 }
 
 std::string Lista(const std::vector<std::string>& elemek) {
   std::string s;
-  for (size_t i = 0; i < elemek.size(); ++i) s += (i == 0 ? "" : ", ") + elemek[i];
+  for (size_t i = 0; i < elemek.size(); ++i) s += (i == 0 ? "" : ", ") + Olvashato(elemek[i]);
   return s;
 }
 
-std::string Sema(const tipGyakorlat& g, const tipOszlopok& o) { return "(" + Nevsor(g, o, ", ") + ")"; }
+std::string Nev(const tipGyakorlat& g, int32_t c) {
+  return Olvashato(g.feladat.nevek[static_cast<size_t>(c - 1)]);
+}
 
-std::string Nev(const tipGyakorlat& g, int32_t c) { return g.feladat.nevek[static_cast<size_t>(c - 1)]; }
+std::string Nevei(const tipGyakorlat& g, const tipOszlopok& o) {
+  std::string s;
+  for (size_t i = 0; i < o.size(); ++i) s += (i == 0 ? "" : ", ") + Nev(g, o[i]);
+  return s;
+}
+
+std::string Sema(const tipGyakorlat& g, const tipOszlopok& o) { return "(" + Nevei(g, o) + ")"; }
 
 std::string Sertes(const tipGyakorlat& g, const tipSemaJegy& s) {
   if (s.miert == tipMiert::kNincs) return "";
-  return Nevsor(g, s.bal) + "->" + Nev(g, s.jobb);
+  return Nevsor(g, s.bal) + "->" + g.feladat.nevek[static_cast<size_t>(s.jobb - 1)];
 }
 
 std::string Miert(const tipGyakorlat& g, const tipSemaJegy& s) {
-  return Sertese(s.miert, "{" + Nevsor(g, s.bal, ", ") + "}", Nev(g, s.jobb), "{" + Nevsor(g, s.kulcs, ", ") + "}",
+  return Sertese(s.miert, "{" + Nevei(g, s.bal) + "}", Nev(g, s.jobb), "{" + Nevei(g, s.kulcs) + "}",
                  "->", [](tipSzo szo, std::initializer_list<std::string> mivel) { return Szo(szo, mivel); });
 }
 
@@ -45,9 +59,15 @@ std::string Hiba(const tipJegy& j) {
   return j.visszahiba;
 }
 
-bool Teljes(const tipJegy& j) { return j.hiba == tipHiba::kNincs && j.pont == j.max; }
+bool Teljes(const tipJegy& j) {
+  return j.hiba == tipHiba::kNincs && !j.nf_nyitott && j.pont == j.max;
+}
 
 std::string IgenNem(bool b) { return Szo(b ? tipSzo::kJIgen : tipSzo::kJNem); }
+
+std::string Normal(const tipJegy& j) {
+  return j.nf_nyitott ? Szo(tipSzo::kJNyitott) : IgenNem(j.normal_form);
+}
 
 
 std::string JsonLista(const std::vector<std::string>& elemek) {
@@ -88,7 +108,8 @@ void JsonKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy
        << "},\n    \"preserving\": {\"ok\": " << (j.preserving ? "true" : "false") << ", \"lost\": [";
     for (size_t l = 0; l < j.elveszett.size(); ++l) ki << (l == 0 ? "" : ", ") << j.elveszett[l];
     ki << "]},\n    \"normal_form\": {\"target\": \"" << FormaNev(j.cel)
-       << "\", \"ok\": " << (j.normal_form ? "true" : "false") << ", \"schemes\": [";
+       << "\", \"ok\": " << (j.nf_nyitott ? "null" : j.normal_form ? "true" : "false")
+       << ", \"schemes\": [";
     for (size_t r = 0; r < j.semak.size(); ++r) {
       const tipSemaJegy& s = j.semak[r];
       const std::string sertes = Sertes(g, s);
@@ -112,7 +133,8 @@ void CsvKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>
     const bool jo = j.hiba == tipHiba::kNincs;
     const auto igen = [&](bool b) { return jo ? (b ? "yes" : "no") : ""; };
     ki << Csv(j.nev) << "," << (jo ? Szam(j.pont) : "") << "," << j.max << "," << igen(j.attributes) << ","
-       << igen(j.lossless) << "," << igen(j.preserving) << "," << igen(j.normal_form) << ","
+       << igen(j.lossless) << "," << igen(j.preserving) << ","
+       << (jo && j.nf_nyitott ? "undecided" : igen(j.normal_form)) << ","
        << Csv(Egyben(Visszajelzes(g, j))) << "," << Csv(Hiba(j)) << "\r\n";
   }
 }
@@ -134,7 +156,7 @@ void SzovegKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJe
       ki << "  " << Szo(tipSzo::kJAttr) << ": " << IgenNem(j.attributes) << "\n"
          << "  " << Szo(tipSzo::kJVeszt) << ": " << IgenNem(j.lossless) << "\n"
          << "  " << Szo(tipSzo::kJMeg) << ": " << IgenNem(j.preserving) << "\n"
-         << "  " << Szo(tipSzo::kJNf, {FormaNev(j.cel)}) << ": " << IgenNem(j.normal_form) << "\n";
+         << "  " << Szo(tipSzo::kJNf, {FormaNev(j.cel)}) << ": " << Normal(j) << "\n";
     }
     for (const std::string& m : Visszajelzes(g, j)) ki << "  " << m << "\n";
     if (!j.visszahiba.empty()) ki << "  " << j.visszahiba << "\n";
@@ -153,7 +175,7 @@ void MarkdownKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tip
     if (j.hiba == tipHiba::kNincs) {
       ki << "| " << Markdown(j.nev) << " | " << j.pont << " / " << j.max << " | "
          << IgenNem(j.attributes) << " | " << IgenNem(j.lossless) << " | " << IgenNem(j.preserving)
-         << " | " << IgenNem(j.normal_form) << " | "
+         << " | " << Normal(j) << " | "
          << Markdown(Egyben(Visszajelzes(g, j)) + (j.visszahiba.empty() ? "" : " " + j.visszahiba))
          << " |\n";
     } else {
@@ -174,6 +196,7 @@ std::string HibaSzoveg(const tipJegy& j) {
     case tipHiba::kOrias: return Szo(tipSzo::kJHibaOrias, {Szam(static_cast<int64_t>(kValaszHatar))});
     case tipHiba::kMemoria: return Szo(tipSzo::kJHibaMemoria);
     case tipHiba::kAzonos: return Szo(tipSzo::kJHibaAzonos, {Lathato(j.hiba_ok)});
+    case tipHiba::kBelso: return Szo(tipSzo::kJHibaBelso, {j.hiba_ok});
   }
   return "";
 }
@@ -203,8 +226,10 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
                                           : Szo(tipSzo::kJElveszett, {Sorszamok(j.elveszett)}));
     for (const tipSemaJegy& s : j.semak) {
       const std::string sor = Szam(s.sor), sema = Sema(g, s.oszlopok), forma = FormaNev(s.forma);
-      if (s.forma < j.cel && s.miert != tipMiert::kNincs) {
-        m.push_back(Szo(tipSzo::kJAlatta, {sor, sema, forma, FormaNev(j.cel), Miert(g, s)}));
+      if (s.alatta && s.miert != tipMiert::kNincs) {
+        m.push_back(s.eldontott
+                        ? Szo(tipSzo::kJAlatta, {sor, sema, forma, FormaNev(j.cel), Miert(g, s)})
+                        : Szo(tipSzo::kJAlattaNyitott, {sor, sema, FormaNev(j.cel), Miert(g, s)}));
       } else if (!s.eldontott) {
         m.push_back(Szo(tipSzo::kJFormaNyitott, {sor, sema, forma}));
       } else {
@@ -212,6 +237,9 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
       }
     }
     if (j.normal_form) m.push_back(Szo(tipSzo::kJFormaJo, {FormaNev(j.cel)}));
+    if (j.nf_nyitott)
+      m.push_back(Szo(tipSzo::kJFormaDontetlen, {FormaNev(j.cel), Szam(minoseg_keret),
+                                                 Szam(j.nf_pont), Szam(j.max)}));
   }
   for (const auto& b : j.benne) m.push_back(Szo(tipSzo::kJBenne, {Szam(b.first), Szam(b.second)}));
   for (const auto& b : j.ismetelt)

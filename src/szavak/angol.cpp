@@ -222,7 +222,7 @@ const char* Angol(tipSzo szo) {
     case S::kSertesNyitott:
       return "the search for a violation stopped after {1} closures without finding one.";
     case S::kBCNF:
-      return "every dependency X {1} A of the projection with A not in X has a superkey X.";
+      return "every dependency {2} {1} {3} of the projection with {3} not in {2} has a superkey {2}.";
     case S::kKulcsai: return "Keys of the relation";
     case S::kRelacioKulcsai: return "The candidate keys of the relation of all {1} attributes: {2}.";
     case S::kLezartak: return "The closure of each scheme:";
@@ -272,8 +272,8 @@ const char* Angol(tipSzo szo) {
     case S::kFedesUres: return "There are no dependencies: the cover is empty.";
     case S::kSzintCim: return "Design: a 3NF synthesis";
     case S::kSzintMagyaraz:
-      return "From the minimal cover: one scheme per left side, holding the left side and all "
-             "it determines in the cover; a scheme of a key of the relation, added when no "
+      return "From the minimal cover: one scheme per left side, holding the left side and the "
+             "right sides of its dependencies in the cover; a scheme of a key of the relation, added when no "
              "scheme holds one; then every scheme that another holds is dropped. Such a "
              "decomposition is lossless, preserves the dependencies, and each of its schemes is "
              "in 3NF: the proof below checks it.";
@@ -292,27 +292,28 @@ const char* Angol(tipSzo szo) {
     case S::kSzintEredmeny: return "The synthesis: {1}.";
     case S::kBcnfCim: return "Design: a BCNF decomposition";
     case S::kBcnfMagyaraz:
-      return "A scheme S that breaks BCNF, where X {1} A holds on it with A not in X and X "
-             "not a superkey of S, is split into {2} and the rest of S with X, until every "
-             "scheme is in BCNF. The violation taken first: the first dependency of the "
-             "minimal cover that lies within the scheme and breaks BCNF there; when none does, "
-             "the first found from closures, attribute by attribute in column order. Another "
-             "choice gives another decomposition, equally valid. The splits:";
+      return "A scheme {5} that breaks BCNF, where {3} {1} {4} holds on it with {4} not in {3} "
+             "and {3} not a superkey of {5}, is split into {2} and the rest of {5} with {3}, "
+             "until every scheme is in BCNF. The violation taken first: the first dependency "
+             "of the minimal cover that lies within the scheme and breaks BCNF there; when "
+             "none does, the first found from closures, attribute by attribute in column "
+             "order. Another choice of violation can give another decomposition, equally "
+             "valid. The splits:";
     case S::kBcnfHasit:
       return "{1}: {2} holds and {3} is not a superkey: split into {4} and {5}.";
     case S::kBcnfJo: return "{1}: in BCNF.";
     case S::kBcnfNyitott:
       return "{1}: not known whether in BCNF: the search stopped after {2} closures without "
              "finding a violation.";
-    case S::kBcnfEredmeny: return "The decomposition: {1}.";
+    case S::kBcnfEredmeny: return "The splits give: {1}.";
     case S::kBcnfMegoriz: return "It preserves every dependency.";
-    case S::kBcnfElveszett1: return "It does not preserve dependency {1}.";
-    case S::kBcnfElveszettT: return "It does not preserve dependencies {1}.";
+    case S::kBcnfElveszett1: return "It does not preserve the input's dependency {1}.";
+    case S::kBcnfElveszettT: return "It does not preserve the input's dependencies {1}.";
     case S::kBizonyitas:
       return "Proof, by this tool's own tests, on the proposal read back as an input file:";
     case S::kBizChase: return "the chase: {1};";
     case S::kBizMegoriz: return "dependency preservation: every dependency preserved;";
-    case S::kBizElveszett: return "dependency preservation: lost {1};";
+    case S::kBizElveszett: return "dependency preservation: of the cover's dependencies, lost {1};";
     case S::kBizFormak: return "normal forms: {1}.";
     case S::kBizForma: return "{1} {2}";
     case S::kBizFormaNyitott: return "{1} at least {2} (not decided)";
@@ -323,6 +324,60 @@ const char* Angol(tipSzo szo) {
       return "This proposal cannot be written as an input file that reads back as it is: a "
              "name holds '-' or '>', which cannot stand on a dependency's left side, or a "
              "scheme is the empty name alone. It is not proven here.";
+    case S::kTervBcnf:
+      return "The relation is already in BCNF: it needs no decomposition. The synthesis below is "
+             "shown as what the algorithm gives, not as something the relation needs, and its BCNF "
+             "decomposition is the relation itself.";
+    case S::kTerv3nf:
+      return "The relation is already in 3NF, though not in BCNF: the synthesis below is shown as "
+             "what the algorithm gives, not as something 3NF needs.";
+    case S::kFedesSzet1:
+      return "With the right sides split: 1 dependency, with one attribute on the right.";
+    case S::kFedesEredmeny1: return "The minimal cover, 1 dependency:";
+    case S::kFedesDuplikat: return "{1} is a duplicate of dependency {2}, which stays: dropped.";
+    case S::kFedesKanonikus:
+      return "The canonical cover Fc: the minimal cover with the right sides of each left side "
+             "merged. Textbooks name the two apart: the minimal cover (also called a minimal "
+             "basis) has one attribute on each right side, the canonical cover one dependency per "
+             "left side; they are equivalent, and neither holds an extraneous attribute.";
+    case S::kFedesKanonikusUgyanaz:
+      return "Each left side has one dependency here, so the minimal cover is also the canonical "
+             "cover Fc. Textbooks name the two apart: the minimal cover (also called a minimal "
+             "basis) has one attribute on each right side, the canonical cover one dependency per "
+             "left side, the right sides of a left side merged.";
+    case S::kSzintCsoport1: return "{1}: the left side {2}, by {3}.";
+    case S::kBcnfMasik:
+      return "This is the rule that splits into {2} and the rest. The other textbook rule splits "
+             "{5} by {3} {6} {4} into {3}{4} and {5}{7}{4}, one attribute of the right side at a "
+             "time; with the same choice of violation it gives {1}.";
+    case S::kBcnfMasikUgyanaz:
+      return "This is the rule that splits into {2} and the rest. The other textbook rule splits "
+             "{5} by {3} {6} {4} into {3}{4} and {5}{7}{4}, one attribute of the right side at a "
+             "time; with the same choice of violation it gives the same decomposition here.";
+    case S::kBcnfMasikMegoriz: return "That one preserves every dependency.";
+    case S::kBcnfMasikElveszett1: return "That one does not preserve the input's dependency {1}.";
+    case S::kBcnfMasikElveszettT: return "That one does not preserve the input's dependencies {1}.";
+    case S::kBcnfRelacio:
+      return "The relation is in BCNF: its BCNF decomposition is the relation itself.";
+    case S::kBcnfSzintezis:
+      return "The 3NF synthesis above is in BCNF as well, and it is lossless and preserves every "
+             "dependency: it is the BCNF decomposition proposed here, {1}.";
+    case S::kBcnfNemKell:
+      return "The dependencies the splits lose are lost by their choices, not by BCNF.";
+    case S::kBcnfKereses:
+      return "A BCNF decomposition that preserves every dependency exists all the same: a search "
+             "over the largest BCNF subsets of the relation ({1} closures) finds {2}. It is the "
+             "BCNF decomposition proposed here.";
+    case S::kBcnfNincs:
+      return "No BCNF decomposition of this relation preserves every dependency: every one loses "
+             "dependency {1} ({2}), since not even all the BCNF subsets of the relation together "
+             "preserve it (a search of {3} closures). 3NF is then the form that keeps every "
+             "dependency: the synthesis above. The BCNF decomposition proposed is the one the "
+             "splits give.";
+    case S::kBcnfNemTudni:
+      return "Whether some BCNF decomposition preserves every dependency is not known: the search "
+             "over the BCNF subsets of the relation stopped after {1} closures. The BCNF "
+             "decomposition proposed is the one the splits give.";
     case S::kJHasznalat:
       return "Usage: lossless-grade EXERCISE ANSWER... [--target 3nf|bcnf]\n"
              "                      [--format text|markdown|csv|json] [--lang en|hu]\n"
@@ -373,7 +428,13 @@ const char* Angol(tipSzo szo) {
     case S::kJUresGyakorlat:
       return "the exercise {1} names no attribute";
     case S::kJNemIrhato:
-      return "cannot write {1}";
+      return "cannot write {1}: {2}";
+    case S::kJMappaBemenet:
+      return "the feedback folder {1} holds {2}, an input it could overwrite: no feedback "
+             "is written; name another folder";
+    case S::kJBemenetFelett:
+      return "the feedback file {1} is the input {2}: no feedback is written; name another "
+             "folder";
     case S::kJAttrJo:
       return "The schemes name exactly the relation's attributes.";
     case S::kJHianyzik:
@@ -416,6 +477,18 @@ const char* Angol(tipSzo szo) {
       return "the answer is larger than {1} bytes";
     case S::kJHibaMemoria:
       return "not enough memory for the answer";
+    case S::kJHibaBelso:
+      return "the answer could not be marked ({1})";
+    case S::kJUresNev:
+      return "the empty name";
+    case S::kJNyitott:
+      return "undecided";
+    case S::kJAlattaNyitott:
+      return "Line {1}, {2}: below {3}; {4}";
+    case S::kJFormaDontetlen:
+      return "Whether every scheme is at least in {1} is not decided: the search stopped at its "
+             "limit of {2} closures. The points of this criterion ({3}) are neither given nor "
+             "taken: the score is out of {4}.";
     case S::kJValasz:
       return "answer";
     case S::kJPont:

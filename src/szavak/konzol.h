@@ -27,6 +27,14 @@ void Halad(int32_t menet, int64_t lepesek);
 // Clears what Halad showed.
 void HaladVege();
 
+// Makes `ki`, standard output's stream, write to it through a buffer that
+// keeps why a write first failed. Called before KonzolraIr, which replaces it
+// on a Windows console.
+void KimenetFigyel(std::ostream& ki);
+// Why a write to standard output through KimenetFigyel's buffer failed, in
+// the system's words.
+std::string KiirasHiba();
+
 // On a Windows console, makes `ki` write through the console's own wide
 // character output, which shows any character whatever the code page.
 void KonzolraIr(std::ostream& ki);

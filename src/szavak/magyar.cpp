@@ -129,7 +129,7 @@ const char* Magyar(tipSzo szo) {
       return "{1} sor vagy oszlop fölött a tábla nem jelenik meg minden függőség után; a "
              "lépések minden változást megneveznek.";
     case S::kMenet: return "{1}. menet";
-    case S::kEgyezik: return "{1}. függőség, {2}: {3} megegyezik a bal oldalán.";
+    case S::kEgyezik: return "{1}. függőség, {2}: a(z) {3} megegyezik a függőség bal oldalán.";
     case S::kCsere1: return "{1}. oszlop ({2}): {3} helyére {4} kerül itt: {5}.";
     case S::kCsereT: return "{1}. oszlop ({2}): {3} helyére {4} kerül itt: {5}.";
     case S::kSorszam: return "{1}.";
@@ -155,8 +155,9 @@ const char* Magyar(tipSzo szo) {
       return "A(z) {1}. sor, a(z) {2} séma sora, a(z) {3}. menetben a(z) {4}. függőségtől "
              "lett teljesen megkülönböztetett.";
     case S::kVesztesegmentes:
-      return "A felbontás tehát veszteségmentes: minden relációra, amely teljesíti a "
-             "függőségeket, a sémákra vett vetületeinek összekapcsolása maga a reláció.";
+      return "A felbontás tehát veszteségmentes (más néven hűséges): minden "
+             "relációra, amely teljesíti a függőségeket, a sémákra vett vetületeinek "
+             "összekapcsolása maga a reláció.";
     case S::kNincsSema: return "Nincs séma, így nincs mit összekapcsolni.";
     case S::kEllenpelda: return "Ellenpélda";
     case S::kRelacio:
@@ -180,8 +181,8 @@ const char* Magyar(tipSzo szo) {
              "információt veszít.";
     case S::kTipp:
       return "Veszteségmentessé teszi a(z) {1} séma hozzávétele: vele a teszt talál teljesen "
-             "megkülönböztetett sort. Az összes attribútumból indulva, oszlopról oszlopra "
-             "elhagyva azokat, amelyek ehhez nem kellenek, adódott.";
+             "megkülönböztetett sort. Ez a séma úgy adódott, hogy az összes attribútumból "
+             "indulva oszlopról oszlopra elhagytuk azokat, amelyek ehhez nem kellenek.";
     case S::kSorFej: return "sor";
     case S::kUresNev: return "(üres)";
     case S::kMegorzes: return "Függőségmegőrzés";
@@ -198,7 +199,8 @@ const char* Magyar(tipSzo szo) {
       return "Egy X{1}Y függőség megmarad, ha következik a sémákra vetített függőségekből. A "
              "teszt nem sorolja fel a vetületeket: Z kezdetben X, majd sémáról sémára haladva "
              "minden R sémánál hozzávesszük {2} elemeit, körről körre, amíg Z tartalmazza Y-t "
-             "(a függőség megmarad), vagy már nem bővül (elveszett).";
+             "(a függőség megmarad), vagy már nem bővül (elveszett). Ha minden függőség "
+             "megmarad, a felbontás függőségőrző.";
     case S::kMegorzesFugg: return "{1}. függőség, {2}: Z = {3}.";
     case S::kNoves: return "{1}. sor ({2}): Z{3}R = {4}, {5} = {6}, új elemek: {7}.";
     case S::kMarMegvan: return "Z már kezdetben tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
@@ -234,7 +236,8 @@ const char* Magyar(tipSzo szo) {
     case S::kSertesNyitott:
       return "a sértő függőség keresése {1} lezárt után eredmény nélkül megállt.";
     case S::kBCNF:
-      return "a vetület minden olyan X {1} A függőségében, ahol A nincs X-ben, X szuperkulcs.";
+      return "a vetület minden olyan {2} {1} {3} függőségében, ahol a(z) {3} attribútum nem eleme "
+             "a(z) {2} halmaznak, a(z) {2} szuperkulcs.";
     case S::kKulcsai: return "A reláció kulcsai";
     case S::kRelacioKulcsai: return "Az összes ({1}) attribútumból álló reláció kulcsai: {2}.";
     case S::kLezartak: return "Az egyes sémák lezártja:";
@@ -283,12 +286,12 @@ const char* Magyar(tipSzo szo) {
     case S::kFedesUres: return "Nincsenek függőségek: a fedés üres.";
     case S::kSzintCim: return "Tervezés: 3NF szintézis";
     case S::kSzintMagyaraz:
-      return "A minimális fedésből: bal oldalanként egy séma, amely a bal oldalt és mindazt "
-             "tartalmazza, amit a fedésben meghatároz; ha egyik séma sem tartalmaz kulcsot, a "
+      return "A minimális fedésből: bal oldalanként egy séma, amely a bal oldalt és a fedés "
+             "e bal oldalú függőségeinek jobb oldalait tartalmazza; ha egyik séma sem tartalmaz kulcsot, a "
              "reláció egy kulcsa külön sémaként; végül kimarad minden séma, amelyet egy másik "
-             "tartalmaz. Az így kapott felbontás veszteségmentes, megőrzi a függőségeket, és "
+             "tartalmaz. Az így kapott felbontás veszteségmentes, függőségőrző, és "
              "minden sémája 3NF: az alábbi bizonyítás ezt ellenőrzi.";
-    case S::kSzintCsoport: return "{1}: bal oldal {2}, a következőkből: {3}.";
+    case S::kSzintCsoport: return "{1}: a(z) {2} bal oldalú függőségekből: {3}.";
     case S::kSzintNincsCsoport: return "A fedés üres: belőle nem lesz séma.";
     case S::kSzintVanKulcs:
       return "{1} tartalmazza a reláció egy kulcsát: kulcsot tartalmazó sémát nem kell "
@@ -304,29 +307,30 @@ const char* Magyar(tipSzo szo) {
     case S::kSzintEredmeny: return "A szintézis: {1}.";
     case S::kBcnfCim: return "Tervezés: BCNF felbontás";
     case S::kBcnfMagyaraz:
-      return "Ha egy S séma sérti a BCNF-et, vagyis teljesül rajta egy X {1} A függőség, "
-             "ahol A nincs X-ben, és X nem szuperkulcsa S-nek, akkor S két sémára bomlik: "
-             "{2}, valamint S maradéka X-szel együtt; ez addig folytatódik, amíg minden séma "
-             "BCNF. Elsőként a minimális fedés első olyan függősége bont, amely a sémán belül "
-             "van, és ott sérti a BCNF-et; ha ilyen nincs, akkor a lezártakból, "
-             "attribútumonként oszlopsorrendben elsőként talált sértő függőség. Más választás "
-             "más, ugyanúgy helyes felbontást ad. A bontások:";
+      return "Ha egy {5} séma sérti a BCNF-et, vagyis teljesül rajta egy {3} {1} {4} "
+             "függőség, ahol a(z) {4} attribútum nem eleme a(z) {3} halmaznak, és a(z) {3} "
+             "halmaz nem szuperkulcsa a(z) {5} sémának, akkor a séma két sémára bomlik: {2}, "
+             "valamint a séma maradéka a(z) {3} halmazzal együtt; ez addig folytatódik, amíg "
+             "minden séma BCNF. Elsőként a minimális fedés első olyan függősége bont, amely a "
+             "sémán belül van, és ott sérti a BCNF-et; ha ilyen nincs, akkor a lezártakból, "
+             "attribútumonként oszlopsorrendben elsőként talált sértő függőség. Más sértő "
+             "függőség választása más, ugyanúgy helyes felbontást adhat. A bontások:";
     case S::kBcnfHasit:
       return "{1}: {2} teljesül, és {3} nem szuperkulcs: a séma két részre bomlik, {4} és {5}.";
     case S::kBcnfJo: return "{1}: BCNF.";
     case S::kBcnfNyitott:
       return "{1}: nem tudni, hogy BCNF-e: a keresés {2} lezárt után sértő függőség nélkül "
              "megállt.";
-    case S::kBcnfEredmeny: return "A felbontás: {1}.";
+    case S::kBcnfEredmeny: return "A bontások eredménye: {1}.";
     case S::kBcnfMegoriz: return "Minden függőséget megőriz.";
-    case S::kBcnfElveszett1: return "Nem őrzi meg ezt a függőséget: {1}.";
-    case S::kBcnfElveszettT: return "Nem őrzi meg ezeket a függőségeket: {1}.";
+    case S::kBcnfElveszett1: return "A bemenet függőségei közül ezt nem őrzi meg: {1}.";
+    case S::kBcnfElveszettT: return "A bemenet függőségei közül ezeket nem őrzi meg: {1}.";
     case S::kBizonyitas:
       return "Bizonyítás az eszköz saját tesztjeivel, a javaslatot bemeneti fájlként "
              "visszaolvasva:";
     case S::kBizChase: return "a chase szerint: {1};";
     case S::kBizMegoriz: return "függőségmegőrzés: minden függőség megmarad;";
-    case S::kBizElveszett: return "függőségmegőrzés: elveszett {1};";
+    case S::kBizElveszett: return "függőségmegőrzés: a fedés függőségei közül elveszett {1};";
     case S::kBizFormak: return "normálformák: {1}.";
     case S::kBizForma: return "{1} {2}";
     case S::kBizFormaNyitott: return "{1} legalább {2} (nem dőlt el)";
@@ -337,6 +341,61 @@ const char* Magyar(tipSzo szo) {
       return "Ez a javaslat nem írható olyan bemeneti fájlba, amely változatlanul olvasható "
              "vissza: valamelyik név '-' vagy '>' jelet tartalmaz, amely függőség bal oldalán "
              "nem állhat, vagy egy séma csak az üres névből áll. Itt nincs bizonyítva.";
+    case S::kTervBcnf:
+      return "A reláció már BCNF: nem kell felbontani. Az alábbi szintézis azt mutatja, amit az "
+             "algoritmus ad, nem azt, amire a relációnak szüksége volna, BCNF felbontása pedig "
+             "maga a reláció.";
+    case S::kTerv3nf:
+      return "A reláció már 3NF, bár nem BCNF: az alábbi szintézis azt mutatja, amit az algoritmus "
+             "ad, nem azt, amire a 3NF-hez szükség volna.";
+    case S::kFedesSzet1:
+      return "A jobb oldalak szétbontása után: 1 függőség, jobb oldalán egy attribútummal.";
+    case S::kFedesEredmeny1: return "A minimális fedés, 1 függőség:";
+    case S::kFedesDuplikat: return "{1} a(z) {2}. függőség másodpéldánya, amely megmarad: elhagyjuk.";
+    case S::kFedesKanonikus:
+      return "A kanonikus fedés (Fc): a minimális fedés, az azonos bal oldalú függőségek jobb "
+             "oldalait összevonva. A tankönyvek megkülönböztetik a kettőt: a minimális fedésben "
+             "(más néven minimális bázisban) minden jobb oldal egy attribútum, a kanonikus "
+             "fedésben minden bal oldalhoz egy függőség tartozik; a kettő ekvivalens, és egyikben "
+             "sincs fölösleges attribútum.";
+    case S::kFedesKanonikusUgyanaz:
+      return "Itt minden bal oldalhoz egy függőség tartozik, így a minimális fedés egyben a "
+             "kanonikus fedés (Fc) is. A tankönyvek megkülönböztetik a kettőt: a minimális "
+             "fedésben (más néven minimális bázisban) minden jobb oldal egy attribútum, a "
+             "kanonikus fedésben minden bal oldalhoz egy függőség tartozik, az azonos bal oldalú "
+             "függőségek jobb oldalait összevonva.";
+    case S::kSzintCsoport1: return "{1}: a(z) {2} bal oldalú függőségből: {3}.";
+    case S::kBcnfMasik:
+      return "Ez a szabály {2} és a maradék szerint bont. A tankönyvek másik szabálya a(z) {5} "
+             "sémát a(z) {3} {6} {4} függőség szerint {3}{4} és {5}{7}{4} sémára bontja, a jobb "
+             "oldal egy-egy attribútumával; ugyanazzal a választási szabállyal ezt adja: {1}.";
+    case S::kBcnfMasikUgyanaz:
+      return "Ez a szabály {2} és a maradék szerint bont. A tankönyvek másik szabálya a(z) {5} "
+             "sémát a(z) {3} {6} {4} függőség szerint {3}{4} és {5}{7}{4} sémára bontja, a jobb "
+             "oldal egy-egy attribútumával; ugyanazzal a választási szabállyal itt "
+             "ugyanezt a felbontást adja.";
+    case S::kBcnfMasikMegoriz: return "Ez utóbbi minden függőséget megőriz.";
+    case S::kBcnfMasikElveszett1: return "Ez utóbbi a bemenet függőségei közül ezt nem őrzi meg: {1}.";
+    case S::kBcnfMasikElveszettT: return "Ez utóbbi a bemenet függőségei közül ezeket nem őrzi meg: {1}.";
+    case S::kBcnfRelacio: return "A reláció BCNF: BCNF felbontása maga a reláció.";
+    case S::kBcnfSzintezis:
+      return "A fenti 3NF szintézis BCNF is, veszteségmentes, és minden függőséget megőriz: ez az "
+             "itt javasolt BCNF felbontás: {1}.";
+    case S::kBcnfNemKell:
+      return "A bontások választásaik miatt veszítenek el függőséget, nem a BCNF miatt.";
+    case S::kBcnfKereses:
+      return "Függőségőrző BCNF felbontás mégis van: a reláció legnagyobb BCNF részhalmazain "
+             "végzett keresés ({1} lezárt) ezt találja: {2}. Ez az itt javasolt BCNF felbontás.";
+    case S::kBcnfNincs:
+      return "Ennek a relációnak nincs függőségőrző BCNF felbontása: mindegyik elveszíti a(z) {1}. "
+             "függőséget ({2}), mert még a reláció összes BCNF részhalmaza együtt sem őrzi meg "
+             "({3} lezártból álló keresés). Ilyenkor a 3NF az a normálforma, amely minden "
+             "függőséget megőriz: a fenti szintézis. A javasolt BCNF felbontás az, amelyet a "
+             "bontások adnak.";
+    case S::kBcnfNemTudni:
+      return "Nem tudni, van-e függőségőrző BCNF felbontás: a reláció BCNF részhalmazain végzett "
+             "keresés {1} lezárt után megállt. A javasolt BCNF felbontás az, amelyet a bontások "
+             "adnak.";
     case S::kJHasznalat:
       return "Használat: lossless-grade FELADAT VÁLASZ... [--target 3nf|bcnf]\n"
              "                          [--format text|markdown|csv|json] [--lang en|hu]\n"
@@ -349,7 +408,7 @@ const char* Magyar(tipSzo szo) {
              "Pontozza a VÁLASZ fájlokat: mindegyik egy hallgató felbontása a FELADAT\n"
              "relációjára (a FELADAT olyan bemeneti fájl, amilyet a lossless olvas), soronként\n"
              "egy séma. A szempontok: a megnevezett attribútumok, a veszteségmentes\n"
-             "összekapcsolás, a függőségőrzés és minden séma normálformája a célhoz mérve\n"
+             "összekapcsolás, a függőségmegőrzés és minden séma normálformája a célhoz mérve\n"
              "(ha nincs megadva, 3NF).\n"
              "  --target C          a normálforma, amelyet minden sémának el kell érnie:\n"
              "                      3nf vagy bcnf\n"
@@ -390,7 +449,13 @@ const char* Magyar(tipSzo szo) {
     case S::kJUresGyakorlat:
       return "a(z) {1} feladat egyetlen attribútumot sem nevez meg";
     case S::kJNemIrhato:
-      return "nem írható: {1}";
+      return "nem írható: {1}: {2}";
+    case S::kJMappaBemenet:
+      return "a(z) {1} visszajelzésmappában van a(z) {2} bemenet is, amelyet felülírhatna: "
+             "egyetlen visszajelzés sem készült; adjon meg másik mappát";
+    case S::kJBemenetFelett:
+      return "a(z) {1} visszajelzésfájl maga a(z) {2} bemenet: egyetlen visszajelzés sem "
+             "készült; adjon meg másik mappát";
     case S::kJAttrJo:
       return "A sémák pontosan a reláció attribútumait nevezik meg.";
     case S::kJHianyzik:
@@ -400,16 +465,16 @@ const char* Magyar(tipSzo szo) {
     case S::kJNemFelbontas:
       return "Ez nem a reláció felbontása, ezért a többi szempontnak sem felel meg.";
     case S::kJVesztesegmentes:
-      return "Veszteségmentes: a tabló-módszer egy sort teljesen megkülönböztetetté tesz.";
+      return "Veszteségmentes: a chase egy sort teljesen megkülönböztetetté tesz.";
     case S::kJVeszteseges:
-      return "Nem veszteségmentes: egyik sor sem lesz teljesen megkülönböztetett. A végső tabló "
+      return "Nem veszteségmentes: egyik sor sem lesz teljesen megkülönböztetett. A végső tábla "
              "relációként minden függőséget teljesít, vetületeinek összekapcsolása mégis "
-             "tartalmazza a csupa megkülönböztetett szimbólumból álló sort, amely belőle "
+             "tartalmazza a csupa megkülönböztetett jelből álló sort, amely belőle "
              "hiányzik: {1}.";
     case S::kJMegoriz:
       return "Minden függőség megőrződik.";
     case S::kJElveszett:
-      return "Nem őrződnek meg a feladat {1}. sorában álló függőségek.";
+      return "Nem őrződnek meg a feladat {1} sorában álló függőségek.";
     case S::kJFormaJo:
       return "Minden séma legalább {1}-ben van.";
     case S::kJForma:
@@ -434,6 +499,18 @@ const char* Magyar(tipSzo szo) {
       return "a válasz nagyobb {1} bájtnál";
     case S::kJHibaMemoria:
       return "nincs elég memória a válaszhoz";
+    case S::kJHibaBelso:
+      return "a választ nem sikerült értékelni ({1})";
+    case S::kJUresNev:
+      return "az üres név";
+    case S::kJNyitott:
+      return "eldöntetlen";
+    case S::kJAlattaNyitott:
+      return "{1}. sor, {2}: a(z) {3} alatt; {4}";
+    case S::kJFormaDontetlen:
+      return "Nem dőlt el, hogy minden séma legalább {1}-ben van-e: a keresés elérte a(z) {2} "
+             "lezárásból álló korlátját. Ennek a szempontnak a(z) {3} pontját a program sem meg "
+             "nem adja, sem le nem vonja: a pontszám {4} pontból számít.";
     case S::kJValasz:
       return "válasz";
     case S::kJPont:
@@ -463,7 +540,7 @@ const char* Magyar(tipSzo szo) {
     case S::kJHibaMondat:
       return "A válasz nem pontozható: {1}.";
     case S::kJElveszett1:
-      return "Nem őrződik meg a feladat {1}. sorában álló függőség.";
+      return "Nem őrződik meg a feladat {1} sorában álló függőség.";
     case S::kJHibaAzonos:
       return "a neve egy másik válaszé is ({1}); az egyiket nevezze át";
     case S::kJVisszaHiba:

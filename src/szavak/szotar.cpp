@@ -60,8 +60,10 @@ const char* Nevelo(const std::string& ertek) {
     bool kisbetu = false;
     for (; i + szo < ertek.size() && Betu(ertek[i + szo]); ++szo)
       kisbetu = kisbetu || (ertek[i + szo] >= 'a' && ertek[i + szo] <= 'z');
-    // A word is read as a word; a lone letter, or capitals, letter by letter.
-    const bool betunkent = szo == 1 || !kisbetu;
+    // A word is read as a word; a lone letter, capitals, or a name that
+    // begins with two capitals (SNo), letter by letter.
+    const auto nagy = [](char b) { return b >= 'A' && b <= 'Z'; };
+    const bool betunkent = szo == 1 || !kisbetu || (nagy(c) && nagy(ertek[i + 1]));
     if (Maganhangzo(c)) return "az";
     return betunkent && std::strchr("FLMNRSXYflmnrsxy", c) != nullptr ? "az" : "a";
   }

@@ -182,6 +182,27 @@ enum class tipSzo {
   kBizFormaNyitott,
   kFajlkent,
   kTervNemIrhato,
+  // Designs: what the relation already is, the canonical cover, the BCNF
+  // decomposition that keeps the dependencies, the other split rule.
+  kTervBcnf,
+  kTerv3nf,
+  kFedesSzet1,
+  kFedesEredmeny1,
+  kFedesDuplikat,
+  kFedesKanonikus,
+  kFedesKanonikusUgyanaz,
+  kSzintCsoport1,
+  kBcnfMasik,
+  kBcnfMasikUgyanaz,
+  kBcnfMasikMegoriz,
+  kBcnfMasikElveszett1,
+  kBcnfMasikElveszettT,
+  kBcnfRelacio,
+  kBcnfSzintezis,
+  kBcnfNemKell,
+  kBcnfKereses,
+  kBcnfNincs,
+  kBcnfNemTudni,
   // lossless-grade: marking answers, and its messages.
   kJHasznalat,
   kJNincsGyakorlat,
@@ -192,6 +213,8 @@ enum class tipSzo {
   kJNincsKimenet,
   kJUresGyakorlat,
   kJNemIrhato,
+  kJMappaBemenet,
+  kJBemenetFelett,
   kJAttrJo,
   kJHianyzik,
   kJTobblet,
@@ -212,6 +235,11 @@ enum class tipSzo {
   kJHibaBinaris,
   kJHibaOrias,
   kJHibaMemoria,
+  kJHibaBelso,
+  kJUresNev,
+  kJNyitott,
+  kJAlattaNyitott,
+  kJFormaDontetlen,
   kJValasz,
   kJPont,
   kJAttr,
@@ -283,6 +311,9 @@ std::string Kitolt(const std::string& minta, std::initializer_list<std::string> 
   }
   return ki + vedo(szoveg);
 }
+
+// Whether name a comes before b in the Hungarian alphabet.
+bool MagyarElobb(const std::string& a, const std::string& b);
 
 // The text in the current language, {1}, {2}, ... filled in.
 std::string Szo(tipSzo szo, std::initializer_list<std::string> mivel = {});

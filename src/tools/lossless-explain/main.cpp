@@ -25,13 +25,9 @@ int Rossz(const std::string& miert) {
 // Everything written out, or the reason it was not, with status 3: a full
 // disk or a closed pipe must not pass for an explanation.
 int Kiirva() {
-  // A write that failed already, as a long help does past the buffer, left
-  // its reason in errno.
-  if (std::cout) errno = 0;
   std::cout.flush();
   if (std::cout) return 0;
-  const std::string miert = errno != 0 ? std::strerror(errno) : "";
-  std::cerr << "lossless-explain: " << Szo(tipSzo::kNemIrhato, {miert}) << "\n";
+  std::cerr << "lossless-explain: " << Szo(tipSzo::kNemIrhato, {KiirasHiba()}) << "\n";
   return 3;
 }
 
@@ -42,6 +38,7 @@ int main(int argc, char** argv) {
   // C's stdio, which would cost a call into it for every piece written.
   std::ios::sync_with_stdio(false);
   Indul();
+  KimenetFigyel(std::cout);
   KonzolraIr(std::cout);
   KonzolraIr(std::cerr);
   const char* bemenet = nullptr;

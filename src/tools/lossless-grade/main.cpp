@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <new>
 #include <string>
@@ -31,6 +30,14 @@ namespace {
 int Rossz(const std::string& miert) {
   std::cerr << Rosszul("lossless-grade", miert);
   return 1;
+}
+
+// Everything written out, or the reason it was not, with status 3.
+int Kiirva() {
+  std::cout.flush();
+  if (std::cout) return 0;
+  std::cerr << "lossless-grade: " << Szo(tipSzo::kNemIrhato, {KiirasHiba()}) << "\n";
+  return 3;
 }
 
 bool Szamot(const std::string& s, int64_t tol, int64_t ig, int64_t& ertek) {
@@ -69,18 +76,20 @@ bool Pontok(const std::string& s, tipPontok& p, std::string& rossz) {
   return true;
 }
 
-bool Ir(const std::filesystem::path& ut, const std::string& tartalom) {
-  std::ofstream ki(ut, std::ios::binary | std::ios::trunc);
-  ki << tartalom;
-  ki.close();
-  return static_cast<bool>(ki);
-}
-
-// Each answer's feedback in its own file; one that cannot be written is an
-// error on its row, and the class goes on.
-void Visszajelzesek(const tipGyakorlat& g, const std::string& hova, const std::vector<tipDiak>& diakok,
-                    std::vector<tipJegy>& jegyek) {
+// Each answer's feedback in its own file, put in place whole; one that
+// cannot be written is an error on its row, and the class goes on. A
+// feedback file that is one of the inputs (`fajlok`) stops the run before
+// any is written: status 1.
+int Visszajelzesek(const tipGyakorlat& g, const std::string& hova, const std::vector<std::string>& fajlok,
+                   const std::vector<tipDiak>& diakok, std::vector<tipJegy>& jegyek) {
   const std::filesystem::path mappa = std::filesystem::u8path(hova);
+  std::vector<std::string> nevek;
+  for (const tipDiak& d : diakok) nevek.push_back(d.fajlnev);
+  const std::string tilt = VisszaFelett(fajlok, hova, nevek);
+  if (!tilt.empty()) {
+    std::cerr << "lossless-grade: " << tilt << "\n";
+    return 1;
+  }
   std::error_code hiba;
   std::filesystem::create_directories(mappa, hiba);
   for (size_t i = 0; i < jegyek.size(); ++i) {
@@ -90,11 +99,12 @@ void Visszajelzesek(const tipGyakorlat& g, const std::string& hova, const std::v
     for (const std::string& m : Visszajelzes(g, j)) szoveg += m + "\n";
     const std::filesystem::path ut = mappa / std::filesystem::u8path(diakok[i].fajlnev);
     errno = 0;
-    if (!Ir(ut, szoveg)) {
+    if (!Csere(ut.u8string().c_str(), szoveg, nullptr)) {
       j.visszahiba = Szo(tipSzo::kJVisszaHiba, {ut.u8string(), std::strerror(errno == 0 ? EIO : errno)});
       std::cerr << "lossless-grade: " << j.visszahiba << "\n";
     }
   }
+  return 0;
 }
 
 // The sheet named by --worksheet or --gradebook, filled, on standard
@@ -133,8 +143,9 @@ int Lapra(const tipGyakorlat& g, const std::string& munkalap, const std::string&
   for (size_t i = 0; i < jegyek.size(); ++i)
     if (!arva[i] && jegyek[i].hiba != tipHiba::kNincs)
       std::cerr << "lossless-grade: " << Szo(tipSzo::kJNemPontozott, {jegyek[i].nev, HibaSzoveg(jegyek[i])}) << "\n";
-  std::cout << e.ki << std::flush;
-  if (!std::cout) return 3;
+  std::cout << e.ki;
+  const int kiirva = Kiirva();
+  if (kiirva != 0) return kiirva;
   return e.arvak.empty() ? 0 : 5;
 }
 
@@ -150,8 +161,11 @@ int Generalas(int64_t db, int64_t mag, int64_t attr, int64_t fuggo, const std::s
     for (const auto& [elo, tartalom] : {std::pair{"exercise-", parok[i].first},
                                          std::pair{"solution-", parok[i].second}}) {
       const std::filesystem::path ut = std::filesystem::u8path(hova) / (elo + szam + ".txt");
-      if (!Ir(ut, tartalom)) {
-        std::cerr << "lossless-grade: " << Szo(tipSzo::kJNemIrhato, {ut.u8string()}) << "\n";
+      errno = 0;
+      if (!Csere(ut.u8string().c_str(), tartalom, nullptr)) {
+        std::cerr << "lossless-grade: "
+                  << Szo(tipSzo::kJNemIrhato, {ut.u8string(), std::strerror(errno != 0 ? errno : EIO)})
+                  << "\n";
         return 3;
       }
     }
@@ -170,6 +184,7 @@ int Generalas(int64_t db, int64_t mag, int64_t attr, int64_t fuggo, const std::s
 
 int main(int argc, char** argv) {
   Indul();
+  KimenetFigyel(std::cout);
   KonzolraIr(std::cout);
   KonzolraIr(std::cerr);
   std::vector<std::string> fajlok;
@@ -197,10 +212,10 @@ int main(int argc, char** argv) {
       kapcsolok = false;
     } else if (a == "--help" || a == "-h") {
       std::cout << Sugo(tipSzo::kJHasznalat) << std::flush;
-      return std::cout ? 0 : 3;
+      return Kiirva();
     } else if (a == "--version") {
       std::cout << Valtozat("lossless-grade") << std::flush;
-      return std::cout ? 0 : 3;
+      return Kiirva();
     } else if (ertek("--format", forma) || ertek("--lang", nyelvnev) || ertek("--target", cel) ||
                ertek("--points", pontok) || ertek("--feedback", visszahova) ||
                ertek("--generate", general) || ertek("--seed", mag) || ertek("--out", hova) ||
@@ -242,6 +257,13 @@ int main(int argc, char** argv) {
     if (fajlok.empty()) return Rossz(Szo(tipSzo::kJNincsGyakorlat));
     if (fajlok.size() == 1) return Rossz(Szo(tipSzo::kJNincsValasz));
 
+    if (!visszahova.empty()) {
+      const std::string tilt = VisszaTilt(fajlok, visszahova);
+      if (!tilt.empty()) {
+        std::cerr << "lossless-grade: " << tilt << "\n";
+        return 1;
+      }
+    }
     std::string tartalom;
     if (!Pillanatkep(fajlok[0].c_str(), tartalom)) {
       std::cerr << "lossless-grade: "
@@ -263,7 +285,7 @@ int main(int argc, char** argv) {
                            : Hibas(tipHiba::kAzonos, diakok[i].tars, celforma, p));
       jegyek.back().nev = diakok[i].nev;
     }
-    if (!visszahova.empty()) Visszajelzesek(g, visszahova, diakok, jegyek);
+    if (!visszahova.empty() && Visszajelzesek(g, visszahova, fajlok, diakok, jegyek) != 0) return 1;
     bool mind = true;
     for (const tipJegy& j : jegyek) mind = mind && j.hiba == tipHiba::kNincs && j.visszahiba.empty();
     if (!munkalap.empty() || !naplo.empty()) {
@@ -271,9 +293,8 @@ int main(int argc, char** argv) {
       return allapot == 0 && !mind ? 5 : allapot;
     }
     JegyekKiir(std::cout, g, jegyek, forma);
-    std::cout.flush();
-    if (!std::cout) return 3;
-    return mind ? 0 : 5;
+    const int kiirva = Kiirva();
+    return kiirva != 0 ? kiirva : mind ? 0 : 5;
   } catch (const std::bad_alloc&) {
     std::cerr << "lossless-grade: " << Szo(tipSzo::kNincsMemoria) << "\n";
     return 4;
