@@ -41,18 +41,17 @@ test-sanitize:
 	cmake --build $(BUILD)-sanitize -j 2
 	ctest --test-dir $(BUILD)-sanitize --output-on-failure; s=$$?; tests/skips $(BUILD)-sanitize; exit $$s
 
-# libFuzzer for FUZZ_SECONDS, seeded with the examples and the end-to-end inputs.
+# Each libFuzzer target for FUZZ_SECONDS, seeded with the examples and the
+# test inputs (fuzz/run): lossless, lossless-explain, lossless-grade;
+# FUZZ_TARGETS picks some of them.
 FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= lossless explain grade
 fuzz:
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
 	  -DLOSSLESS_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE) -fsanitize=fuzzer-no-link"
-	cmake --build $(BUILD)-fuzz -j 2 --target lossless_fuzz
-	rm -rf $(BUILD)-fuzz/seeds && mkdir -p $(BUILD)-fuzz/seeds $(BUILD)-fuzz/corpus
-	cp examples/* $(BUILD)-fuzz/seeds/
-	for d in tests/cases/*/; do [ ! -f $$d/input ] || cp $$d/input $(BUILD)-fuzz/seeds/$$(basename $$d); done
-	./$(BUILD)-fuzz/lossless_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
-	  $(BUILD)-fuzz/corpus $(BUILD)-fuzz/seeds
+	cmake --build $(BUILD)-fuzz -j 2 --target lossless_fuzz lossless_explain_fuzz lossless_grade_fuzz
+	fuzz/run $(BUILD)-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # A Debian package and a tarball of the installed tree, in $(BUILD)/.
 package: web

@@ -225,14 +225,14 @@ namespace {
 TEST(Quality, TheLeftSidesWithinTheSchemeDecideWithoutABudget) {
   struct tipEset {
     std::vector<tipFuggo> f;
-    bool bcnf;               // decided BCNF; otherwise this violation is shown
-    tipOszlopok bal;
-    int32_t jobb;
+    bool bcnf;        // decided BCNF; otherwise this violation is shown:
+    tipOszlopok bal;  // its left side
+    int32_t jobb;     // and its attribute
   };
   const tipEset esetek[] = {
       {{{1, {1}, {2, 3, 4}}, {2, {2}, {1, 3, 4}}}, true, {}, 0},
       {{{1, {1, 2}, {3, 4}}, {2, {3, 4}, {1, 2}}, {3, {5}, {1}}}, true, {}, 0},  // E outside
-      {{{1, {1}, {2}}, {2, {2}, {3}}}, false, {1}, 2},  // {A}+ lacks D
+      {{{1, {1}, {2}}, {2, {2}, {3}}}, false, {1}, 2},                           // {A}+ lacks D
       {{{1, {1, 5}, {2}}, {2, {2}, {1, 3}}}, false, {2}, 1},
   };
   const int64_t regi = minoseg_keret;

@@ -155,11 +155,11 @@ TEST(Design, FindsAViolationThatOnlyTheSearchShows) {
 TEST(Design, KeepsTheGivenCopyOfATwiceGivenDependency) {
   struct tipEset {
     Feladat p;
-    int32_t kidobott, marad;      // the duplicate's line and the kept one's
+    int32_t kidobott, marad;     // the duplicate's line and the kept one's
     std::vector<int32_t> fedes;  // the lines of the cover
   };
   const tipEset esetek[] = {
-      {{3, {0x7}, {{0x1, 0x2}, {0x5, 0x2}, {0x2, 0x4}}}, 2, 1, {1, 3}},  // A->B; A,C->B narrowed to A->B
+      {{3, {0x7}, {{0x1, 0x2}, {0x5, 0x2}, {0x2, 0x4}}}, 2, 1, {1, 3}},  // A,C->B narrowed
       {{3, {0x7}, {{0x5, 0x2}, {0x1, 0x2}, {0x2, 0x4}}}, 1, 2, {2, 3}},  // the narrowed copy first
       {{3, {0x7}, {{0x1, 0x2}, {0x2, 0x4}, {0x1, 0x2}}}, 3, 1, {1, 2}},  // given twice as it stands
   };
@@ -168,8 +168,9 @@ TEST(Design, KeepsTheGivenCopyOfATwiceGivenDependency) {
     const tipMinosegBe be = Be(e.p);
     const tipFedes c = Fedes(be.n, be.fuggosegek);
     Fedest(e.p, c);
-    const auto d = std::find_if(c.lepesek.begin(), c.lepesek.end(),
-                                [](const tipFedoLepes& l) { return l.fajta == tipFedoLepes::kDuplikat; });
+    const auto d = std::find_if(c.lepesek.begin(), c.lepesek.end(), [](const tipFedoLepes& l) {
+      return l.fajta == tipFedoLepes::kDuplikat;
+    });
     ASSERT_NE(d, c.lepesek.end());
     EXPECT_EQ(d->forras, e.kidobott);
     EXPECT_EQ(d->masa, e.marad);
@@ -299,7 +300,8 @@ TEST(Design, CanonicalCoverHasOnePerLeftSideAndNothingExtraneous) {
     const std::vector<tipKanonikus> fc = Kanonikus(Fedes(be.n, be.fuggosegek));
     std::vector<Fd> h;
     for (const tipKanonikus& k : fc) h.push_back({Maszkja(k.bal), Maszkja(k.jobb)});
-    for (Maszk x = 0; x <= minden; ++x) ASSERT_EQ(Lezart(x, h), Lezart(x, p.f)) << "closure of " << x;
+    for (Maszk x = 0; x <= minden; ++x)
+      ASSERT_EQ(Lezart(x, h), Lezart(x, p.f)) << "closure of " << x;
     for (size_t j = 0; j < h.size(); ++j) {
       osszevont += __builtin_popcount(h[j].jobb) > 1;
       EXPECT_TRUE(h[j].jobb != 0 && !(h[j].bal & h[j].jobb));

@@ -60,8 +60,7 @@ class tipKereso {
     }
     for (size_t i = 0; i < bcnf.size(); ++i) {
       bool benne = false;
-      for (size_t j = 0; j < bcnf.size() && !benne; ++j)
-        benne = j != i && bcnf[i].resze(bcnf[j]);
+      for (size_t j = 0; j < bcnf.size() && !benne; ++j) benne = j != i && bcnf[i].resze(bcnf[j]);
       if (!benne) ki.push_back(bcnf[i]);
     }
     return true;
@@ -105,7 +104,8 @@ class tipKereso {
     for (size_t i = 0; i < jeloltek.size(); ++i) {
       bool benne = false;
       for (size_t j = 0; j < jeloltek.size() && !benne; ++j)
-        benne = j != i && jeloltek[i].resze(jeloltek[j]) && (!(jeloltek[i] == jeloltek[j]) || j < i);
+        benne =
+            j != i && jeloltek[i].resze(jeloltek[j]) && (!(jeloltek[i] == jeloltek[j]) || j < i);
       if (benne) continue;
       kulcsos = kulcsos || minden_.resze(v_.Lezar(jeloltek[i]));
       ki.push_back(jeloltek[i].lista());
@@ -140,7 +140,8 @@ class tipKereso {
 std::vector<tipKanonikus> Kanonikus(const tipFedes& fedes) {
   std::vector<tipKanonikus> fc;
   for (const tipEgyes& e : fedes.fuggosegek) {
-    auto hol = std::find_if(fc.begin(), fc.end(), [&](const tipKanonikus& k) { return k.bal == e.bal; });
+    auto hol =
+        std::find_if(fc.begin(), fc.end(), [&](const tipKanonikus& k) { return k.bal == e.bal; });
     if (hol == fc.end()) {
       fc.push_back({e.bal, {e.jobb}});
     } else if (!std::binary_search(hol->jobb.begin(), hol->jobb.end(), e.jobb)) {

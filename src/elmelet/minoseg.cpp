@@ -55,7 +55,9 @@ class tipSemaVizsgalo {
       // Without every key no attribute is known not to be prime, and only
       // BCNF can be settled.
       s_.eldontott = false;
-      const int bcnf = sert(tipMiert::kNemTudott) ? 1 : elfogyott_ ? Paros(tipMiert::kNemTudott) : 0;
+      const int bcnf = sert(tipMiert::kNemTudott)  ? 1
+                       : elfogyott_                ? Paros(tipMiert::kNemTudott)
+                                                   : 0;
       if (bcnf == 1) {
         if (elsodleges.van(s_.jobb)) s_.miert = tipMiert::kElsodleges;
         return;

@@ -70,7 +70,8 @@ tipFedes Fedes(int32_t n, const std::vector<tipFuggo>& f) {
   for (size_t i = 0; i < g.size() && fedes.teljes; ++i) {
     size_t m = i;
     for (size_t j = 0; j < g.size(); ++j)
-      if (j != i && marad[j] && g[j] == g[i] && (szukult[m] > szukult[j] || (szukult[m] == szukult[j] && j < m)))
+      if (j != i && marad[j] && g[j] == g[i] &&
+          (szukult[m] > szukult[j] || (szukult[m] == szukult[j] && j < m)))
         m = j;
     if (m == i) continue;
     tipHalmaz z(n);

@@ -28,6 +28,8 @@ class tipHtml : public tipIro {
  public:
   explicit tipHtml(std::ostream& ki) : ki_(ki) {}
   void Cim(const std::string& szoveg) override { ki_ << "<h3>" << szoveg << "</h3>\n"; }
+  // No-break spaces, U+00A0, keep an operator on its operands' line.
+  std::string Kozte(const std::string& jel) override { return "\xC2\xA0" + jel + "\xC2\xA0"; }
   void Bekezdes(const std::string& szoveg) override { ki_ << "<p>" << szoveg << "</p>\n"; }
   void Pontok(const std::vector<std::string>& pontok) override {
     ki_ << "<ul>\n";

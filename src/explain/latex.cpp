@@ -21,6 +21,19 @@ bool Cirill(uint32_t kod) {
     if (kod >= s[0] && kod <= s[1]) return true;
   return false;
 }
+// Unicode's default-ignorable code points: a font draws them as nothing, so
+// a name holding one would look like the name without it.
+bool Lathatatlan(uint32_t kod) {
+  static constexpr uint32_t kSavok[][2] = {
+      {0xAD, 0xAD},       {0x34F, 0x34F},     {0x61C, 0x61C},     {0x115F, 0x1160},
+      {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},
+      {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+      {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8},   {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+      {0xE0000, 0xE0FFF}};
+  for (const auto& s : kSavok)
+    if (kod >= s[0] && kod <= s[1]) return true;
+  return false;
+}
 // What the T1 encoding holds beyond ASCII.
 bool Latin(uint32_t kod) { return kod >= 0xA0 && kod <= 0x17F && kod != 0xD7 && kod != 0xF7; }
 
@@ -173,6 +186,8 @@ class tipLatex : public tipIro {
         s += "\\ ";
       } else if (kod < 0x80) {
         s += Vedett(b);
+      } else if (Lathatatlan(kod)) {
+        s += "\\fbox{\\scriptsize U+" + Hex(kod, 4) + "}";
       } else if (Latin(kod)) {
         s += b;
       } else if (Cirill(kod)) {

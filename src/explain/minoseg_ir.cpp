@@ -196,7 +196,8 @@ std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek,
         return MagyarElobb(nevek[static_cast<size_t>(a)], nevek[static_cast<size_t>(b)]);
       });
       hely.assign(c.size(), 0);
-      for (size_t i = 0; i < c.size(); ++i) hely[static_cast<size_t>(c[i])] = static_cast<int32_t>(i);
+      for (size_t i = 0; i < c.size(); ++i)
+        hely[static_cast<size_t>(c[i])] = static_cast<int32_t>(i);
     }
     std::sort(sorrend.begin(), sorrend.end(), [&](int32_t a, int32_t b) {
       return hely[static_cast<size_t>(a - 1)] < hely[static_cast<size_t>(b - 1)];
@@ -207,7 +208,8 @@ std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek,
   return iro.Halmaz(elemek);
 }
 
-std::string Betu(const std::vector<std::string>& nevek, std::initializer_list<const char*> jeloltek) {
+std::string Betu(const std::vector<std::string>& nevek,
+                 std::initializer_list<const char*> jeloltek) {
   std::string b;
   for (const char* j : jeloltek) {
     b = j;

@@ -129,7 +129,8 @@ class tipTervMondo {
     const tipMegorzo& m = t_.megorzo;
     iro_.Cim(S(tipSzo::kBcnfCim));
     // The rule's letters, none of them a name of the relation's.
-    const std::string xb = Betu({"X", "Y", "W", "V", "U"}), ab = Betu({"A", "B", "C", "D", "E", "G", "H", "J"}),
+    const std::string xb = Betu({"X", "Y", "W", "V", "U"}),
+                      ab = Betu({"A", "B", "C", "D", "E", "G", "H", "J"}),
                       sb = Betu({"S", "T", "Q", "P"});
     const std::string metszet = xb + iro_.LezartJel() + iro_.Kozte(iro_.Metszet()) + sb;
     iro_.Bekezdes(S(tipSzo::kBcnfMagyaraz, {iro_.Nyil(), metszet, xb, ab, sb}));
@@ -142,7 +143,8 @@ class tipTervMondo {
       const tipBontas& o = t_.masik;
       const bool ugyanaz = o.semak == b.semak;
       iro_.Bekezdes(S(ugyanaz ? tipSzo::kBcnfMasikUgyanaz : tipSzo::kBcnfMasik,
-                      {Semak(o.semak), metszet, xb, ab, sb, iro_.Nyil(), iro_.Kozte(iro_.Minusz())}));
+                      {Semak(o.semak), metszet, xb, ab, sb, iro_.Nyil(),
+                       iro_.Kozte(iro_.Minusz())}));
       if (!ugyanaz)
         Elveszett(o.elveszett, tipSzo::kBcnfMasikMegoriz, tipSzo::kBcnfMasikElveszett1,
                   tipSzo::kBcnfMasikElveszettT);
@@ -193,7 +195,9 @@ class tipTervMondo {
            H(semak[i]);
     return s;
   }
-  std::string Betu(std::initializer_list<const char*> jeloltek) { return ::Betu(f_.nevek, jeloltek); }
+  std::string Betu(std::initializer_list<const char*> jeloltek) {
+    return ::Betu(f_.nevek, jeloltek);
+  }
   // Whether a decomposition preserves every dependency, or the ones it loses.
   void Elveszett(const std::vector<int32_t>& l, tipSzo mind, tipSzo egy, tipSzo tobb) {
     if (l.empty()) {

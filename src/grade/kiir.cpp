@@ -24,7 +24,9 @@ std::string Sorszamok(const std::vector<int32_t>& sorok) {
   return s;
 }
 
-std::string Lista(const std::vector<std::string>& elemek) {
+// Names listed for reading: in Hungarian text, in the Hungarian alphabet.
+std::string Lista(std::vector<std::string> elemek) {
+  if (nyelv == tipNyelv::kMagyar) std::stable_sort(elemek.begin(), elemek.end(), MagyarElobb);
   std::string s;
   for (size_t i = 0; i < elemek.size(); ++i) s += (i == 0 ? "" : ", ") + Olvashato(elemek[i]);
   return s;

@@ -16,17 +16,18 @@ namespace {
 
 // The letters in order, each with its place; long vowels take their short
 // one's place.
-const char* const kBetuk[] = {"a", "b", "c", "cs", "d", "dz", "dzs", "e", "f", "g", "gy", "h",
-                              "i", "j", "k", "l", "ly", "m", "n", "ny", "o", "ö", "p", "q",
-                              "r", "s", "sz", "t", "ty", "u", "ü", "v", "w", "x", "y", "z", "zs"};
+const char* const kBetuk[] = {"a",  "b", "c", "cs", "d", "dz", "dzs", "e", "f",  "g",
+                              "gy", "h", "i", "j",  "k", "l",  "ly",  "m", "n",  "ny",
+                              "o",  "ö", "p", "q",  "r", "s",  "sz",  "t", "ty", "u",
+                              "ü",  "v", "w", "x",  "y", "z",  "zs"};
 
 // A character folded to lower case and to its short vowel: whether it was
 // long, and whether it was upper case.
 uint32_t Alap(uint32_t kod, bool& hosszu, bool& nagy) {
   static const uint32_t kisek[] = {0xE1, 0xE9, 0xED, 0xF3, 0x151, 0xFA, 0x171};
   static const uint32_t rovidek[] = {'a', 'e', 'i', 'o', 0xF6, 'u', 0xFC};
-  nagy = (kod >= 'A' && kod <= 'Z') || (kod >= 0xC0 && kod <= 0xDE && kod != 0xD7) || kod == 0x150 ||
-         kod == 0x170;
+  nagy = (kod >= 'A' && kod <= 'Z') || (kod >= 0xC0 && kod <= 0xDE && kod != 0xD7) ||
+         kod == 0x150 || kod == 0x170;
   if (kod >= 'A' && kod <= 'Z') kod += 'a' - 'A';
   if (kod >= 0xC0 && kod <= 0xDE && kod != 0xD7) kod += 0x20;
   if (kod == 0x150 || kod == 0x170) kod += 1;
@@ -40,9 +41,9 @@ uint32_t Alap(uint32_t kod, bool& hosszu, bool& nagy) {
 }
 
 struct tipKulcs {
-  std::vector<int64_t> elso;   // letters by their place, other characters after them
-  std::vector<char> hosszu;    // long vowels
-  std::vector<char> nagy;      // capitals
+  std::vector<int64_t> elso;  // letters by their place, other characters after them
+  std::vector<char> hosszu;   // long vowels
+  std::vector<char> nagy;     // capitals
 };
 
 tipKulcs Kulcs(const std::string& nev) {
@@ -63,7 +64,8 @@ tipKulcs Kulcs(const std::string& nev) {
       std::vector<uint32_t> betu;
       Karakterenkent(kBetuk[b], [&](uint32_t kod, const std::string&) { betu.push_back(kod); });
       if (betu.size() < hossz && hely >= 0) continue;
-      if (i + betu.size() <= kodok.size() && std::equal(betu.begin(), betu.end(), kodok.begin() + static_cast<std::ptrdiff_t>(i))) {
+      if (i + betu.size() <= kodok.size() &&
+          std::equal(betu.begin(), betu.end(), kodok.begin() + static_cast<std::ptrdiff_t>(i))) {
         hely = static_cast<int64_t>(b);
         hossz = betu.size();
       }

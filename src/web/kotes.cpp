@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <exception>
 #include <new>
 #include <sstream>
 #include <string>
@@ -128,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
 // "bcnf", in the language, into the output: {"marks": lossless-grade's JSON
 // of the one answer, "sentences": its feedback sentence by sentence, the
 // score's own left out, since the page shows the score once, apart}.
-// Returns 0, or 4 when memory ran out.
+// Returns 0, 4 when memory ran out, or 5 when the marking failed.
 EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, const char* valasz,
                                      size_t vhossz, const char* cel, const char* nyelvkod) {
   nyelv = std::string(nyelvkod) == "hu" ? tipNyelv::kMagyar : tipNyelv::kAngol;
@@ -153,6 +154,10 @@ EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, cons
   } catch (const std::bad_alloc&) {
     kimenet.clear();
     return 4;
+  } catch (const std::exception&) {
+    // A fault in the marking leaves the page without a mark, not stopped.
+    kimenet.clear();
+    return 5;
   }
   return 0;
 }
