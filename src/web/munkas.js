@@ -81,7 +81,8 @@ async function jegyez(gyakorlat, valasz, cel, nyelv) {
   };
   const statusz = motor._JegyezOldal(be(gyakorlat), gyakorlat.length, be(valasz), valasz.length,
     cSzoveg(motor, cel), cSzoveg(motor, nyelv));
-  if (statusz !== 0) return null;
+  // Not marked: the status, and the sentence that says why where there is one.
+  if (statusz !== 0) return { statusz, miert: new TextDecoder().decode(kimenet(motor)) };
   const { marks, sentences } = JSON.parse(new TextDecoder().decode(kimenet(motor)));
   return { ...marks[0], sentences };
 }
