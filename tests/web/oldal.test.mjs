@@ -335,7 +335,6 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
     });
 
     test("every download holds the native programs' bytes", async () => {
-      const page = await open(url());
       // A UTF-8 file with CRLF line ends and a byte order mark is run as
       // its bytes; one that is not UTF-8, as the UTF-8 of its text, its
       // byte order mark dropped.
@@ -343,15 +342,18 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       const inputs = [["lossy.txt", example("lossy.txt")],
         ["bom.txt", Buffer.from("\ufeff" + crlf)],
         ["latin1.txt", Buffer.from("\xef\xbb\xbf" + crlf, "latin1"), Buffer.from(crlf)]];
+      // A page for each: in one tab of ten downloads and more, Chromium
+      // now and then let the next one never come.
       for (const [name, bytes, read = bytes] of inputs) {
+        const page = await open(url());
         await run(page, () => page.setInputFiles("#file", { name, mimeType: "text/plain", buffer: bytes }));
         for (const format of FORMATS) {
           const got = await page.download(`#download-${format}`);
           assert.ok(got.name.startsWith(name.replace(/\.txt$/, "")));
           assert.ok(got.bytes.equals(native(read, format)), `${name}: ${format}`);
         }
+        await close(page);
       }
-      await close(page);
     });
   });
 }
