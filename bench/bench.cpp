@@ -92,6 +92,9 @@ const std::vector<tipCsalad>& Csaladok() {
       {"union-find downwards, 32 columns", kDuplazas, [](long n) { return Csokkeno(n, 32); }},
       {"merge tree, n/4 columns", kDuplazas,
        [](long n) { return Osszefesul(n, static_cast<int>(n / 4)); }},
+      // As many y columns as leaves: half the columns written.
+      {"merge tree, n columns", {4000, 8000, 16000},
+       [](long n) { return Osszefesul(n, static_cast<int>(n)); }},
       {"wide, left sides from anywhere", {10000, 30000, 100000},
        [](long k) { return SzelesBarhonnan(k, 2 * k, 2 * k, 1); }},
       {"one column on many left sides", kDuplazas, [](long n) { return KozosBal(n); }},
@@ -426,8 +429,10 @@ void Parok(const char* onmaga, const char* uj, const char* alap) {
 // The sweep: LOSSLESS_BENCH_SZORAS (300) inputs of shapes drawn at random
 // (Alakzat), each run by both tools in turns like the families, best of 3,
 // of 5 for runs under a second and of 11 under a tenth: a run of a few
-// milliseconds, on a busy machine, is otherwise off by half. The shapes no family was made for are
-// where a change meant for some shapes costs others. It prints the worst
+// milliseconds, on a busy machine, is otherwise off by half, and a row
+// past the limit is run 11 times more before it counts. The shapes no
+// family was made for are where a change meant for some shapes costs
+// others. It prints the worst
 // ratios of time and of peak memory with the inputs that gave them, and
 // fails where one passes kSzorasHatar, or where the results differ.
 constexpr double kSzorasHatar = 1.25;
@@ -456,6 +461,16 @@ bool Szoras(const char* uj, const char* alap) {
         const bool elobb = (j == 0) == (kor % 2 == 0);
         tipMeres& m = elobb ? s.uj : s.alap;
         if (meg(m)) Folyamat(elobb ? uj : alap, m, minta, s.elter);
+      }
+    // A row past the limit is taken again, 11 more runs of each, before it
+    // counts: a run of milliseconds is off by half on a busy minute.
+    const double arany =
+        s.uj.db && s.alap.db ? std::max(s.uj.legjobb / s.alap.legjobb, s.uj.mb / s.alap.mb) : 0.0;
+    for (int kor = 0; arany > kSzorasHatar && kor < 11; ++kor)
+      for (int j = 0; j < 2; ++j) {
+        const bool elobb = (j == 0) == (kor % 2 == 0);
+        tipMeres& m = elobb ? s.uj : s.alap;
+        if (!m.kesz) Folyamat(elobb ? uj : alap, m, minta, s.elter);
       }
     unlink(be.c_str());
     sorok.push_back(std::move(s));

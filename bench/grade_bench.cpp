@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "grade/diak.h"
+#include "grade/feladatok.h"
 #include "grade/jegy.h"
 #include "grade/lapok.h"
 
@@ -19,8 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 
 void Osztaly(benchmark::State& state) {
-  const auto par = General(1, 12, 12, 8).front();
-  const tipGyakorlat g = Gyakorlat(par.first);
+  tipGeneralas kert;
+  kert.mag = 12, kert.attr = 12, kert.fuggo = 8;
+  const tipGeneralt e = General(kert).front();
+  std::string lezartja;
+  const tipGyakorlat g = Gyakorlat(LezartSorKivesz(e.feladat, lezartja));
+  const std::string& megoldas = e.megoldasok.front().second;
   const fs::path mappa = fs::temp_directory_path() / "lossless-grade-bench";
   fs::create_directories(mappa);
   // Of every shape: the synthesis, the whole relation, random schemes (most
@@ -30,7 +35,7 @@ void Osztaly(benchmark::State& state) {
   for (int i = 0; i < 500; ++i) {
     std::string szoveg;
     switch (i % 4) {
-      case 0: szoveg = par.second; break;
+      case 0: szoveg = megoldas; break;
       case 1: szoveg = "A,B,C,D,E,F,G,H,I,J,K,L\n"; break;
       case 2:
         for (int s = 0; s < 5; ++s) {
@@ -40,7 +45,7 @@ void Osztaly(benchmark::State& state) {
           szoveg += sema + "\n";
         }
         break;
-      default: szoveg = par.second.substr(par.second.find('\n') + 1); break;
+      default: szoveg = megoldas.substr(megoldas.find('\n') + 1); break;
     }
     utak.push_back((mappa / ("student" + std::to_string(i) + ".txt")).string());
     std::ofstream(utak.back(), std::ios::binary) << szoveg;

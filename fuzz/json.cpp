@@ -243,7 +243,9 @@ bool SemaSzerint(const tipJson& gyoker, const tipJson& sema, const tipJson& erte
   if (sema.fajta == F::kLogikai) return sema.logikai || nem("false schema");
   if (sema.fajta != F::kObjektum) return nem("a schema that is not an object");
   for (const auto& [kulcs, sv] : sema.tagok) {
-    if (kulcs == "$schema" || kulcs == "$defs" || kulcs == "title" || kulcs == "description") continue;
+    if (kulcs == "$schema" || kulcs == "$defs" || kulcs == "title" || kulcs == "description" ||
+        kulcs == "then" || kulcs == "else")
+      continue;
     if (kulcs == "$ref") {
       const std::string elo = "#/$defs/";
       const tipJson* defs = gyoker.Tag("$defs");
@@ -291,6 +293,13 @@ bool SemaSzerint(const tipJson& gyoker, const tipJson& sema, const tipJson& erte
       for (size_t k = 0; k < ertek.elemek.size(); ++k)
         if (!SemaSzerint(gyoker, sv, ertek.elemek[k], hiba))
           return nem("[" + std::to_string(k) + "]: " + hiba);
+    } else if (kulcs == "not") {
+      std::string miert;
+      if (SemaSzerint(gyoker, sv, ertek, miert)) return nem("matches what it must not");
+    } else if (kulcs == "if") {
+      std::string miert;
+      const tipJson* ag = sema.Tag(SemaSzerint(gyoker, sv, ertek, miert) ? "then" : "else");
+      if (ag != nullptr && !SemaSzerint(gyoker, *ag, ertek, hiba)) return false;
     } else if (kulcs == "allOf" || kulcs == "oneOf" || kulcs == "anyOf") {
       size_t jo = 0;
       std::string miert;

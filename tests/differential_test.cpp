@@ -189,6 +189,7 @@ TEST_P(Differential, HardFamiliesAgreeWithThePlainChase) {
   }
   for (int n : {2, 3, 5, 17, 30}) {
     esetek.emplace_back("one left side on n dependencies, " + std::to_string(n), KozosOldal(n));
+    esetek.emplace_back("merge tree of n columns, " + std::to_string(n), Osszefesul(n, n));
     esetek.emplace_back("one column on many left sides, " + std::to_string(n), KozosBal(n));
     esetek.emplace_back("chain of two-column left sides, " + std::to_string(n), KetOszlopos(n));
   }

@@ -112,4 +112,20 @@ TEST(FuzzJson, SchemaCheckAgreesOnTheFixtures) {
                            jo, hiba));
 }
 
+// The keywords no fixture's check reaches: if, then, else; not; anyOf.
+TEST(FuzzJson, ConditionsAndNegation) {
+  tipJson sema;
+  std::string hiba;
+  ASSERT_TRUE(JsonOlvas(R"({"anyOf": [{"type": "boolean"},
+      {"if": {"type": "integer"}, "then": {"minimum": 0}, "else": {"not": {"type": "null"}}}]})",
+                        sema, hiba))
+      << hiba;
+  for (const auto& [szoveg, jo] : std::initializer_list<std::pair<const char*, bool>>{
+           {"5", true}, {"-1", false}, {"1.5", true}, {"\"x\"", true}, {"null", false}, {"true", true}}) {
+    tipJson v;
+    ASSERT_TRUE(JsonOlvas(szoveg, v, hiba)) << szoveg;
+    EXPECT_EQ(SemaSzerint(sema, sema, v, hiba), jo) << szoveg << ": " << hiba;
+  }
+}
+
 }  // namespace

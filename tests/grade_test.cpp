@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "explain/forma.h"
+#include "grade/feladatok.h"
 #include "grade/jegy.h"
 #include "orakulum.h"
 
@@ -57,6 +58,7 @@ Gyak Gyakorol(std::mt19937& g) {
 struct Valasz {
   std::vector<Maszk> semak;
   bool ismeretlen = false;  // a scheme names Z, which the exercise has not
+  size_t zhol = 0;          // which, if one does
   std::string szoveg;
   std::vector<int32_t> sorok;  // each scheme's line
 };
@@ -88,6 +90,7 @@ Valasz Valaszol(std::mt19937& g, const Gyak& p, const tipGyakorlat& gy) {
   if (alak == kIsmetelt && p.n > 1) v.semak.push_back(Maszk{1} << egy(p.n));
   const size_t zhol = alak == kIsmeretlen ? static_cast<size_t>(egy(static_cast<int>(v.semak.size()))) : v.semak.size();
   v.ismeretlen = zhol < v.semak.size();
+  v.zhol = zhol;
   // Every notation, a comment or an empty line now and then, CRLF or LF.
   const std::string vege = egy(2) ? "\r\n" : "\n";
   int sor = 0;
@@ -125,7 +128,8 @@ TEST(Grade, EveryCriterionAgreesWithTheOracle) {
     const Valasz v = Valaszol(g, p, gy);
     const tipForma cel = g() % 2 ? tipForma::k3NF : tipForma::kBCNF;
     auto pontja = [&] { return static_cast<int64_t>(1 + g() % 3); };
-    const tipPontok pont{pontja(), pontja(), pontja(), pontja()};
+    tipPontok pont;
+    pont.attributes = pontja(), pont.lossless = pontja(), pont.preserving = pontja(), pont.normal_form = pontja();
     const tipJegy j = Jegyez(gy, v.szoveg, cel, pont);
     const std::string miben = p.szoveg + "\n--- answer:\n" + v.szoveg;
     ASSERT_EQ(j.hiba, tipHiba::kNincs) << miben;
@@ -173,10 +177,14 @@ TEST(Grade, EveryCriterionAgreesWithTheOracle) {
     EXPECT_EQ(j.normal_form, forma) << miben;
     EXPECT_EQ(!j.ellenpelda.empty(), attr && !veszt) << miben;
 
-    // Notes: a scheme repeating an earlier one, or within another.
+    // Notes: a scheme repeating an earlier one, or within another; the one
+    // that names Z repeats none and lies within none.
     std::vector<std::pair<int32_t, int32_t>> ismetelt, benne;
     for (size_t i = 0; i < v.semak.size(); ++i) {
-      const auto elso = std::find(v.semak.begin(), v.semak.begin() + static_cast<long>(i), v.semak[i]);
+      if (v.ismeretlen && i == v.zhol) continue;
+      auto elso = v.semak.begin();
+      for (; elso != v.semak.begin() + static_cast<long>(i); ++elso)
+        if (*elso == v.semak[i] && !(v.ismeretlen && static_cast<size_t>(elso - v.semak.begin()) == v.zhol)) break;
       if (elso != v.semak.begin() + static_cast<long>(i)) {
         ismetelt.emplace_back(v.sorok[i], v.sorok[static_cast<size_t>(elso - v.semak.begin())]);
         continue;
@@ -226,24 +234,28 @@ TEST(Grade, AnswersWithoutSchemesAreErrors) {
 // The exercise's scheme line ends in a comma, so the empty name is one of
 // its attributes: `R3()` and a line `,` name it alone, and each answer is
 // marked as lossless decides its schemes.
-TEST(Grade, TheEmptyNameIsAnAttributeLikeAnyOther) {
+// A comma at the end of a line, or alone on it, is a slip in the notation
+// people write, not the empty name lossless would read: the exercise A,B,
+// has the attributes A and B, and says how it was read.
+TEST(Grade, ACommaAtTheEndOrAloneIsNoName) {
   nyelv = tipNyelv::kAngol;
   const tipGyakorlat gy = Gyakorlat("A,B,\n\nA->B");
-  ASSERT_EQ(gy.feladat.n(), 3);
+  ASSERT_EQ(gy.feladat.n(), 2);
+  ASSERT_EQ(gy.feladat.jelzesek.size(), 1u);
+  EXPECT_EQ(gy.feladat.jelzesek[0].sor, 1);
   struct Eset {
     const char* valasz;
     bool attributes, lossless;
     const char* mondat;  // a sentence of the feedback
   };
   for (const Eset& e : std::vector<Eset>{
-           {"R3()\nA,B\n", true, false, "Line 1, (the empty name): BCNF."},
-           {",\nA,B\n", true, false, "Line 1, (the empty name): BCNF."},
-           {"A,B\n,\n", true, false, "Line 2, (the empty name): BCNF."},
-           {",A\nA,B\n", true, true, "Line 1, (the empty name, A): BCNF."},
-           {",B\nA,B\n", true, false, "Line 1, (the empty name, B): BCNF."},
-           {"A,B,\n", true, true, "Line 1, (the empty name, A, B): 1NF, below 3NF;"},
-           {"R3()\n", false, false, "Missing attributes: A, B."},
-           {"A,B\n", false, false, "Missing attributes: the empty name."}}) {
+           {"R3()\nA,B\n", true, true, "Line 2, (A, B): BCNF."},
+           {",\nA,B\n", true, true, "Line 2, (A, B): BCNF."},
+           {"A,B\n,\n", true, true, "Line 1, (A, B): BCNF."},
+           {",A\nA,B\n", true, true, "Line 1, (A): BCNF."},
+           {",B\nA\n", true, false, "Line 1, (B): BCNF."},
+           {"A,B,\n", true, true, "line 1: `A,B,` is read as the scheme `A,B`."},
+           {"A\n", false, false, "Missing attributes: `B`."}}) {
     SCOPED_TRACE(e.valasz);
     const tipJegy j = Jegyez(gy, e.valasz, tipForma::k3NF, tipPontok{});
     EXPECT_EQ(j.hiba, tipHiba::kNincs);
@@ -253,6 +265,7 @@ TEST(Grade, TheEmptyNameIsAnAttributeLikeAnyOther) {
     for (const std::string& m : Visszajelzes(gy, j)) mondatok += m + "\n";
     EXPECT_NE(mondatok.find(e.mondat), std::string::npos) << mondatok;
   }
+  EXPECT_EQ(Jegyez(gy, "R3()\n,\n", tipForma::k3NF, tipPontok{}).hiba, tipHiba::kUres);
 }
 
 std::string Osztaly(const tipGyakorlat& gy, const tipJegy& j, const char* forma) {
@@ -298,9 +311,21 @@ TEST(Grade, APairedRelationIsMarkedByTheoryPastTheKeySearch) {
   EXPECT_FALSE(Jegyez(c, nevek + ",C", tipForma::kBCNF, p).nf_nyitott);
 }
 
+// The generator's exercises as lossless reads them, each with its
+// decomposition.
+std::vector<std::pair<std::string, std::string>> Parok(int32_t db, uint64_t mag, int32_t attr, int32_t fuggo) {
+  tipGeneralas kert;
+  kert.db = db, kert.mag = mag, kert.attr = attr, kert.fuggo = fuggo;
+  std::vector<std::pair<std::string, std::string>> parok;
+  std::string lezartja;
+  for (const tipGeneralt& e : General(kert))
+    parok.emplace_back(LezartSorKivesz(e.feladat, lezartja), e.megoldasok.front().second);
+  return parok;
+}
+
 TEST(Grade, GeneratedSolutionsEarnFullMarks) {
   for (uint64_t mag : {0u, 1u, 42u, 2026u}) {
-    const auto parok = General(12, mag, 0, 0);
+    const auto parok = Parok(12, mag, 0, 0);
     ASSERT_EQ(parok.size(), 12u);
     std::set<std::string> feladatok;
     for (const auto& [feladat, megoldas] : parok) {
@@ -324,11 +349,11 @@ TEST(Grade, GeneratedSolutionsEarnFullMarks) {
       EXPECT_EQ(j.pont, j.max) << feladat << "\n--- solution:\n" << megoldas;
     }
     EXPECT_EQ(feladatok.size(), parok.size());
-    EXPECT_EQ(General(12, mag, 0, 0), parok);
+    EXPECT_EQ(Parok(12, mag, 0, 0), parok);
   }
   for (int32_t k : {4, 6, 12})
     for (int32_t m : {2, 4, 8}) {
-      const auto parok = General(3, 7, k, m);
+      const auto parok = Parok(3, 7, k, m);
       ASSERT_EQ(parok.size(), 3u) << k << " " << m;
       for (const auto& [feladat, megoldas] : parok) {
         const tipGyakorlat gy = Gyakorlat(feladat);

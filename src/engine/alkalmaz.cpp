@@ -31,7 +31,7 @@ void Elejt(int32_t c) {
 
 }  // namespace
 
-void Csoportosit(bool kozosek) {
+void Csoportosit(bool kozosek, bool rendez) {
   const int32_t k = run.k, n = run.n;
   munka.nullak.assign(n + 1, 0);
   munka.nullas.assign(n + 1, 0);
@@ -42,7 +42,7 @@ void Csoportosit(bool kozosek) {
     // through its root alone. In the initial tableau no symbol but 0 is
     // shared, and Terit writes every row it makes 0.
     const tipOszlopMut oszlop = run.S.oszlop(c);
-    if (kozosek) {
+    if (kozosek && rendez) {
       for (int32_t r = 1; r <= k; ++r)
         if (Gyoker(oszlop, r) == 0) munka.nullasok[c].push_back(r);
     } else {

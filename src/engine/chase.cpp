@@ -18,13 +18,13 @@ void Varjon(int32_t l) {
 
 // Resolves every side once, to rank the dependencies and to know whom an
 // equation in a column concerns.
-void Elokeszit(bool kozosek) {
+void Elokeszit(bool kozosek, bool rendez) {
   munka.bal = tipListak{};
   munka.egyoszlop.clear();
   munka.alkalmazva.assign(run.m, 0);
   munka.kepviselo.assign(run.m, 0);
   munka.jobb = tipListak{};
-  Csoportosit(kozosek);
+  Csoportosit(kozosek, rendez);
   for (int32_t l = 1; l <= run.m; ++l) {
     initH(run.F[l].left);
     // A column distinguished in every row stays so, and tells no rows apart:
@@ -160,16 +160,19 @@ void Chase() {
           run.S.kezdo->sorok.size() + ritka.bal.elem.size() + ritka.jobb.elem.size();
       ritka.keret = std::max(cellak / cellankent, 4 * nevek);
       // Only the columns on the right sides ever change, and one that fills
-      // up is kept whole, as a dense tableau would keep it. Where they are a
-      // quarter of the columns or fewer, going dense would only add the
+      // up is kept whole, as a dense tableau would keep it. Where they are
+      // two thirds of the columns or fewer, going dense would only add the
       // columns that never change, at the cost of every cell of them: the
       // equations, at most a row's per written column, are then left out of
       // the bound, which holds the rest of the work, rows filed, as before.
-      // The merge tree of 16,000 rows writes 4,000 of its 20,000 columns.
+      // The merge tree of 16,000 rows writes 4,000 of its 20,000 columns;
+      // with 16,000 y columns, half of its 32,000, it went dense at a
+      // quarter and took 12.5 s and 2.1 GB, and stays sparse in 5.4 s and
+      // 525 MB.
       std::vector<char> irt(run.n + 1, 0);
       for (int32_t c : ritka.jobb.elem) irt[c] = 1;
       const int64_t irtak = std::count(irt.begin() + 1, irt.end(), 1);
-      if (4 * irtak <= run.n) ritka.keret += static_cast<uint64_t>(run.k + 1) * irtak;
+      if (3 * irtak <= 2 * run.n) ritka.keret += static_cast<uint64_t>(run.k + 1) * irtak;
     }
     bool ritkan;
     uint64_t elotte;
@@ -202,8 +205,8 @@ void Chase() {
   // Where most of the tableau ends distinguished, this does most of the
   // work, a word of rows at a time. Making a symbol 0 makes no symbol shared
   // that was not, and Elokeszit settles S.
-  Terit(std::move(nullak));
-  Elokeszit(kozosek);
+  const bool irt = Terit(std::move(nullak));
+  Elokeszit(kozosek, irt);
   // A pass that makes no equation leaves S as it found it: that, not a copy
   // of S to compare with, tells the fixed point.
   uint64_t elotte;

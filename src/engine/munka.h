@@ -103,10 +103,11 @@ struct tipMunka {
 
 extern tipMunka munka;
 
-// Builds the row lists and sizes the scratch, from S, which it settles; `kozosek`
-// also lists the rows of shared non-distinguished symbols, which only an S
-// the chase has already worked on holds.
-void Csoportosit(bool kozosek);
+// Builds the row lists and sizes the scratch, from a settled S, or one
+// Terit has written (`rendez`), which it settles; `kozosek` also lists the
+// rows of shared non-distinguished symbols, which only an S the chase has
+// already worked on holds.
+void Csoportosit(bool kozosek, bool rendez);
 // Applies dependency l to S.
 void Alkalmaz(int32_t l);
 // Brings the row lists and counts up to date with one equation of column c.
@@ -125,8 +126,8 @@ struct tipBitek {
 // The rows that hold 0 in each column of S, settled, dense or sparse.
 tipBitek NullaBitek();
 // Spreads the distinguished symbol through a dense S by whole columns of
-// rows at once, from the rows `z` gives, for as long as that pays; S is
-// left to be settled.
-void Terit(tipBitek z);
+// rows at once, from the rows `z` gives, for as long as that pays; whether
+// it wrote S, which it then leaves to be settled.
+bool Terit(tipBitek z);
 
 #endif  // LOSSLESS_ENGINE_MUNKA_H_

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <new>
-#include <numeric>
 #include <utility>
 
 #include "engine/tar.h"
@@ -99,24 +98,22 @@ bool Talal(const tipLatott& b, const tipLatott& uj) {
          Egyezik(uj.fuggoseg, b.sor, uj.sor);
 }
 
-// Counts `db` steps of work, and whether they have passed the bound. The
-// bound is checked wherever work is done, not once an equation is followed:
-// starting every dependency could otherwise file rows and queue equations
-// many times the bound before the first was followed.
+// Counts `db` steps of work, and whether the work has passed the bound: the
+// rows filed, and every equation made since the pass began, counted when
+// made, not once followed. Starting every dependency could otherwise file
+// rows and queue equations many times the bound before the first was
+// followed.
 bool Tele(uint64_t db) {
   ritka.munka += db;
-  ritka.tele = ritka.tele || ritka.munka > ritka.keret;
+  ritka.tele = ritka.munka + (run.egyenletek - ritka.alap) > ritka.keret;
   return ritka.tele;
 }
 
-// Equates rows r1 and r2 on dependency l's right side; each equation it
-// makes is a step, counted now, though followed later.
+// Equates rows r1 and r2 on dependency l's right side.
 void Azonosit(int32_t l, int32_t r1, int32_t r2) {
   if (ritka.jobbja != l) ritka.jobb.tolt(l - 1, run.L, run.lmax);
   ritka.jobbja = l;
-  const uint64_t elotte = run.egyenletek;
   Egyenlosit(std::min(r1, r2), std::max(r1, r2));
-  Tele(run.egyenletek - elotte);
 }
 
 // Rows filed under symbols that have since been equated away can never be
@@ -169,6 +166,13 @@ void Beilleszt(int32_t l, int32_t r, bool elso, int32_t oszlop = 0, int32_t isme
   ++ritka.latottak;
 }
 
+// Equations queued past which they are followed before the chase starts
+// more rows: X->Z_1..Z_16000 taken as one dependency, half the rows holding
+// X, queued 64 million, 768 MB, in one start.
+constexpr size_t kSokVar = size_t{1} << 20;
+
+bool Kovet();
+
 // A row distinguished in column c at set-up.
 int32_t ElsoNullas(int32_t c) { return run.S.kezdo->sorok[run.S.kezdo->kezd[c]]; }
 
@@ -182,9 +186,10 @@ void Vet(int32_t l) {
   const int32_t c = vege - eleje == 1 ? *eleje : ritka.orzo[l - 1];
   const tipKezdo& k = *run.S.kezdo;
   if (k.kezd[c + 1] - k.kezd[c] < 2) return;
-  for (int32_t p = k.kezd[c]; p < k.kezd[c + 1] && !ritka.tele; ++p) {
+  for (int32_t p = k.kezd[c]; p < k.kezd[c + 1] && !Tele(0); ++p) {
     if (vege - eleje == 1) {
       if (p > k.kezd[c]) Azonosit(l, ElsoNullas(c), k.sorok[p]);
+      if (run.valt.size() >= kSokVar && !Kovet()) return;
     } else {
       Beilleszt(l, k.sorok[p], true);
     }
@@ -197,9 +202,9 @@ void Vet(int32_t l) {
 // the dependencies they were filed for, and the rows it made shared, for
 // those waiting for them there.
 void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
-  for (const int32_t* d = ritka.egyes.eleje(c); d != ritka.egyes.vege(c) && !ritka.tele; ++d)
+  for (const int32_t* d = ritka.egyes.eleje(c); d != ritka.egyes.vege(c); ++d)
     Azonosit(*d + 1, kisebb == 0 ? ElsoNullas(c) : kisebb, nagyobb);
-  if (!ritka.osztalyos[c] || ritka.tele) return;
+  if (!ritka.osztalyos[c]) return;
   int32_t cel = Neve(c, kisebb), regi = Neve(c, nagyobb);
   std::vector<int32_t>* megy = ritka.tagok.keres(Kulcs(c, regi));
   // A class is listed once it grows, so that a class of one row that joins
@@ -239,11 +244,10 @@ void Egyesit(int32_t c, int32_t kisebb, int32_t nagyobb) {
     for (int32_t r : *sorok) ritka.osztaly.Ir(r, c, -cel - 1);
   const auto& elemek = ritka.iktatva.elemek;
   for (int32_t r : mozdult)
-    for (int32_t e = ritka.iktatva.elso(Kulcs(c, r)); e >= 0 && !ritka.tele; e = elemek[e].second)
+    for (int32_t e = ritka.iktatva.elso(Kulcs(c, r)); e >= 0; e = elemek[e].second)
       Beilleszt(elemek[e].first, r, false, c, cel);
   const auto& varok = ritka.var.elemek;
   for (int32_t r : uj) {
-    if (ritka.tele) return;
     for (const int32_t* d = ritka.orzott.eleje(c); d != ritka.orzott.vege(c); ++d)
       Beilleszt(*d + 1, r, true, c, cel);
     if (ritka.varos[c]) {
@@ -273,7 +277,7 @@ bool Kovet() {
     const tipCsere cs = run.valt[e++];
     Egyesit(cs.oszlop, cs.kisebb, cs.nagyobb);
     ++ritka.egyenletek;
-    if (ritka.tele) return false;
+    if (Tele(0)) return false;
     if (ritka.egyenletek % (uint64_t{1} << 20) == 0 && !Elfer(size_t{1} << 28))
       throw std::bad_alloc();
     if (e >= 1024 && 2 * e >= run.valt.size()) {
@@ -352,31 +356,45 @@ void RitkaElokeszit() {
     }
     bal = std::move(szukebb);
   }
-  auto kisebb = [&](int32_t a, int32_t b) {
-    return std::lexicographical_compare(bal.eleje(a), bal.vege(a), bal.eleje(b), bal.vege(b));
-  };
-  std::vector<int32_t> sorrend(run.m), csoport(run.m);
-  std::iota(sorrend.begin(), sorrend.end(), 0);
-  std::stable_sort(sorrend.begin(), sorrend.end(), kisebb);
-  for (size_t i = 0; i < sorrend.size(); ++i)
-    csoport[sorrend[i]] =
-        i > 0 && !kisebb(sorrend[i - 1], sorrend[i]) ? csoport[sorrend[i - 1]] : sorrend[i];
-  // csoport[l]: the first dependency with l's left side. The groups in order
-  // of their first, each with its members' right sides in file order.
-  std::vector<int32_t> sorszam(run.m, -1), elsok;
-  std::vector<std::vector<int32_t>> jobbok;
+  // csoport[l]: the first dependency with l's left side, found by a hash of
+  // the side (its columns are sorted and distinct), not by sorting them all.
+  std::vector<int32_t> csoport(run.m);
+  {
+    size_t meret = 16;
+    while (meret < 2 * static_cast<size_t>(run.m)) meret *= 2;
+    std::vector<int32_t> hely(meret, -1);
+    for (int32_t l = 0; l < run.m; ++l) {
+      uint64_t h = 0x9E3779B97F4A7C15ull;
+      for (const int32_t* c = bal.eleje(l); c != bal.vege(l); ++c)
+        h = Kever(h, static_cast<uint32_t>(*c));
+      size_t i = h & (meret - 1);
+      while (hely[i] >= 0 &&
+             !std::equal(bal.eleje(hely[i]), bal.vege(hely[i]), bal.eleje(l), bal.vege(l)))
+        i = (i + 1) & (meret - 1);
+      if (hely[i] < 0) hely[i] = l;
+      csoport[l] = hely[i];
+    }
+  }
+  // The groups in order of their first, each with its members' right sides
+  // in file order, laid out one after another.
+  std::vector<int32_t> sorszam(run.m, -1), elsok, kezd{0};
   for (int32_t l = 0; l < run.m; ++l) {
     if (csoport[l] == l) {
-      sorszam[l] = static_cast<int32_t>(jobbok.size());
+      sorszam[l] = static_cast<int32_t>(elsok.size());
       elsok.push_back(l);
-      jobbok.emplace_back();
+      kezd.push_back(0);
     }
-    std::vector<int32_t>& j = jobbok[sorszam[csoport[l]]];
-    j.insert(j.end(), jobb.eleje(l), jobb.vege(l));
+    kezd[sorszam[csoport[l]] + 1] += static_cast<int32_t>(jobb.vege(l) - jobb.eleje(l));
   }
+  for (size_t g = 1; g < kezd.size(); ++g) kezd[g] += kezd[g - 1];
+  std::vector<int32_t> jobbok(kezd.back()), hova(kezd.begin(), kezd.end() - 1);
+  for (int32_t l = 0; l < run.m; ++l)
+    for (const int32_t* c = jobb.eleje(l); c != jobb.vege(l); ++c)
+      jobbok[hova[sorszam[csoport[l]]]++] = *c;
   // A column twice on a right side is equated once; column 0 never changes.
-  for (size_t g = 0; g < jobbok.size(); ++g) {
-    std::vector<int32_t>& j = jobbok[g];
+  for (size_t g = 0; g < elsok.size(); ++g) {
+    oszlopok.assign(jobbok.begin() + kezd[g], jobbok.begin() + kezd[g + 1]);
+    std::vector<int32_t>& j = oszlopok;
     j.erase(std::remove_if(j.begin(), j.end(), [&](int32_t c) { return c == 0 || allando[c]; }),
             j.end());
     if (j.empty()) continue;
@@ -429,13 +447,20 @@ void RitkaElokeszit() {
 bool RitkaMenet() {
   if (ritka.bejart) return true;
   run.valt.clear();
+  ritka.alap = run.egyenletek;
   const int32_t db = static_cast<int32_t>(ritka.bal.kezd.size()) - 1;
   // Every dependency starts before any equation is followed, so that the
   // equations go a column at a time: those its start made in a column, then
   // all that they made in the next, and so on. Followed after each start,
   // each cascade went through every column it reached before the next began,
   // a row or two read in each, far apart on a large tableau.
-  for (int32_t l = 1; l <= db && !ritka.tele; ++l) Vet(l);
+  //
+  // Held until then, though, the equations of every start cost 12 bytes
+  // each, so a queue of kSokVar is followed at once (see Vet).
+  for (int32_t l = 1; l <= db && !ritka.tele; ++l) {
+    Vet(l);
+    if (run.valt.size() >= kSokVar && !Kovet()) return false;
+  }
   if (ritka.tele || !Kovet()) return false;
   ritka.bejart = true;
   return true;

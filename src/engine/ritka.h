@@ -96,8 +96,8 @@ struct tipLancok {
 // such a column is missing, the row waits in one of them; once none is, the
 // last of the others to become shared files it.
 struct tipRitka {
-  tipListak bal;   // dependency l's left-side columns at list l-1: distinct, telling rows apart
-  tipListak jobb;  // dependency l's right-side columns at list l-1, as initL gives them
+  tipListak bal;       // dependency l's left-side columns at list l-1: distinct, telling rows apart
+  tipListak jobb;      // dependency l's right-side columns at list l-1, as initL gives them
   int32_t jobbja = 0;  // the dependency whose right side is in L
   std::vector<int32_t> orzo;  // dependency l's guard at l-1; 0 below two columns
   tipListak orzott;           // column c -> the dependencies (l-1) of two columns or more it guards
@@ -122,9 +122,10 @@ struct tipRitka {
   tipLancok iktatva;             // cell (c, r) -> the dependencies with c on the left that
                                  // have filed row r
   uint64_t egyenletek = 0;       // equations taken in so far
-  uint64_t munka = 0;            // equations made and rows filed so far
-  uint64_t keret = UINT64_MAX;   // how much munka before the chase goes dense
-  bool tele = false;             // munka has passed keret: every step stops where it is
+  uint64_t munka = 0;            // rows filed so far
+  uint64_t alap = 0;             // run.egyenletek as the pass began: those made since are work too
+  uint64_t keret = UINT64_MAX;   // how much work before the chase goes dense
+  bool tele = false;             // the work has passed keret: the chase stops where it is
   bool bejart = false;           // a pass has filed every dependency's rows
   std::vector<int32_t> mozdult;  // the rows the last join moved; kept, not allocated per join
   std::vector<int32_t> uj;       // the rows the last join made shared
@@ -133,7 +134,6 @@ struct tipRitka {
 };
 
 extern tipRitka ritka;
-
 
 // Resolves the dependencies' sides and sets the classes up, for RitkaMenet,
 // which may then do ritka.keret steps of work in all, counted as each is

@@ -76,8 +76,9 @@ tipBitek NullaBitek() {
 // the chase does the rest. A chain listed last first, whose zeros go down a
 // row a dependency, or a cycle, a row a lap, would otherwise take a lap per
 // row.
-void Terit(tipBitek z) {
+bool Terit(tipBitek z) {
   const int32_t n = run.n, m = run.m;
+  const std::vector<uint64_t> kezdet = z.bit;
   tipListak bal, jobb;
   for (int32_t l = 1; l <= m; ++l) {
     initH(run.F[l].left);
@@ -95,12 +96,13 @@ void Terit(tipBitek z) {
   for (int32_t l = 0; l < m; ++l) sor[l] = l;
   std::vector<uint64_t> egyutt(z.szavak);
   const uint64_t utolso = z.szavak - 1;
-  uint64_t olvasott = 0, talalt = 0, mikor = 0;
+  uint64_t olvasott = 0, talalt = 0, mikor = 0, osszes = 0;
   constexpr uint64_t kSzakasz = uint64_t{1} << 22;
   for (size_t i = 0; i < sor.size() && olvasott <= keret; ++i) {
     if (olvasott >= mikor + kSzakasz) {
       if (64 * talalt < olvasott - mikor) break;
       mikor = olvasott;
+      osszes += talalt;
       talalt = 0;
     }
     const int32_t l = sor[i];
@@ -132,17 +134,8 @@ void Terit(tipBitek z) {
         gatolt[l] = 1;
         continue;
       }
-      // Each row found is equated with 0 there: its symbol, through its
-      // root, becomes 0, and so every row that holds it.
-      const tipOszlopMut oszlop = run.S.oszlop(*c);
       for (size_t w = 0; w < z.szavak; ++w) {
-        for (uint64_t x = egyutt[w] & ~szo[w]; x != 0; x &= x - 1) {
-          ++talalt;
-          const int32_t g = Gyoker(oszlop, static_cast<int32_t>(w * 64 + __builtin_ctzll(x)));
-          if (g == 0) continue;
-          oszlop[g] = 0;
-          ++run.egyenletek;
-        }
+        talalt += static_cast<uint64_t>(__builtin_popcountll(egyutt[w] & ~szo[w]));
         szo[w] |= egyutt[w];
       }
       auto sorba = [&](const tipListak& listak, bool csak_gatolt) {
@@ -156,4 +149,23 @@ void Terit(tipBitek z) {
       sorba(jobbon, true);
     }
   }
+  // Found so sparsely that following the equations one by one costs less,
+  // the rows are left to the chase, and S as it was, settled.
+  osszes += talalt;
+  if (64 * osszes < olvasott) return false;
+  // Each row found is equated with 0 there: its symbol, through its root,
+  // becomes 0, and so every row that holds it.
+  for (int32_t c = 1; c <= n; ++c) {
+    const uint64_t *szo = z.oszlop(c), *volt = kezdet.data() + static_cast<size_t>(c) * z.szavak;
+    if (std::equal(szo, szo + z.szavak, volt)) continue;
+    const tipOszlopMut oszlop = run.S.oszlop(c);
+    for (size_t w = 0; w < z.szavak; ++w)
+      for (uint64_t x = szo[w] & ~volt[w]; x != 0; x &= x - 1) {
+        const int32_t g = Gyoker(oszlop, static_cast<int32_t>(w * 64 + __builtin_ctzll(x)));
+        if (g == 0) continue;
+        oszlop[g] = 0;
+        ++run.egyenletek;
+      }
+  }
+  return true;
 }

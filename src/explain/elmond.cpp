@@ -5,6 +5,7 @@
 #include "explain/ellenpelda.h"
 #include "szavak/figyelmeztet.h"
 #include "explain/forma.h"
+#include "jeloles/jeloles.h"
 #include "szavak/szotar.h"
 
 namespace {
@@ -156,13 +157,25 @@ class tipElmondo : public tipElbeszelo {
     iro_.Pontok(pontok);
   }
 
+  // The notation's notes and the other warnings, in line order, a line's
+  // notes first.
   void Figyelmeztetesek() {
-    if (f_.figyelmeztetesek.empty()) return;
+    if (f_.figyelmeztetesek.empty() && f_.jelzesek.empty()) return;
     iro_.Cim(S(tipSzo::kFigyelmeztetesek));
     std::vector<std::string> pontok;
-    for (const tipFigyelmeztetes& w : f_.figyelmeztetesek)
+    size_t i = 0;
+    for (const tipFigyelmeztetes& w : f_.figyelmeztetesek) {
+      for (; i < f_.jelzesek.size() && f_.jelzesek[i].sor <= w.sor; ++i) pontok.push_back(Jelzes(f_.jelzesek[i]));
       pontok.push_back(S(FigyelmeztetesSzo(w.fajta), {Szam(w.sor), iro_.Idez(w.nev)}));
+    }
+    for (; i < f_.jelzesek.size(); ++i) pontok.push_back(Jelzes(f_.jelzesek[i]));
     iro_.Pontok(pontok);
+  }
+
+  std::string Jelzes(const tipJelzes& j) {
+    std::vector<std::string> olvasva;
+    for (const std::string& o : j.olvasva) olvasva.push_back(iro_.Idez(o));
+    return S(JelzesSzo(j), {Szam(j.sor), iro_.Idez(j.irva), Lista(iro_, olvasva)});
   }
 
   void Listak() {

@@ -97,6 +97,8 @@ std::unique_ptr<tipElbeszelo> JsonIro(std::ostream& ki, const tipFeladat& f, con
 // `forma`: "text", "markdown", "latex" or "json" (any other).
 void Magyarazat(const std::string& tartalom, const std::string& forma, const tipBeallitas& b,
                 std::ostream& ki);
+// The same of a problem already numbered.
+void Magyarazat(const tipFeladat& f, const std::string& forma, const tipBeallitas& b, std::ostream& ki);
 
 // What the sections after the verdict work on and show, in the
 // explanation's numbering: the schemes and dependencies on columns, the
@@ -166,6 +168,7 @@ std::string TervJson(const tipTerv& t);
 // The design sections alone, as an HTML fragment for the page; and the two
 // proposals as input files, each empty where it cannot be written.
 std::vector<std::string> TervOldal(const std::string& tartalom, std::ostream& ki);
+std::vector<std::string> TervOldal(const tipFeladat& f, std::ostream& ki);
 
 // "kulcs": the bytes as a JSON string, with "kulcs_hex" beside it when they
 // are not UTF-8.

@@ -91,7 +91,11 @@ class tipHtml : public tipIro {
 }  // namespace
 
 std::vector<std::string> TervOldal(const std::string& tartalom, std::ostream& ki) {
-  const tipMinosegFeladat q = MinosegFeladat(Feladat(tartalom), false);
+  return TervOldal(Feladat(tartalom), ki);
+}
+
+std::vector<std::string> TervOldal(const tipFeladat& f, std::ostream& ki) {
+  const tipMinosegFeladat q = MinosegFeladat(f, false);
   const tipTerv t = Tervez(q);
   tipHtml iro(ki);
   TervElmond(iro, q, t);

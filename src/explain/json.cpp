@@ -6,6 +6,7 @@
 
 #include "explain/ellenpelda.h"
 #include "explain/forma.h"
+#include "jeloles/jeloles.h"
 #include "szavak/szotar.h"
 #include "szavak/utf8.h"
 
@@ -78,6 +79,20 @@ const char* Fajta(tipFajta f) {
   return "";
 }
 
+// A line read otherwise than lossless reads it: what was written, what it
+// was read as, in lossless's notation, and why. `name` repeats `written`
+// for a reader that shows every warning by its name.
+std::string Jelzes(const tipJelzes& j) {
+  std::vector<std::string> olvasva;
+  for (const std::string& o : j.olvasva) olvasva.push_back(JsonSzoveg(o));
+  std::string tomb;
+  for (size_t i = 0; i < olvasva.size(); ++i) tomb += (i == 0 ? "" : ", ") + olvasva[i];
+  const char* mint = j.szerep == tipSzerep::kSema ? "scheme" : j.szerep == tipSzerep::kFugg ? "dependency" : "nothing";
+  return "{\"kind\": \"notation\", \"reason\": \"" + std::string(JelzesNeve(j.fajta)) + "\", \"line\": " +
+         std::to_string(j.sor) + ", \"name\": " + JsonSzoveg(j.irva) + ", \"written\": " + JsonSzoveg(j.irva) +
+         ", \"as\": \"" + mint + "\", \"read\": [" + tomb + "]}";
+}
+
 class tipJson : public tipElbeszelo {
  public:
   tipJson(std::ostream& ki, const tipFeladat& f, const tipVeg& veg, const tipBeallitas& b)
@@ -93,9 +108,13 @@ class tipJson : public tipElbeszelo {
         << ", \"steps\": " << veg_.lepesek << ", \"changed_by\": " << Szamok(veg_.valtoztatok)
         << ", \"lossless\": " << Igaz(veg_.tanu != 0) << "},\n";
     std::vector<std::string> sorok;
-    for (const tipFigyelmeztetes& w : f_.figyelmeztetesek)
+    size_t i = 0;
+    for (const tipFigyelmeztetes& w : f_.figyelmeztetesek) {
+      for (; i < f_.jelzesek.size() && f_.jelzesek[i].sor <= w.sor; ++i) sorok.push_back(Jelzes(f_.jelzesek[i]));
       sorok.push_back("{\"kind\": \"" + std::string(Fajta(w.fajta)) + "\", \"line\": " +
                       Szam(w.sor) + ", " + Mezo("name", w.nev) + "}");
+    }
+    for (; i < f_.jelzesek.size(); ++i) sorok.push_back(Jelzes(f_.jelzesek[i]));
     ki_ << "  \"warnings\": " << Sorok(sorok) << ",\n";
     sorok.clear();
     for (size_t c = 0; c < f_.nevek.size(); ++c)

@@ -12,7 +12,10 @@ class tipCsendes : public tipFigyelo {};
 
 void Magyarazat(const std::string& tartalom, const std::string& forma, const tipBeallitas& b,
                 std::ostream& ki) {
-  const tipFeladat f = Feladat(tartalom);
+  Magyarazat(Feladat(tartalom), forma, b, ki);
+}
+
+void Magyarazat(const tipFeladat& f, const std::string& forma, const tipBeallitas& b, std::ostream& ki) {
   // A first, silent chase for the summary at the top; the explanation then
   // follows a second one step by step, writing as it goes.
   tipAllas vegso(f);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "explain/forma.h"
 #include "grade/jegy.h"
+#include "grade/tfeladat.h"
 
 namespace {
 
@@ -81,30 +83,87 @@ std::string Probal(tipLcg& g, int32_t n, int32_t m) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> General(int32_t db, uint64_t mag, int32_t attr,
-                                                         int32_t fuggo) {
-  tipLcg g{mag};
-  std::vector<std::pair<std::string, std::string>> ki;
+namespace {
+
+// The task wording, as lines the grader skips after the dependencies.
+std::string Szovege(const tipGyakorlat& gy, const tipOszlopok& x, tipForma cel, int32_t megorzo) {
+  std::string s;
+  const auto sor = [&](tipSzo szo, std::initializer_list<std::string> mivel) { s += "# " + Szo(szo, mivel) + "\n"; };
+  sor(tipSzo::kGFej, {Nevsor(gy, Minden(gy).lista())});
+  sor(tipSzo::kGKulcsok, {});
+  sor(tipSzo::kGFedes, {});
+  sor(tipSzo::kGLezart, {Nevsor(gy, x)});
+  sor(tipSzo::kGForma, {});
+  sor(cel == tipForma::kBCNF ? tipSzo::kGBontasBCNF : tipSzo::kGBontas3NF, {});
+  if (megorzo == 1) sor(tipSzo::kGVanMegorzo, {});
+  if (megorzo == 0) sor(tipSzo::kGNincsMegorzo, {});
+  return s;
+}
+
+std::string Sorok(const tipGyakorlat& gy, const std::vector<tipOszlopok>& semak) {
+  std::string s;
+  for (const tipOszlopok& o : semak) s += Nevsor(gy, o) + "\n";
+  return s;
+}
+
+// Each task's solution, as an answer the grader reads.
+std::vector<std::pair<std::string, std::string>> Megoldasok(const tipGyakorlat& gy, const tipMinoseg& q,
+                                                             const tipOszlopok& x, const std::vector<tipOszlopok>& semak) {
+  const int32_t n = gy.feladat.n();
+  const tipFedes fedes = Fedes(n, gy.be.fuggosegek);
+  std::string fedo;
+  for (const tipEgyes& e : fedes.fuggosegek) fedo += Nevsor(gy, e.bal) + "->" + Nevsor(gy, {e.jobb}) + "\n";
+  tipLezaro l(n, gy.be.fuggosegek);
+  const tipSemaMinoseg& m = q.semak.front();
+  std::string forma = std::string(FormaNev(m.forma)) + "\n";
+  if (m.miert != tipMiert::kNincs) forma += Nevsor(gy, m.bal) + "->" + Nevsor(gy, {m.jobb}) + "\n";
+  return {{"decomposition", Sorok(gy, semak)},
+          {"keys", Sorok(gy, q.kulcsok)},
+          {"cover", fedo},
+          {"closure", Nevsor(gy, l.Lezar(tipHalmaz(n, x)).lista()) + "\n"},
+          {"normal-form", forma}};
+}
+
+}  // namespace
+
+std::vector<tipGeneralt> General(const tipGeneralas& k) {
+  tipLcg g{k.mag};
+  std::vector<tipGeneralt> ki;
   std::set<std::string> volt;
   // Some sizes have too few exercises of the kind, or none: the search
   // gives up in time and hands back what it found.
-  for (int64_t probak = 10000 + 1000 * int64_t{db};
-       static_cast<int32_t>(ki.size()) < db && probak > 0; --probak) {
-    const int32_t n = attr > 0 ? attr : 5 + g.Egy(4);
-    const int32_t m = fuggo > 0 ? fuggo : 3 + g.Egy(3);
+  for (int64_t probak = 10000 + 1000 * int64_t{k.db};
+       static_cast<int32_t>(ki.size()) < k.db && probak > 0; --probak) {
+    const int32_t n = k.attr > 0 ? k.attr : 5 + g.Egy(4);
+    const int32_t m = k.fuggo > 0 ? k.fuggo : 3 + g.Egy(3);
     const std::string feladat = Probal(g, n, m);
     if (feladat.empty() || volt.count(feladat) != 0) continue;
     const tipGyakorlat gy = Gyakorlat(feladat);
     const tipMinoseg q = Minoseg(gy.be);
     const bool ketto = std::any_of(q.kulcsok.begin(), q.kulcsok.end(),
-                                   [](const tipOszlopok& k) { return k.size() == 2; });
+                                   [](const tipOszlopok& kk) { return kk.size() == 2; });
     if (!ketto || q.semak.front().forma >= tipForma::k3NF) continue;
     volt.insert(feladat);
     const tipFedes fedes = Fedes(gy.feladat.n(), gy.be.fuggosegek);
     const tipSzintezis sz = Szintezis(gy.feladat.n(), gy.be.fuggosegek, fedes);
-    std::string megoldas;
-    for (const tipOszlopok& s : sz.semak) megoldas += Nevsor(gy, s) + "\n";
-    ki.emplace_back(feladat, megoldas);
+    std::vector<tipOszlopok> semak = sz.semak;
+    int32_t megorzo = -1;
+    if (k.cel == tipForma::kBCNF) {
+      const tipBontas b = Bontas(gy.feladat.n(), gy.be.fuggosegek, fedes);
+      const tipMegorzo mo = Megorzo(gy.feladat.n(), gy.be.fuggosegek, fedes, sz, b);
+      if (mo.honnan == tipMegorzo::kNemTudni) continue;
+      megorzo = mo.honnan == tipMegorzo::kNincs ? 0 : 1;
+      if (k.megorzo >= 0 && megorzo != k.megorzo) continue;
+      semak = mo.semak;
+    }
+    // The closure asked: the left side of the first dependency.
+    const tipOszlopok x = gy.be.fuggosegek.front().bal;
+    tipGeneralt e;
+    e.feladat = feladat + "closure: " + Nevsor(gy, x) + "\n" + Szovege(gy, x, k.cel, megorzo);
+    e.megoldasok = Megoldasok(gy, q, x, semak);
+    if (megorzo == 0) e.megoldasok.front().second.insert(0, "# " + Szo(tipSzo::kGMegoldasNincs) + "\n");
+    e.megorzo = megorzo;
+    ki.push_back(std::move(e));
   }
   return ki;
 }

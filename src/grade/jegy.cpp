@@ -4,33 +4,38 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <new>
 
 #include "driver/driver.h"
 #include "engine/lossless.h"
 #include "explain/forma.h"
+#include "grade/feladatok.h"
 
 namespace {
 
-std::string Vagott(const std::string& s) {
-  const size_t eleje = s.find_first_not_of(" \t");
-  if (eleje == std::string::npos) return "";
-  return s.substr(eleje, s.find_last_not_of(" \t") - eleje + 1);
-}
-
-// The chase of the answer's schemes by the exercise's dependency lines, as
-// they stand, so that the engine reads them exactly as lossless would.
+// The chase of the answer's schemes by the exercise's dependencies, as the
+// reader read them, each column a name of its own (c1, c2, ...), so that
+// the engine's reading of lines cannot take another set of dependencies
+// than the one every criterion uses.
 bool Uldoz(const tipGyakorlat& g, const std::vector<tipValaszSema>& semak, tipJegy& j) {
+  const auto lista = [](const std::vector<int32_t>& oszlopok) {
+    std::string s;
+    for (size_t i = 0; i < oszlopok.size(); ++i) s += (i == 0 ? "c" : ",c") + std::to_string(oszlopok[i]);
+    return s;
+  };
+  std::map<std::string, std::string> sema;  // a row as the engine has it -> as the student wrote it
   std::string bemenet;
-  // A scheme of the empty name alone is a line of one comma, as lossless
-  // reads it; an empty line would end the schemes.
   for (const tipValaszSema& s : semak) {
-    const std::string sor = Nevsor(g, s.oszlopok);
-    bemenet += (sor.empty() ? "," : sor) + "\n";
+    bemenet += lista(s.oszlopok) + "\n";
+    sema[lista(s.oszlopok)] = Nevsor(g, s.oszlopok);
   }
   bemenet += "\n";
-  for (size_t l = 0; l < g.feladat.fuggosegek.size(); ++l)
-    bemenet += (l == 0 ? "" : "\n") + g.feladat.fuggosegek[l].szoveg;
+  for (size_t l = 0; l < g.feladat.fuggosegek.size(); ++l) {
+    const tipFugg& d = g.feladat.fuggosegek[l];
+    bemenet += (l == 0 ? "" : "\n") + lista(d.balo) + "->" + lista(d.jobbo);
+  }
   run = tipRun{};
   BeolvasCsendben(bemenet);
   Felepit();
@@ -39,14 +44,12 @@ bool Uldoz(const tipGyakorlat& g, const std::vector<tipValaszSema>& semak, tipJe
   // The engine numbers columns in byte order; the student reads them in the
   // exercise's natural order.
   int32_t r = 0;
-  for (const std::string& sema : run.R_set) {
+  for (const std::string& sor : run.R_set) {
     ++r;
-    std::string sor;
-    for (int32_t c = 1; c <= g.feladat.n(); ++c) {
-      const int32_t oszlop = run.A_set.at(g.feladat.nevek[static_cast<size_t>(c - 1)]);
-      sor += (c == 1 ? "" : " ") + Jel(run.S.Olvas(r, oszlop), c);
-    }
-    j.ellenpelda.emplace_back(sema, sor);
+    std::string jelek;
+    for (int32_t c = 1; c <= g.feladat.n(); ++c)
+      jelek += (c == 1 ? "" : " ") + Jel(run.S.Olvas(r, run.A_set.at("c" + std::to_string(c))), c);
+    j.ellenpelda.emplace_back(sema.at(sor), jelek);
   }
   return false;
 }
@@ -54,12 +57,16 @@ bool Uldoz(const tipGyakorlat& g, const std::vector<tipValaszSema>& semak, tipJe
 void Megjegyzesek(const std::vector<tipValaszSema>& semak, tipJegy& j) {
   for (size_t i = 0; i < semak.size(); ++i) {
     const tipOszlopok& s = semak[i].oszlopok;
-    const auto elso = std::find_if(semak.begin(), semak.begin() + static_cast<long>(i),
-                                   [&](const tipValaszSema& t) { return t.oszlopok == s; });
+    // A scheme with names the exercise lacks repeats only the same names,
+    // and lies within none.
+    const auto elso = std::find_if(semak.begin(), semak.begin() + static_cast<long>(i), [&](const tipValaszSema& t) {
+      return t.oszlopok == s && t.ismeretlen == semak[i].ismeretlen;
+    });
     if (elso != semak.begin() + static_cast<long>(i)) {
       j.ismetelt.emplace_back(semak[i].sor, elso->sor);
       continue;
     }
+    if (!semak[i].ismeretlen.empty() || s.empty()) continue;
     for (const tipValaszSema& t : semak)
       if (t.oszlopok != s &&
           std::includes(t.oszlopok.begin(), t.oszlopok.end(), s.begin(), s.end())) {
@@ -73,47 +80,37 @@ void Megjegyzesek(const std::vector<tipValaszSema>& semak, tipJegy& j) {
 
 tipGyakorlat Gyakorlat(const std::string& tartalom) {
   tipGyakorlat g;
-  run = tipRun{};
-  BeolvasCsendben(tartalom);
-  g.feladat = Feladat(tartalom);
-  g.be = MinosegBe(g.feladat);
+  const tipOlvasat o = Olvasat(tartalom);
+  g.hiba = o.hiba;
+  if (!o.jo()) return g;
+  g.feladat = FeladatOlvasva(o);
   for (int32_t c = 1; c <= g.feladat.n(); ++c) g.oszlop[g.feladat.nevek[static_cast<size_t>(c - 1)]] = c;
+  for (const tipOlvasottFugg& d : o.fuggosegek)
+    for (const std::vector<std::string>* oldal : {&d.bal, &d.jobb})
+      for (const std::string& nev : *oldal)
+        if (g.hiba.hiba == tipOlvasHiba::kNincs && g.oszlop.count(nev) == 0)
+          g.hiba = {tipOlvasHiba::kIsmeretlen, d.sor, d.irva, nev, {}};
+  g.be = MinosegBe(g.feladat);
   return g;
 }
 
-std::vector<tipValaszSema> ValaszOlvas(const tipGyakorlat& g, const std::string& tartalom) {
-  std::vector<tipValaszSema> semak;
-  int32_t sorszam = 0;
-  for (size_t p = 0; p < tartalom.size();) {
-    const size_t vege = std::min(tartalom.find('\n', p), tartalom.size());
-    std::string sor = tartalom.substr(p, vege - p);
-    p = vege + 1;
-    ++sorszam;
-    if (sorszam == 1 && sor.rfind("\xEF\xBB\xBF", 0) == 0) sor.erase(0, 3);
-    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
-    sor = Vagott(sor);
-    if (sor.empty() || sor[0] == '#') continue;
-    // A named scheme, R1(A, B, C): its name is no attribute.
-    const size_t nyit = sor.find('(');
-    if (nyit != std::string::npos && sor.back() == ')' && g.oszlop.count(sor) == 0)
-      sor = sor.substr(nyit + 1, sor.size() - nyit - 2);
-    tipValaszSema s;
-    s.sor = sorszam;
-    Nevenkent(sor, true, [&](std::string_view nezet) {
-      const std::string nev(nezet);
-      auto hol = g.oszlop.find(nev);
-      if (hol == g.oszlop.end()) hol = g.oszlop.find(Vagott(nev));
-      if (hol != g.oszlop.end()) {
-        s.oszlopok.push_back(hol->second);
-      } else if (!Vagott(nev).empty()) {
-        s.ismeretlen.push_back(Vagott(nev));
-      }
-    });
-    std::sort(s.oszlopok.begin(), s.oszlopok.end());
-    s.oszlopok.erase(std::unique(s.oszlopok.begin(), s.oszlopok.end()), s.oszlopok.end());
-    if (!s.oszlopok.empty() || !s.ismeretlen.empty()) semak.push_back(std::move(s));
+tipValasz ValaszOlvas(const tipGyakorlat& g, const std::string& tartalom) {
+  tipValasz v;
+  const tipOlvasat o = ValaszOlvasat(tartalom, g.feladat.nevek);
+  v.jelzesek = o.jelzesek;
+  v.hiba = o.hiba;
+  for (const tipOlvasottSema& s : o.semak) {
+    tipValaszSema vs;
+    vs.sor = s.sor;
+    vs.ismeretlen = s.ismeretlen;
+    for (const std::string& nev : s.nevek) {
+      const auto hol = g.oszlop.find(nev);
+      if (hol != g.oszlop.end()) vs.oszlopok.push_back(hol->second);
+    }
+    std::sort(vs.oszlopok.begin(), vs.oszlopok.end());
+    v.semak.push_back(std::move(vs));
   }
-  return semak;
+  return v;
 }
 
 std::string Nevsor(const tipGyakorlat& g, const tipOszlopok& oszlopok, const char* koz) {
@@ -128,14 +125,18 @@ tipJegy Hibas(tipHiba hiba, const std::string& ok, tipForma cel, const tipPontok
   j.hiba = hiba;
   j.hiba_ok = ok;
   j.cel = cel;
-  j.max = p.attributes + p.lossless + p.preserving + p.normal_form;
+  j.max = Maximum(p);
+  j.feladat = p.feladat;
   return j;
 }
 
 tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel, const tipPontok& p) {
-  const std::vector<tipValaszSema> semak = ValaszOlvas(g, tartalom);
+  const tipValasz v = ValaszOlvas(g, tartalom);
+  if (v.hiba.hiba != tipOlvasHiba::kNincs) return Hibas(tipHiba::kJeloles, HibaMondat(v.hiba), cel, p);
+  const std::vector<tipValaszSema>& semak = v.semak;
   if (semak.empty()) return Hibas(tipHiba::kUres, "", cel, p);
   tipJegy j;
+  j.jelzesek = v.jelzesek;
   j.cel = cel;
   j.max = p.attributes + p.lossless + p.preserving + p.normal_form;
   std::vector<char> van(static_cast<size_t>(g.feladat.n()) + 1);
@@ -195,6 +196,15 @@ tipJegy JegyezFajl(const tipGyakorlat& g, const std::string& ut, tipForma cel, c
   const size_t pont = nev.rfind('.');
   if (pont != std::string::npos && pont > 0) nev.erase(pont);
   tipJegy j;
+  // A FIFO or a device could keep a read waiting for ever, and a folder
+  // holds no answer: each is refused before it is opened.
+  std::error_code nincs;
+  const std::filesystem::file_status allapot = std::filesystem::status(std::filesystem::u8path(ut), nincs);
+  if (!nincs && !std::filesystem::is_regular_file(allapot)) {
+    j = Hibas(tipHiba::kNemFajl, "", cel, p);
+    j.nev = nev;
+    return j;
+  }
   try {
     std::string tartalom;
     std::FILE* f = std::fopen(ut.c_str(), "rb");
@@ -212,10 +222,8 @@ tipJegy JegyezFajl(const tipGyakorlat& g, const std::string& ut, tipForma cel, c
         j = Hibas(tipHiba::kOlvashatatlan, std::strerror(hiba), cel, p);
       } else if (db > kValaszHatar) {
         j = Hibas(tipHiba::kOrias, "", cel, p);
-      } else if (tartalom.find('\0') != std::string::npos) {
-        j = Hibas(tipHiba::kBinaris, "", cel, p);
       } else {
-        j = Jegyez(g, tartalom, cel, p);
+        j = p.feladat.empty() ? Jegyez(g, tartalom, cel, p) : FeladatJegyez(g, tartalom, p);
       }
     }
   } catch (const std::bad_alloc&) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "elmelet/elmelet.h"
-#include "jeloles/feladat.h"
+#include "jeloles/jeloles.h"
 
 // The exercise: the relation of every attribute its schemes name, and its
 // dependencies, those naming an attribute no scheme has left out.
@@ -21,9 +21,12 @@ struct tipGyakorlat {
   tipFeladat feladat;
   tipMinosegBe be;  // its schemes as the exercise gives them, its dependencies
   std::map<std::string, int32_t> oszlop;  // name -> column
+  // Why no mark against it can be right: a line that cannot be read, or a
+  // dependency naming an attribute no scheme has.
+  tipOlvasHibaja hiba;
 };
 
-// The exercise's bytes, read as lossless reads an input.
+// The exercise's bytes, read by the reader of notations.
 tipGyakorlat Gyakorlat(const std::string& tartalom);
 
 // One scheme of an answer, as its student wrote it.
@@ -33,14 +36,23 @@ struct tipValaszSema {
   std::vector<std::string> ismeretlen;  // the names the exercise does not have
 };
 
-// An answer's lines: `A,B,C`, `A, B, C` or `R1(A, B, C)` each; empty lines
-// and lines starting with '#' are skipped.
-std::vector<tipValaszSema> ValaszOlvas(const tipGyakorlat& g, const std::string& tartalom);
+// An answer as read: its schemes, how its lines were read where otherwise
+// than lossless reads them, and the first line that cannot be read.
+struct tipValasz {
+  std::vector<tipValaszSema> semak;
+  std::vector<tipJelzes> jelzesek;
+  tipOlvasHibaja hiba;
+};
+
+// An answer's schemes, in any notation the reader reads (doc/notation.md).
+tipValasz ValaszOlvas(const tipGyakorlat& g, const std::string& tartalom);
 
 // Why an answer could not be marked.
 // kAzonos: another answer has its name, so neither is marked (hiba_ok
 // holds the other's path). kBelso: its marking failed (hiba_ok says how).
-enum class tipHiba { kNincs, kUres, kOlvashatatlan, kBinaris, kOrias, kMemoria, kAzonos, kBelso };
+// kJeloles: a line the reader cannot read, hiba_ok its sentence; kNemFajl:
+// a folder, FIFO or device, never opened.
+enum class tipHiba { kNincs, kUres, kOlvashatatlan, kOrias, kMemoria, kAzonos, kBelso, kJeloles, kNemFajl };
 
 // The largest answer read, in bytes: a decomposition of any exercise a
 // course sets is a few hundred.
@@ -61,12 +73,35 @@ struct tipSemaJegy {
 
 struct tipPontok {
   int64_t attributes = 1, lossless = 1, preserving = 1, normal_form = 1;
+  std::string feladat;     // the task (feladatok.h): "" the decomposition
+  bool kanonikus = false;  // cover: one dependency per left side, not one attribute per right side
+  tipOszlopok lezartja;    // closure: the set whose closure is asked
+  std::map<std::string, int64_t> reszpont;  // a task's criteria by name; 1 each not given
+};
+
+// The most points an answer of p's task earns.
+int64_t Maximum(const tipPontok& p);
+
+// A criterion of a task besides the decomposition, as marked.
+struct tipSzempont {
+  std::string nev;  // its name in --points and JSON
+  bool ok = false;
+  int64_t pont = 0;  // the points it earned
+};
+
+// A line of such a task's answer and what was found of it: verdict names
+// as in JSON, "ok" alone for a right line.
+struct tipSorItelet {
+  int32_t sor = 0;
+  std::string irva;  // as written
+  std::vector<std::string> itelet;
 };
 
 struct tipJegy {
   std::string nev;  // the row's name (diak.h), valid UTF-8
   tipHiba hiba = tipHiba::kNincs;
   std::string hiba_ok;  // what the system said, for an unreadable file
+  std::vector<tipJelzes> jelzesek;  // the answer's lines read otherwise than lossless reads them
   bool attributes = false, lossless = false, preserving = false, normal_form = false;
   // The normal form left open by a budget: no scheme shown below the target,
   // some not shown to reach it. Its points, nf_pont, are then neither in pont
@@ -85,6 +120,11 @@ struct tipJegy {
   std::vector<std::pair<int32_t, int32_t>> benne, ismetelt;
   int64_t pont = 0, max = 0;
   std::string visszahiba;  // why its feedback file could not be written, or ""
+  std::string feladat;     // the task marked, as in tipPontok
+  std::vector<tipSzempont> szempontok;  // that task's criteria
+  std::vector<tipSorItelet> iteletek;   // that task's lines
+  std::vector<std::string> mondatok;    // that task's feedback, before the score
+  std::string json;  // that task's own JSON fields, each `, "name": value`
 };
 
 // Marks the answer whose bytes are `tartalom`. The engine's run state holds
@@ -118,16 +158,35 @@ std::string VisszaTilt(const std::vector<std::string>& bemenetek, const std::str
 std::string VisszaFelett(const std::vector<std::string>& bemenetek, const std::string& mappa,
                          const std::vector<std::string>& nevek);
 
-// The marks of a class in `forma`: "text", "markdown", "csv" or "json".
+// The marks of a class in `forma`: "text", "markdown", "csv" or "json";
+// `kanonikus` names a cover's right_sides criterion as --canonical does.
 void JegyekKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,
-                const std::string& forma);
+                const std::string& forma, bool kanonikus = false);
 
-// Exercises of the kind courses set, with a 3NF synthesis each: `db`
-// of them from `mag`, each a relation of `attr` attributes (0: 5 to 8) with
-// `fuggo` dependencies (0: 3 to 5), not in 3NF, with a key of two
-// attributes, no two alike. Each is (exercise file, solution file); fewer
-// when the size allows fewer.
-std::vector<std::pair<std::string, std::string>> General(int32_t db, uint64_t mag, int32_t attr,
-                                                         int32_t fuggo);
+// What --generate is asked for: `db` exercises from the seed `mag`, each a
+// relation of `attr` attributes (0: 5 to 8) with `fuggo` dependencies (0: 3
+// to 5), not in 3NF, with a key of two attributes, no two alike; the
+// decomposition asked in `cel`; for BCNF, `megorzo` 1 or 0 asks for
+// exercises where some BCNF decomposition preserves every dependency, or
+// none does, -1 for either.
+struct tipGeneralas {
+  int32_t db = 1;
+  uint64_t mag = 1;
+  int32_t attr = 0, fuggo = 0;
+  tipForma cel = tipForma::k3NF;
+  int32_t megorzo = -1;
+};
+
+// One exercise: its file, with the set of its closure task and the task
+// wording in the current language after the dependencies, and a solution
+// for each task (its name, as --task takes it, and an answer file).
+struct tipGeneralt {
+  std::string feladat;
+  std::vector<std::pair<std::string, std::string>> megoldasok;  // the decomposition first
+  int32_t megorzo = -1;  // for BCNF: whether a BCNF decomposition preserves every dependency
+};
+
+// The exercises asked for; fewer when the size allows fewer.
+std::vector<tipGeneralt> General(const tipGeneralas& k);
 
 #endif  // LOSSLESS_GRADE_JEGY_H_

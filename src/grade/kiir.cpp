@@ -7,6 +7,7 @@
 #include "grade/csv.h"
 #include "szavak/utf8.h"
 #include "grade/jegy.h"
+#include "grade/feladatok.h"
 
 namespace {
 
@@ -24,11 +25,14 @@ std::string Sorszamok(const std::vector<int32_t>& sorok) {
   return s;
 }
 
-// Names listed for reading: in Hungarian text, in the Hungarian alphabet.
+// Names listed for reading, each quoted, so that `{A` and `C}` show as
+// what they are (the empty name in words); in Hungarian text, in the
+// Hungarian alphabet.
 std::string Lista(std::vector<std::string> elemek) {
   if (nyelv == tipNyelv::kMagyar) std::stable_sort(elemek.begin(), elemek.end(), MagyarElobb);
   std::string s;
-  for (size_t i = 0; i < elemek.size(); ++i) s += (i == 0 ? "" : ", ") + Olvashato(elemek[i]);
+  for (size_t i = 0; i < elemek.size(); ++i)
+    s += (i == 0 ? "" : ", ") + (elemek[i].empty() ? Olvashato(elemek[i]) : "`" + Lathato(elemek[i]) + "`");
   return s;
 }
 
@@ -187,14 +191,88 @@ void MarkdownKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tip
   ki << "\n" << Osszesen(jegyek) << "\n";
 }
 
+// The tasks besides the decomposition: their own criteria in place of the
+// decomposition's four.
+std::string TKriteriumok(const tipJegy& j) {
+  std::string s = "{";
+  for (size_t i = 0; i < j.szempontok.size(); ++i)
+    s += (i == 0 ? "\n" : ",\n") + std::string("    ") + JsonSzoveg(j.szempontok[i].nev) + ": {\"ok\": " +
+         (j.szempontok[i].ok ? "true" : "false") + ", \"points\": " + Szam(j.szempontok[i].pont) + "}";
+  return s + (j.szempontok.empty() ? "}" : "\n   }");
+}
+
+void TJsonKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek) {
+  ki << "[";
+  for (size_t i = 0; i < jegyek.size(); ++i) {
+    const tipJegy& j = jegyek[i];
+    ki << (i == 0 ? "\n" : ",\n") << "  {\"answer\": " << JsonSzoveg(j.nev) << ", \"task\": " << JsonSzoveg(j.feladat)
+       << ", \"score\": " << (j.hiba == tipHiba::kNincs ? Szam(j.pont) : "null") << ", \"max_score\": " << j.max
+       << ",\n   \"criteria\": " << TKriteriumok(j) << ",\n   \"lines\": [";
+    for (size_t l = 0; l < j.iteletek.size(); ++l) {
+      const tipSorItelet& it = j.iteletek[l];
+      ki << (l == 0 ? "\n" : ",\n") << "    {\"line\": " << it.sor << ", \"written\": " << JsonSzoveg(it.irva)
+         << ", \"verdicts\": " << JsonLista(it.itelet) << "}";
+    }
+    ki << (j.iteletek.empty() ? "]" : "\n   ]") << j.json << ",\n   \"feedback\": " << JsonSzoveg(Egyben(Visszajelzes(g, j)))
+       << ", \"error\": " << (Hiba(j).empty() ? "null" : JsonSzoveg(Hiba(j))) << "}";
+  }
+  ki << (jegyek.empty() ? "]\n" : "\n]\n");
+}
+
+void TCsvKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,
+              const std::vector<std::string>& szempontok) {
+  ki << "answer,score,max_score";
+  for (const std::string& sz : szempontok) ki << "," << sz;
+  ki << ",feedback,error\r\n";
+  for (const tipJegy& j : jegyek) {
+    const bool jo = j.hiba == tipHiba::kNincs;
+    ki << Csv(j.nev) << "," << (jo ? Szam(j.pont) : "") << "," << j.max;
+    for (size_t k = 0; k < szempontok.size(); ++k)
+      ki << "," << (jo && k < j.szempontok.size() ? (j.szempontok[k].ok ? "yes" : "no") : "");
+    ki << "," << Csv(Egyben(Visszajelzes(g, j))) << "," << Csv(Hiba(j)) << "\r\n";
+  }
+}
+
+void TSzovegKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek, bool kanonikus) {
+  for (const tipJegy& j : jegyek) {
+    ki << (j.hiba == tipHiba::kNincs ? Szo(tipSzo::kJFej, {j.nev, Szam(j.pont), Szam(j.max)})
+                                     : Szo(tipSzo::kJFejHiba, {j.nev}))
+       << "\n";
+    for (const tipSzempont& sz : j.szempontok) ki << "  " << SzempontNev(sz.nev, kanonikus) << ": " << IgenNem(sz.ok) << "\n";
+    for (const std::string& m : Visszajelzes(g, j)) ki << "  " << m << "\n";
+    if (!j.visszahiba.empty()) ki << "  " << j.visszahiba << "\n";
+    ki << "\n";
+  }
+  ki << Osszesen(jegyek) << "\n";
+}
+
+void TMarkdownKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,
+                   const std::vector<std::string>& szempontok, bool kanonikus) {
+  ki << "# " << Szo(tipSzo::kJCim) << "\n\n| " << Szo(tipSzo::kJValasz) << " | " << Szo(tipSzo::kJPont) << " |";
+  for (const std::string& sz : szempontok) ki << " " << Markdown(SzempontNev(sz, kanonikus)) << " |";
+  ki << " " << Szo(tipSzo::kJVissza) << " |\n|---|---:|";
+  for (size_t k = 0; k < szempontok.size(); ++k) ki << "---|";
+  ki << "---|\n";
+  for (const tipJegy& j : jegyek) {
+    const bool jo = j.hiba == tipHiba::kNincs;
+    ki << "| " << Markdown(j.nev) << " | " << (jo ? Szam(j.pont) : "–") << " / " << j.max << " |";
+    for (size_t k = 0; k < szempontok.size(); ++k)
+      ki << (jo && k < j.szempontok.size() ? " " + IgenNem(j.szempontok[k].ok) + " |" : " |");
+    ki << " " << Markdown(Egyben(Visszajelzes(g, j)) + (j.visszahiba.empty() ? "" : " " + j.visszahiba)) << " |\n";
+  }
+  ki << "\n" << Osszesen(jegyek) << "\n";
+}
+
 }  // namespace
 
 std::string HibaSzoveg(const tipJegy& j) {
   switch (j.hiba) {
     case tipHiba::kNincs: return "";
-    case tipHiba::kUres: return Szo(tipSzo::kJHibaUres);
+    case tipHiba::kUres: return Szo(j.feladat.empty() ? tipSzo::kJHibaUres : tipSzo::kTHibaUres);
     case tipHiba::kOlvashatatlan: return Szo(tipSzo::kJHibaOlvas, {j.hiba_ok});
-    case tipHiba::kBinaris: return Szo(tipSzo::kJHibaBinaris);
+    case tipHiba::kNemFajl: return Szo(tipSzo::kJHibaNemFajl);
+    // The reader's sentence, its full stop left to the sentence it goes in.
+    case tipHiba::kJeloles: return j.hiba_ok.substr(0, j.hiba_ok.size() - (j.hiba_ok.back() == '.'));
     case tipHiba::kOrias: return Szo(tipSzo::kJHibaOrias, {Szam(static_cast<int64_t>(kValaszHatar))});
     case tipHiba::kMemoria: return Szo(tipSzo::kJHibaMemoria);
     case tipHiba::kAzonos: return Szo(tipSzo::kJHibaAzonos, {Lathato(j.hiba_ok)});
@@ -209,6 +287,12 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
     m.push_back(Szo(tipSzo::kJHibaMondat, {HibaSzoveg(j)}));
     return m;
   }
+  if (!j.feladat.empty()) {
+    m = j.mondatok;
+    m.push_back(Szo(tipSzo::kJPontszam, {Szam(j.pont), Szam(j.max)}));
+    return m;
+  }
+  for (const tipJelzes& jelzes : j.jelzesek) m.push_back(JelzesMondat(jelzes));
   if (j.attributes) m.push_back(Szo(tipSzo::kJAttrJo));
   if (!j.hianyzo.empty()) m.push_back(Szo(tipSzo::kJHianyzik, {Lista(j.hianyzo)}));
   if (!j.tobblet.empty()) m.push_back(Szo(tipSzo::kJTobblet, {Lista(j.tobblet)}));
@@ -220,7 +304,7 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
     } else {
       std::string sorok;
       for (size_t i = 0; i < j.ellenpelda.size(); ++i)
-        sorok += (i == 0 ? "" : "; ") + j.ellenpelda[i].first + ": " + j.ellenpelda[i].second;
+        sorok += (i == 0 ? "" : "; ") + ("`" + Lathato(j.ellenpelda[i].first) + "`") + ": " + j.ellenpelda[i].second;
       m.push_back(Szo(tipSzo::kJVeszteseges, {sorok}));
     }
     m.push_back(j.preserving                ? Szo(tipSzo::kJMegoriz)
@@ -251,7 +335,21 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
 }
 
 void JegyekKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek,
-                const std::string& forma) {
+                const std::string& forma, bool kanonikus) {
+  const std::string feladat = jegyek.empty() ? "" : jegyek.front().feladat;
+  if (!feladat.empty()) {
+    const std::vector<std::string>& szempontok = Szempontjai(feladat);
+    if (forma == "json") {
+      TJsonKiir(ki, g, jegyek);
+    } else if (forma == "csv") {
+      TCsvKiir(ki, g, jegyek, szempontok);
+    } else if (forma == "markdown") {
+      TMarkdownKiir(ki, g, jegyek, szempontok, kanonikus);
+    } else {
+      TSzovegKiir(ki, g, jegyek, kanonikus);
+    }
+    return;
+  }
   if (forma == "json") {
     JsonKiir(ki, g, jegyek);
   } else if (forma == "csv") {

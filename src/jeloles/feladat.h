@@ -11,6 +11,36 @@
 
 #include "driver/driver.h"
 
+// What a line was read as.
+enum class tipSzerep {
+  kSemmi,  // nothing: a comment, a heading, blanks
+  kSema,   // one scheme or more
+  kFugg,   // a dependency
+};
+
+// A functional dependency, or a multivalued one, which nothing marks yet.
+enum class tipFuggFajta { kFd, kMvd };
+
+// Something the reader did that lossless does not: a line of the input read
+// otherwise, or the text around it.
+enum class tipJelzesFajta {
+  kOlvasva,     // the line is read as `olvasva`
+  kKihagyva,    // the line is a comment, a heading or blanks, and is skipped
+  kUtf16,       // the file is UTF-16 and is read as text
+  kCrVeg,       // a carriage return alone ends the line
+  kOsszevonva,  // accents written as marks of their own are read composed
+  kKisbetu,     // `irva` is taken as the name `olvasva`, equal up to case
+  kBajtonkent,  // the file is not text, and is read byte for byte as lossless reads it
+};
+
+struct tipJelzes {
+  tipJelzesFajta fajta;
+  int32_t sor;                       // the input line, from 1
+  std::string irva;                  // the line (a name for kKisbetu) as written
+  tipSzerep szerep;                  // what the line was read as
+  std::vector<std::string> olvasva;  // its schemes or dependency in lossless's notation
+};
+
 struct tipSema {
   std::string szoveg;             // the line as written
   int32_t sor;                    // its input line, from 1
@@ -32,6 +62,7 @@ struct tipFeladat {
   std::vector<tipSema> semak;      // row r at r-1
   std::vector<tipFugg> fuggosegek;  // dependency l at l-1
   std::vector<tipFigyelmeztetes> figyelmeztetesek;  // in line order
+  std::vector<tipJelzes> jelzesek;  // lines read otherwise than lossless reads them, in line order
   int32_t k() const { return static_cast<int32_t>(semak.size()); }
   int32_t n() const { return static_cast<int32_t>(nevek.size()); }
 };

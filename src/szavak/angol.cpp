@@ -7,6 +7,7 @@ const char* Angol(tipSzo szo) {
     case S::kHasznalat:
       return "Usage: lossless-explain INPUT [--format text|markdown|latex|json] [--lang en|hu]\n"
              "                        [--pairwise] [--brief] [--until witness] [--design]\n"
+             "                        [--exact]\n"
              "       lossless-explain -h | --help | --version\n"
              "Shows the lossless-join test of INPUT step by step: the tableau, the symbols\n"
              "the dependencies replace, the verdict, and the row that proves a lossless\n"
@@ -22,11 +23,13 @@ const char* Angol(tipSzo szo) {
              "  --design          at the end, good decompositions of the relation of all the\n"
              "                    schemes' attributes: a minimal cover, a 3NF synthesis and a\n"
              "                    BCNF decomposition, each with its proof\n"
+             "  --exact           read INPUT as lossless reads it, byte for byte\n"
              "  -h, --help        this help\n"
              "  --version         the version and the licence\n"
              "  --                ends the options: what follows is the input, even if it\n"
              "                    begins with -\n"
-             "INPUT is read as lossless reads it.\n";
+             "INPUT is read in the notations of textbooks (R(A,B,C), AB->C, A -> B, ...),\n"
+             "each line read otherwise than lossless reads it said under Warnings.\n";
     case S::kNincsBemenet: return "no input given";
     case S::kTobbBemenet: return "more than one input: {1}";
     case S::kIsmeretlenOpcio: return "unknown option: {1}";
@@ -380,28 +383,41 @@ const char* Angol(tipSzo szo) {
              "decomposition proposed is the one the splits give.";
     case S::kJHasznalat:
       return "Usage: lossless-grade EXERCISE ANSWER... [--target 3nf|bcnf]\n"
+             "                      [--task decomposition|keys|cover|closure|normal-form]\n"
+             "                      [--canonical] [--of A,B]\n"
              "                      [--format text|markdown|csv|json] [--lang en|hu]\n"
              "                      [--points attributes=1,lossless=1,preserving=1,normal_form=1]\n"
              "                      [--feedback DIR]\n"
              "                      [--worksheet FILE | --gradebook FILE --column NAME]\n"
              "       lossless-grade --generate N --out DIR [--seed S] [--attributes K]\n"
-             "                      [--dependencies M]\n"
+             "                      [--dependencies M] [--target 3nf|bcnf]\n"
+             "                      [--preserving yes|no]\n"
              "       lossless-grade -h | --help | --version\n"
              "Marks each ANSWER, a student's decomposition of the relation of EXERCISE (an\n"
              "input file as lossless reads it), one scheme per line: the attributes named,\n"
              "the lossless join, dependency preservation and the normal form of every\n"
              "scheme against the target (3NF unless given).\n"
              "  --target T        the normal form every scheme must reach: 3nf or bcnf\n"
+             "  --task T          what each answer gives: decomposition (unless given), keys\n"
+             "                    (the candidate keys, one per line), cover (a minimal cover,\n"
+             "                    one dependency per line), closure (the closure of a set) or\n"
+             "                    normal-form (the relation's highest normal form, and a\n"
+             "                    dependency that breaks the next one)\n"
+             "  --canonical       cover: one dependency per left side, not one attribute per\n"
+             "                    right side\n"
+             "  --of A,B          closure: the set, unless the exercise has a line\n"
+             "                    closure: A,B\n"
              "  --format F        the marks' format: text (unless given), markdown, csv or\n"
              "                    json\n"
              "  --lang L          en or hu: the locale's language unless given\n"
-             "  --points P        the points of each criterion met, 1 each unless given\n"
+             "  --points P        the points of each criterion met, 1 each unless given;\n"
+             "                    each task's criteria are in man lossless-grade\n"
              "  --feedback DIR    one feedback file per answer in DIR\n"
              "  --worksheet FILE  fill Moodle's grading worksheet FILE, on standard output\n"
              "  --gradebook FILE  fill the column --column names of Canvas's gradebook FILE,\n"
              "                    on standard output\n"
              "  --column NAME     the column of --gradebook to fill\n"
-             "  --generate N      write N exercises and their 3NF syntheses in DIR\n"
+             "  --generate N      write N exercises and their solutions, every task's, in DIR\n"
              "  --out DIR         the folder --generate writes to\n"
              "  --seed S          the seed of --generate, 1 unless given; the same seed\n"
              "                    gives the same exercises\n"
@@ -409,6 +425,9 @@ const char* Angol(tipSzo szo) {
              "                    given)\n"
              "  --dependencies M  the dependencies of each exercise, 1 to 12 (3 to 5 unless\n"
              "                    given)\n"
+             "  --preserving P    with --generate --target bcnf: yes, only exercises where\n"
+             "                    some BCNF decomposition preserves every dependency; no,\n"
+             "                    only where none does\n"
              "  -h, --help        this help\n"
              "  --version         the version and the licence\n"
              "  --                ends the options: every argument after it is a file, even\n"
@@ -471,8 +490,8 @@ const char* Angol(tipSzo szo) {
       return "the answer names no scheme";
     case S::kJHibaOlvas:
       return "cannot read the answer: {1}";
-    case S::kJHibaBinaris:
-      return "the answer is not text";
+    case S::kJHibaNemFajl:
+      return "the answer is not a regular file (a folder, a FIFO or a device), so it is not opened";
     case S::kJHibaOrias:
       return "the answer is larger than {1} bytes";
     case S::kJHibaMemoria:
@@ -539,12 +558,188 @@ const char* Angol(tipSzo szo) {
       return "the answer {1} ({2}) has no student in the sheet, so its mark is in no row";
     case S::kJKetLap:
       return "--worksheet and --gradebook cannot be given together";
+    case S::kTIsmeretlen:
+      return "Line {1}: {2} is no attribute of the relation.";
+    case S::kTNemFugg:
+      return "Line {1} is not a dependency X->Y: {2}";
+    case S::kTNemHalmaz:
+      return "Line {1} is a dependency, not a set of attributes: {2}";
+    case S::kTUresHalmaz:
+      return "Line {1} names no attribute: {2}";
+    case S::kTNemOlvas:
+      return "Line {1} names neither a normal form nor a dependency: {2}";
+    case S::kTKulcs:
+      return "Line {1}: {2} is a candidate key.";
+    case S::kTSzuper:
+      return "Line {1}: {2} is a superkey but not minimal: {3}+ already holds every attribute.";
+    case S::kTNemSzuper:
+      return "Line {1}: {2} is not a superkey: {2}+ = {3} lacks {4}.";
+    case S::kTIsmetelt:
+      return "Note: line {1} repeats line {2}.";
+    case S::kTKulcsMind:
+      return "Every candidate key is named.";
+    case S::kTKulcsHiany:
+      return "Candidate keys missing: {1} of {2}.";
+    case S::kTNemKovet:
+      return "Line {1}: {2} does not follow from the exercise's dependencies: {3}+ = {4}.";
+    case S::kTNemFedi:
+      return "The exercise's {1} (its line {2}) does not follow from the answer: there {3}+ = {4}.";
+    case S::kTTobbJobb:
+      return "Line {1}: {2} has more than one attribute on its right side.";
+    case S::kTKetBal:
+      return "Line {1}: {2} has the left side of line {3}; a canonical cover gives each left side once.";
+    case S::kTFelesleges:
+      return "Line {1}: {2} is extraneous in {3}: {4}+ = {5} already holds its right side.";
+    case S::kTRedundans:
+      return "Line {1}: {2} is redundant: without it {3}+ = {4} holds its right side.";
+    case S::kTJobbFelesleges:
+      return "Line {1}: {2} need not be on the right side of {3}: without it there {4}+ = {5} holds it.";
+    case S::kTEkvivalens:
+      return "The answer is equivalent to the exercise's dependencies.";
+    case S::kTJobbJo:
+      return "Every right side is one attribute.";
+    case S::kTBalJo:
+      return "Every left side is given once.";
+    case S::kTNincsFelesleges:
+      return "No left side has an extraneous attribute.";
+    case S::kTNincsRedundans:
+      return "No dependency is redundant.";
+    case S::kTCsakEkvivalens:
+      return "The other criteria earn points only for an answer equivalent to the exercise's dependencies.";
+    case S::kTLezartHiany:
+      return "Missing: {1}; the exercise's {2} (its line {3}) adds it to the closure.";
+    case S::kTLezartTobblet:
+      return "Not in {2}+: {1}.";
+    case S::kTLezartJo:
+      return "{1}+ = {2}: right.";
+    case S::kTElsodleges:
+      return "{1} is prime";
+    case S::kTNemKulcsresz:
+      return "{1} is no proper part of a key";
+    case S::kTSzuperkulcs:
+      return "{1} is a superkey";
+    case S::kTSertFolosleg:
+      return "Line {1}: the relation is in BCNF, so no dependency breaks a normal form.";
+    case S::kTTrivialis:
+      return "Line {1}: {2} is trivial.";
+    case S::kTNemSerti:
+      return "Line {1}: {2} does not break {3}: {4}.";
+    case S::kTSerti:
+      return "Line {1}: {2}";
+    case S::kTFormaNincs:
+      return "The answer names no normal form (1NF, 2NF, 3NF or BCNF).";
+    case S::kTFormaJo:
+      return "The relation's highest normal form is {1}: right.";
+    case S::kTFormaMagas:
+      return "The relation is not in {1}.";
+    case S::kTFormaAlacsony:
+      return "The relation is in {1} as well.";
+    case S::kTSertHiany:
+      return "No dependency that breaks {1} is given.";
+    case S::kTSzKulcsok:
+      return "every line a key";
+    case S::kTSzTeljes:
+      return "every key named";
+    case S::kTSzEkvivalens:
+      return "equivalent";
+    case S::kTSzJobb:
+      return "single right sides";
+    case S::kTSzBal:
+      return "each left side once";
+    case S::kTSzFelesleges:
+      return "no extraneous attribute";
+    case S::kTSzRedundans:
+      return "no redundant dependency";
+    case S::kTSzLezart:
+      return "closure";
+    case S::kTSzForma:
+      return "normal form";
+    case S::kTSzSertes:
+      return "violating dependency";
+    case S::kJIsmeretlenFeladat:
+      return "unknown task {1}: decomposition, keys, cover, closure or normal-form";
+    case S::kJNincsLezart:
+      return "the closure task needs its set: a line closure: A,B in the exercise, or --of A,B";
+    case S::kJRosszLezart:
+      return "the set whose closure is asked, {1}, names no attribute of the exercise: {2}";
+    case S::kTHibaUres:
+      return "the answer is empty";
+    case S::kTLezartOnmaga:
+      return "Missing: {1}, which {2} holds itself.";
+    case S::kGFej:
+      return "Task: the relation R({1}) with the dependencies above.";
+    case S::kGKulcsok:
+      return "1. Give every candidate key of R, one per line.";
+    case S::kGFedes:
+      return "2. Give a minimal cover of the dependencies, one dependency per line.";
+    case S::kGLezart:
+      return "3. Give the closure of this set: {1}.";
+    case S::kGForma:
+      return "4. Give the highest normal form of R and, unless it is BCNF, a dependency that breaks the next one.";
+    case S::kGBontas3NF:
+      return "5. Give a lossless decomposition of R into 3NF that preserves every dependency, one scheme per line.";
+    case S::kGBontasBCNF:
+      return "5. Give a lossless decomposition of R into BCNF, one scheme per line.";
+    case S::kGVanMegorzo:
+      return "   Some such decomposition preserves every dependency: give one.";
+    case S::kGNincsMegorzo:
+      return "   No such decomposition preserves every dependency.";
+    case S::kJRosszMegorzo:
+      return "--preserving takes yes or no: {1}";
+    case S::kJMegorzoCel:
+      return "--preserving goes with --generate and --target bcnf";
+    case S::kGMegoldasNincs:
+      return "This decomposition loses a dependency: no BCNF decomposition of R keeps them all.";
     case S::kJOszlopKell:
       return "--gradebook and --column go together: the sheet and the column to fill";
     case S::kJNemPontozott:
       return "the answer {1} ({2}) could not be marked; its grade in the sheet is left as it was";
     case S::kJCim:
       return "Marks";
+    case S::kJelSema:
+      return "line {1}: {2} is read as the scheme {3}.";
+    case S::kJelSemak:
+      return "line {1}: {2} is read as the schemes {3}.";
+    case S::kJelFugg:
+      return "line {1}: {2} is read as the dependency {3}.";
+    case S::kJelKihagyva:
+      return "line {1}: {2} is skipped, as a comment, a heading or blanks.";
+    case S::kJelValaszFugg:
+      return "line {1}: {2} is a dependency; an answer is marked by its schemes, so the line is skipped.";
+    case S::kJelUtf16:
+      return "line {1}: the file is UTF-16, and is read as text.";
+    case S::kJelCrVeg:
+      return "line {1}: a carriage return alone ends this line and every line like it, as old Mac editors end lines.";
+    case S::kJelOsszevonva:
+      return "line {1}: {2} writes accents as marks of their own; each is read as one letter with its base (NFC).";
+    case S::kJelKisbetu:
+      return "line {1}: {2} is taken as the name {3}, which differs from it only in case.";
+    case S::kJelNemUtf8:
+      return "line {1}: the file is not UTF-8 text, so it is read byte for byte, as lossless reads it, and no other notation is read; save it as UTF-8 to have its names read as text.";
+    case S::kOhNemSzoveg:
+      return "line {1}: the file is not text in UTF-8, nor UTF-16 with its byte order mark; save it as UTF-8 (in Notepad: Save As, Encoding: UTF-8) and try again.";
+    case S::kOhKetertelmu:
+      return "line {1}: {2} can be read two ways: {3} is a name, and so are {4}; write {5} for these, or {6} for the name {3}.";
+    case S::kOhTobberteku:
+      return "line {1}: {2} is a multivalued dependency, which is not read yet; write functional dependencies with \"->\".";
+    case S::kOhTobbNyil:
+      return "line {1}: {2} has more than one arrow; write one dependency a line, like A,B->C.";
+    case S::kOhNyilnelkul:
+      return "line {1}: {2} has no arrow, but comes after the dependencies; write the schemes first, then one dependency a line, like A,B->C.";
+    case S::kOhZarojel:
+      return "line {1}: {2} has a bracket that is not closed, or names outside the brackets; write a scheme like R1(A,B,C) or A,B,C.";
+    case S::kOhIsmeretlen:
+      return "line {1}: {2} names {3}, which no scheme of the exercise has.";
+    case S::kOhGyakorlat:
+      return "the exercise {1} cannot be marked against: {2}";
+    case S::kOhExact:
+      return "To read the file as lossless reads it, give --exact.";
+    case S::kFSzokozNelkul:
+      return "line {1}: the name {2} begins or ends with a blank, and the blank belongs to the name; without it, write {3}.";
+    case S::kFIsmeteltEgy:
+      return "line {1}: the scheme {2} is given again; lossless makes one row of the two.";
+    case S::kFIsmeretlenBetuk:
+      return "line {1}: no scheme has the name {2}: on a left side it never tells rows apart, on a right side it changes nothing; for {3} write {4}.";
   }
   return "";
 }

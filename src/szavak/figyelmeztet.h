@@ -1,5 +1,5 @@
-// The input's warnings worded as lossless-explain words them, for every
-// program that gives them: lossless writes them to standard error.
+// The input's warnings worded as lossless-explain words them; lossless
+// writes them to standard error.
 #ifndef LOSSLESS_SZAVAK_FIGYELMEZTET_H_
 #define LOSSLESS_SZAVAK_FIGYELMEZTET_H_
 
@@ -13,7 +13,9 @@
 tipSzo FigyelmeztetesSzo(tipFajta fajta);
 
 // Each warning on a line of its own after "`program`: ", its name quoted as
-// text shows it, a very long one cut short.
+// text shows it, a very long one cut short; worded as it is true of
+// lossless, the textbook reading named where there is one. The run state
+// holds the input read.
 void Figyelmeztet(std::ostream& ki, const char* program,
                   const std::vector<tipFigyelmeztetes>& figyelmeztetesek);
 

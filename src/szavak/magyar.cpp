@@ -7,6 +7,7 @@ const char* Magyar(tipSzo szo) {
     case S::kHasznalat:
       return "Használat: lossless-explain BEMENET [--format text|markdown|latex|json] [--lang en|hu]\n"
              "                            [--pairwise] [--brief] [--until witness] [--design]\n"
+             "                            [--exact]\n"
              "           lossless-explain -h | --help | --version\n"
              "Lépésről lépésre megmutatja a BEMENET veszteségmentes felbontásának\n"
              "tablótesztjét: a táblát, a függőségek által lecserélt jeleket, a döntést, és\n"
@@ -22,11 +23,14 @@ const char* Magyar(tipSzo szo) {
              "  --design          a végén a sémák attribútumaiból álló reláció jó\n"
              "                    felbontásai: minimális fedés, 3NF szintézis, BCNF felbontás,\n"
              "                    mindegyik bizonyítással\n"
+             "  --exact           a BEMENETET bájtról bájtra úgy olvassa, ahogy a lossless\n"
              "  -h, --help        ez a leírás\n"
              "  --version         a program változata és licence\n"
              "  --                a kapcsolók vége: ami utána jön, az a bemenet, akkor is,\n"
              "                    ha - jellel kezdődik\n"
-             "A BEMENETET úgy olvassa, ahogy a lossless.\n";
+             "A BEMENETET a tankönyvek jelölésében olvassa (R(A,B,C), AB->C, A -> B, ...),\n"
+             "és a Figyelmeztetések között megmondja, melyik sort olvasta másként, mint a\n"
+             "lossless.\n";
     case S::kNincsBemenet: return "nincs megadva bemenet";
     case S::kTobbBemenet: return "egynél több bemenet: {1}";
     case S::kIsmeretlenOpcio: return "ismeretlen kapcsoló: {1}";
@@ -398,12 +402,15 @@ const char* Magyar(tipSzo szo) {
              "adnak.";
     case S::kJHasznalat:
       return "Használat: lossless-grade FELADAT VÁLASZ... [--target 3nf|bcnf]\n"
+             "                          [--task decomposition|keys|cover|closure|normal-form]\n"
+             "                          [--canonical] [--of A,B]\n"
              "                          [--format text|markdown|csv|json] [--lang en|hu]\n"
              "                          [--points attributes=1,lossless=1,preserving=1,normal_form=1]\n"
              "                          [--feedback MAPPA]\n"
              "                          [--worksheet FÁJL | --gradebook FÁJL --column NÉV]\n"
              "           lossless-grade --generate N --out MAPPA [--seed S] [--attributes K]\n"
-             "                          [--dependencies M]\n"
+             "                          [--dependencies M] [--target 3nf|bcnf]\n"
+             "                          [--preserving yes|no]\n"
              "           lossless-grade -h | --help | --version\n"
              "Pontozza a VÁLASZ fájlokat: mindegyik egy hallgató felbontása a FELADAT\n"
              "relációjára (a FELADAT olyan bemeneti fájl, amilyet a lossless olvas), soronként\n"
@@ -412,17 +419,26 @@ const char* Magyar(tipSzo szo) {
              "(ha nincs megadva, 3NF).\n"
              "  --target C          a normálforma, amelyet minden sémának el kell érnie:\n"
              "                      3nf vagy bcnf\n"
+             "  --task F            mit ad meg a válasz: decomposition (ha nincs megadva),\n"
+             "                      keys (a kulcsok, soronként egy), cover (minimális fedés,\n"
+             "                      soronként egy függőség), closure (egy halmaz lezártja)\n"
+             "                      vagy normal-form (a reláció legmagasabb normálformája és\n"
+             "                      egy függőség, amely a következőt sérti)\n"
+             "  --canonical         cover: bal oldalanként egy függőség, nem jobb oldalanként\n"
+             "                      egy attribútum\n"
+             "  --of A,B            closure: a halmaz, ha a feladatban nincs closure: A,B sor\n"
              "  --format F          a pontok formátuma: text (ha nincs megadva), markdown,\n"
              "                      csv vagy json\n"
              "  --lang L            en vagy hu: ha nincs megadva, a helyi beállítás nyelve\n"
-             "  --points P          a teljesített szempontok pontjai, alapértelmezésben 1-1\n"
+             "  --points P          a teljesített szempontok pontjai, alapértelmezésben 1-1;\n"
+             "                      az egyes feladatok szempontjai a man lossless-grade-ben\n"
              "  --feedback MAPPA    válaszonként egy visszajelző fájl a MAPPA mappába\n"
              "  --worksheet FÁJL    a Moodle FÁJL pontozótáblázatát tölti ki, a szabványos\n"
              "                      kimenetre\n"
              "  --gradebook FÁJL    a Canvas FÁJL jegynaplójának --column oszlopát tölti ki,\n"
              "                      a szabványos kimenetre\n"
              "  --column NÉV        a --gradebook kitöltendő oszlopa\n"
-             "  --generate N        N feladat és 3NF-szintézisük a MAPPA mappába\n"
+             "  --generate N        N feladat és minden részfeladatuk megoldása a MAPPA mappába\n"
              "  --out MAPPA         a mappa, ahová a --generate ír\n"
              "  --seed S            a --generate kezdőértéke, ha nincs megadva, 1; ugyanaz\n"
              "                      a kezdőérték ugyanazokat a feladatokat adja\n"
@@ -430,6 +446,9 @@ const char* Magyar(tipSzo szo) {
              "                      megadva, 5-től 8-ig)\n"
              "  --dependencies M    a feladatok függőségeinek száma, 1-től 12-ig (ha nincs\n"
              "                      megadva, 3-tól 5-ig)\n"
+             "  --preserving P      a --generate --target bcnf mellett: yes, csak olyan\n"
+             "                      feladat, amelynek van minden függőséget megőrző\n"
+             "                      BCNF-felbontása; no, csak olyan, amelynek nincs\n"
              "  -h, --help          ez a leírás\n"
              "  --version           a program változata és licence\n"
              "  --                  a kapcsolók vége: minden utána következő argumentum\n"
@@ -493,8 +512,8 @@ const char* Magyar(tipSzo szo) {
       return "a válasz egyetlen sémát sem tartalmaz";
     case S::kJHibaOlvas:
       return "a válasz nem olvasható: {1}";
-    case S::kJHibaBinaris:
-      return "a válasz nem szöveg";
+    case S::kJHibaNemFajl:
+      return "a válasz nem közönséges fájl (mappa, FIFO vagy eszköz), ezért nem nyitjuk meg";
     case S::kJHibaOrias:
       return "a válasz nagyobb {1} bájtnál";
     case S::kJHibaMemoria:
@@ -561,12 +580,188 @@ const char* Magyar(tipSzo szo) {
       return "a(z) {1} válasz ({2}) diákja nincs a táblázatban; a pontja kimarad belőle";
     case S::kJKetLap:
       return "a --worksheet és a --gradebook nem adható meg együtt";
+    case S::kTIsmeretlen:
+      return "{1}. sor: {2} nem attribútuma a relációnak.";
+    case S::kTNemFugg:
+      return "A(z) {1}. sor nem X->Y alakú függőség: {2}";
+    case S::kTNemHalmaz:
+      return "A(z) {1}. sor függőség, nem attribútumhalmaz: {2}";
+    case S::kTUresHalmaz:
+      return "A(z) {1}. sor nem nevez meg attribútumot: {2}";
+    case S::kTNemOlvas:
+      return "A(z) {1}. sor sem normálformát, sem függőséget nem nevez meg: {2}";
+    case S::kTKulcs:
+      return "{1}. sor: {2} kulcs.";
+    case S::kTSzuper:
+      return "{1}. sor: {2} szuperkulcs, de nem minimális: már {3}+ is tartalmaz minden attribútumot.";
+    case S::kTNemSzuper:
+      return "{1}. sor: {2} nem szuperkulcs: {2}+ = {3}, ebből hiányzik: {4}.";
+    case S::kTIsmetelt:
+      return "Megjegyzés: a(z) {1}. sor a(z) {2}. sor ismétlése.";
+    case S::kTKulcsMind:
+      return "Minden kulcs szerepel.";
+    case S::kTKulcsHiany:
+      return "Hiányzó kulcsok: {1} a(z) {2} közül.";
+    case S::kTNemKovet:
+      return "{1}. sor: {2} nem következik a feladat függőségeiből: {3}+ = {4}.";
+    case S::kTNemFedi:
+      return "A feladat {1} függősége ({2}. sora) nem következik a válaszból: abban {3}+ = {4}.";
+    case S::kTTobbJobb:
+      return "{1}. sor: {2} jobb oldalán több attribútum áll.";
+    case S::kTKetBal:
+      return "{1}. sor: {2} bal oldala a(z) {3}. soré is; a kanonikus fedésben minden bal oldal egyszer szerepel.";
+    case S::kTFelesleges:
+      return "{1}. sor: {3} bal oldalán {2} fölösleges: már {4}+ = {5} is tartalmazza a jobb oldalt.";
+    case S::kTRedundans:
+      return "{1}. sor: {2} redundáns: nélküle is {3}+ = {4}, ez tartalmazza a jobb oldalt.";
+    case S::kTJobbFelesleges:
+      return "{1}. sor: {2} fölösleges {3} jobb oldalán: nélküle is {4}+ = {5}, ez tartalmazza.";
+    case S::kTEkvivalens:
+      return "A válasz ekvivalens a feladat függőségeivel.";
+    case S::kTJobbJo:
+      return "Minden jobb oldal egyetlen attribútum.";
+    case S::kTBalJo:
+      return "Minden bal oldal egyszer szerepel.";
+    case S::kTNincsFelesleges:
+      return "Egyik bal oldalon sincs fölösleges attribútum.";
+    case S::kTNincsRedundans:
+      return "Egyik függőség sem redundáns.";
+    case S::kTCsakEkvivalens:
+      return "A többi szempont csak a feladat függőségeivel ekvivalens válasznál ér pontot.";
+    case S::kTLezartHiany:
+      return "Hiányzik: {1}. Ezt a feladat {3}. sorának függősége ({2}) adja a lezártba.";
+    case S::kTLezartTobblet:
+      return "{2}+ nem tartalmazza: {1}.";
+    case S::kTLezartJo:
+      return "{1}+ = {2}: helyes.";
+    case S::kTElsodleges:
+      return "{1} elsődleges attribútum";
+    case S::kTNemKulcsresz:
+      return "{1} egyik kulcsnak sem valódi része";
+    case S::kTSzuperkulcs:
+      return "{1} szuperkulcs";
+    case S::kTSertFolosleg:
+      return "{1}. sor: a reláció BCNF-ben van, így egyetlen függőség sem sért normálformát.";
+    case S::kTTrivialis:
+      return "{1}. sor: {2} triviális.";
+    case S::kTNemSerti:
+      return "{1}. sor: {2} nem sérti a(z) {3} feltételét: {4}.";
+    case S::kTSerti:
+      return "{1}. sor: {2}";
+    case S::kTFormaNincs:
+      return "A válasz nem nevez meg normálformát (1NF, 2NF, 3NF vagy BCNF).";
+    case S::kTFormaJo:
+      return "A reláció legmagasabb normálformája {1}: helyes.";
+    case S::kTFormaMagas:
+      return "A reláció nincs {1}-ben.";
+    case S::kTFormaAlacsony:
+      return "A reláció {1}-ben is van.";
+    case S::kTSertHiany:
+      return "A válasz nem ad meg a(z) {1} feltételét sértő függőséget.";
+    case S::kTSzKulcsok:
+      return "minden sor kulcs";
+    case S::kTSzTeljes:
+      return "minden kulcs szerepel";
+    case S::kTSzEkvivalens:
+      return "ekvivalens";
+    case S::kTSzJobb:
+      return "egyelemű jobb oldalak";
+    case S::kTSzBal:
+      return "minden bal oldal egyszer";
+    case S::kTSzFelesleges:
+      return "nincs fölösleges attribútum";
+    case S::kTSzRedundans:
+      return "nincs redundáns függőség";
+    case S::kTSzLezart:
+      return "lezárt";
+    case S::kTSzForma:
+      return "normálforma";
+    case S::kTSzSertes:
+      return "sértő függőség";
+    case S::kJIsmeretlenFeladat:
+      return "ismeretlen feladat: {1}; lehet decomposition, keys, cover, closure vagy normal-form";
+    case S::kJNincsLezart:
+      return "a closure feladathoz meg kell adni a halmazt: closure: A,B sorral a feladatban, vagy --of A,B alakban";
+    case S::kJRosszLezart:
+      return "a lezárandó halmaz ({1}) a feladatban nem szereplő nevet tartalmaz: {2}";
+    case S::kTHibaUres:
+      return "a válasz üres";
+    case S::kTLezartOnmaga:
+      return "Hiányzik: {1}, pedig már {2} is tartalmazza.";
+    case S::kGFej:
+      return "Feladat: az R({1}) reláció a fenti függőségekkel.";
+    case S::kGKulcsok:
+      return "1. Adja meg R összes kulcsát, soronként egyet.";
+    case S::kGFedes:
+      return "2. Adja meg a függőségek egy minimális fedését, soronként egy függőséget.";
+    case S::kGLezart:
+      return "3. Adja meg ennek a halmaznak a lezártját: {1}.";
+    case S::kGForma:
+      return "4. Adja meg R legmagasabb normálformáját, és ha az nem BCNF, egy függőséget, amely a következőt sérti.";
+    case S::kGBontas3NF:
+      return "5. Adja meg R veszteségmentes, függőségőrző felbontását 3NF sémákra, soronként egy sémát.";
+    case S::kGBontasBCNF:
+      return "5. Adja meg R veszteségmentes felbontását BCNF sémákra, soronként egy sémát.";
+    case S::kGVanMegorzo:
+      return "   Van ilyen felbontás, amely minden függőséget megőriz: ilyet adjon meg.";
+    case S::kGNincsMegorzo:
+      return "   Nincs ilyen felbontás, amely minden függőséget megőrizne.";
+    case S::kJRosszMegorzo:
+      return "a --preserving értéke yes vagy no lehet: {1}";
+    case S::kJMegorzoCel:
+      return "a --preserving csak a --generate és a --target bcnf mellett adható meg";
+    case S::kGMegoldasNincs:
+      return "Ez a felbontás elveszít egy függőséget: R-nek nincs minden függőséget megőrző BCNF-felbontása.";
     case S::kJOszlopKell:
       return "a --gradebook és a --column együtt jár: a táblázat és a kitöltendő oszlop";
     case S::kJNemPontozott:
       return "a(z) {1} válasz ({2}) nem pontozható; a jegye a táblázatban változatlan marad";
     case S::kJCim:
       return "Pontozás";
+    case S::kJelSema:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} séma.";
+    case S::kJelSemak:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} séma.";
+    case S::kJelFugg:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} függőség.";
+    case S::kJelKihagyva:
+      return "{1}. sor: a(z) {2} kimarad: megjegyzés, cím vagy csupa szóköz.";
+    case S::kJelValaszFugg:
+      return "{1}. sor: a(z) {2} függőség; a válasz sémáit pontozzuk, így ez a sor kimarad.";
+    case S::kJelUtf16:
+      return "{1}. sor: a fájl UTF-16 kódolású; szövegként olvassuk.";
+    case S::kJelCrVeg:
+      return "{1}. sor: ezt a sort és minden hasonlót egy magában álló kocsivissza zár le, ahogy a régi Mac-szerkesztők zárják a sorokat; sorvégnek vesszük.";
+    case S::kJelOsszevonva:
+      return "{1}. sor: a(z) {2} az ékezeteket külön jelként írja; mindegyiket az alapbetűjével együtt egy betűnek olvassuk (NFC).";
+    case S::kJelKisbetu:
+      return "{1}. sor: a(z) {2} nevet a(z) {3} névnek vesszük, amelytől csak kis- és nagybetűben tér el.";
+    case S::kJelNemUtf8:
+      return "{1}. sor: a fájl nem UTF-8 szöveg, ezért bájtonként olvassuk, ahogy a lossless, más jelölések nélkül; mentse UTF-8 kódolással, hogy a nevei szövegként olvashatók legyenek.";
+    case S::kOhNemSzoveg:
+      return "{1}. sor: a fájl nem UTF-8 szöveg, és bájtsorrend-jeles UTF-16 sem; mentse UTF-8 kódolással (a Jegyzettömbben: Mentés másként, Kódolás: UTF-8), és próbálja újra.";
+    case S::kOhKetertelmu:
+      return "{1}. sor: a(z) {2} kétféleképpen olvasható: a(z) {3} egy név, de a betűi, {4} is nevek; ezekhez ezt írja: {5}, a(z) {3} névhez ezt: {6}.";
+    case S::kOhTobberteku:
+      return "{1}. sor: a(z) {2} többértékű függőség, ezt még nem olvassuk; a funkcionális függőségeket \"->\" jellel írja.";
+    case S::kOhTobbNyil:
+      return "{1}. sor: a(z) {2} több nyilat tartalmaz; soronként egy függőséget írjon, például A,B->C.";
+    case S::kOhNyilnelkul:
+      return "{1}. sor: a(z) {2} sorban nincs nyíl, pedig a függőségek után áll; előbb a sémákat írja, aztán soronként egy függőséget, például A,B->C.";
+    case S::kOhZarojel:
+      return "{1}. sor: a(z) {2} sorban egy zárójel nincs lezárva, vagy nevek állnak a zárójeleken kívül; a sémát így írja: R1(A,B,C) vagy A,B,C.";
+    case S::kOhIsmeretlen:
+      return "{1}. sor: a(z) {2} a(z) {3} nevet említi, amely a feladat egyik sémájában sem szerepel.";
+    case S::kOhGyakorlat:
+      return "a(z) {1} feladat alapján nem lehet pontozni: {2}";
+    case S::kOhExact:
+      return "A fájl a --exact kapcsolóval olvasható úgy, ahogy a lossless olvassa.";
+    case S::kFSzokozNelkul:
+      return "{1}. sor: a(z) {2} név szóközzel kezdődik vagy végződik, és a szóköz a név része; szóköz nélkül így írja: {3}.";
+    case S::kFIsmeteltEgy:
+      return "{1}. sor: a(z) {2} séma ismét szerepel; a lossless egy sort készít a kettőből.";
+    case S::kFIsmeretlenBetuk:
+      return "{1}. sor: a(z) {2} név egyik sémában sincs meg: bal oldalon sosem különbözteti meg a sorokat, jobb oldalon semmit sem változtat; a(z) {3} attribútumokhoz így írja: {4}.";
   }
   return "";
 }

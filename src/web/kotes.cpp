@@ -16,6 +16,7 @@
 #include "engine/lossless.h"
 #include "explain/ellenpelda.h"
 #include "explain/forma.h"
+#include "jeloles/jeloles.h"
 #include "szavak/szotar.h"
 #include "grade/jegy.h"
 
@@ -33,7 +34,9 @@ extern "C" {
 // format of lossless-explain: "text", "markdown", "latex", "json", or
 // "design", the design sections as HTML with the proposals kept for
 // Javaslat; `nyelvkod` its language, "en" or "hu". Returns 0, 1 for an
-// unknown output, or 4 when memory ran out.
+// unknown output, 2 for an input with a line that cannot be read (the
+// output is then the sentence that says why and how to write it), or 4 when
+// memory ran out.
 EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mit,
                                 const char* nyelvkod) {
   const std::string forma = mit;
@@ -43,20 +46,28 @@ EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mi
   nyelv = std::string(nyelvkod) == "hu" ? tipNyelv::kMagyar : tipNyelv::kAngol;
   try {
     const std::string tartalom(bajtok, hossz);
-    BeolvasCsendben(tartalom);
     if (forma == "result") {
+      BeolvasCsendben(tartalom);
       Felepit();
       Chase();
       kimenet = Eredmeny(tartalom, Verdikt());
-    } else if (forma == "design") {
-      std::ostringstream ki;
-      javaslatok = TervOldal(tartalom, ki);
-      kimenet = ki.str();
-    } else {
-      std::ostringstream ki;
-      Magyarazat(tartalom, forma, tipBeallitas(), ki);
-      kimenet = ki.str();
+      return 0;
     }
+    // The explanation reads the notation people write, as lossless-explain
+    // does.
+    tipFeladat f;
+    tipOlvasHibaja hiba;
+    if (!Beolvasott(tartalom, false, f, hiba)) {
+      kimenet = HibaMondat(hiba);
+      return 2;
+    }
+    std::ostringstream ki;
+    if (forma == "design") {
+      javaslatok = TervOldal(f, ki);
+    } else {
+      Magyarazat(f, forma, tipBeallitas(), ki);
+    }
+    kimenet = ki.str();
   } catch (const std::bad_alloc&) {
     kimenet.clear();
     return 4;
@@ -129,12 +140,18 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
 // "bcnf", in the language, into the output: {"marks": lossless-grade's JSON
 // of the one answer, "sentences": its feedback sentence by sentence, the
 // score's own left out, since the page shows the score once, apart}.
-// Returns 0, 4 when memory ran out, or 5 when the marking failed.
+// Returns 0; 2 for an exercise no mark against can be right (the output is
+// then the sentence that says why); 4 when memory ran out; or 5 when the
+// marking failed.
 EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, const char* valasz,
                                      size_t vhossz, const char* cel, const char* nyelvkod) {
   nyelv = std::string(nyelvkod) == "hu" ? tipNyelv::kMagyar : tipNyelv::kAngol;
   try {
     const tipGyakorlat g = Gyakorlat(std::string(gyakorlat, gyhossz));
+    if (g.hiba.hiba != tipOlvasHiba::kNincs) {
+      kimenet = HibaMondat(g.hiba);
+      return 2;
+    }
     const tipForma forma = std::string(cel) == "bcnf" ? tipForma::kBCNF : tipForma::k3NF;
     tipJegy j = Jegyez(g, std::string(valasz, vhossz), forma, tipPontok());
     j.nev = "answer";

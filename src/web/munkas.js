@@ -115,6 +115,8 @@ self.onmessage = async (e) => {
     }
     try {
       const { statusz, bajtok: ki, motor } = await futtat(bajtok, forma, e.data.nyelv);
+      // Status 2, a line the reader cannot read, goes to the page as it is:
+      // its bytes are the sentence that says which line, and how to write it.
       elfogyott = statusz === 4 && forma !== "result";
       const uzenet = { forma, statusz, bajtok: ki.buffer };
       if (forma === "json" && statusz === 0 && ki.length <= LATHATO) {

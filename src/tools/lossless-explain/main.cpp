@@ -1,7 +1,8 @@
 // lossless-explain INPUT [--format text|markdown|latex|json] [--lang en|hu]
-// [--pairwise] [--brief] [--until witness] [--design]: the lossless-join
-// test of INPUT shown step by step on standard output, and on request good
-// decompositions of its relation.
+// [--pairwise] [--brief] [--until witness] [--design] [--exact]: the
+// lossless-join test of INPUT shown step by step on standard output, and on
+// request good decompositions of its relation. INPUT is read in the notation
+// of textbooks (doc/notation.md), or with --exact as lossless reads it.
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "driver/platform.h"
 #include "engine/lossless.h"
 #include "explain/forma.h"
+#include "jeloles/jeloles.h"
 #include "szavak/konzol.h"
 #include "szavak/parancs.h"
 
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
   std::string nyelvnev = NyelvArg(argc, argv);
   std::string forma = "text", meddig;
   tipBeallitas b;
+  bool pontos = false;     // read as lossless reads it
   bool kapcsolok = true;  // until a -- ends the options
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -79,6 +82,8 @@ int main(int argc, char** argv) {
       b.rovid = true;
     } else if (a == "--design") {
       b.terv = true;
+    } else if (a == "--exact") {
+      pontos = true;
     } else {
       return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {a}));
     }
@@ -98,8 +103,13 @@ int main(int argc, char** argv) {
                 << Szo(tipSzo::kNemOlvashato, {bemenet, std::strerror(errno)}) << "\n";
       return 2;
     }
-    BeolvasCsendben(tartalom);
-    Magyarazat(tartalom, forma, b, std::cout);
+    tipFeladat f;
+    tipOlvasHibaja hiba;
+    if (!Beolvasott(tartalom, pontos, f, hiba)) {
+      std::cerr << "lossless-explain: " << HibaMondat(hiba) << " " << Szo(tipSzo::kOhExact) << "\n";
+      return 2;
+    }
+    Magyarazat(f, forma, b, std::cout);
     HaladVege();
   } catch (const std::bad_alloc&) {
     HaladVege();

@@ -2,6 +2,7 @@
 // text|markdown|csv|json] [--lang en|hu] [--points ...] [--feedback DIR]:
 // a class's decompositions marked; lossless-grade --generate N --out DIR
 // [--seed S]: exercises with their solutions.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,11 +13,11 @@
 
 #include "driver/driver.h"
 #include "driver/platform.h"
-#include "szavak/figyelmeztet.h"
 #include "explain/forma.h"
 #include "szavak/konzol.h"
 #include "grade/diak.h"
 #include "szavak/parancs.h"
+#include "grade/feladatok.h"
 #include "grade/jegy.h"
 #include "grade/lapok.h"
 
@@ -68,6 +69,13 @@ bool Pontok(const std::string& s, tipPontok& p, std::string& rossz) {
       p.preserving = v;
     } else if (nev == "normal_form") {
       p.normal_form = v;
+    } else if (!p.feladat.empty()) {
+      const std::vector<std::string>& sz = Szempontjai(p.feladat);
+      if (std::find(sz.begin(), sz.end(), nev) == sz.end()) {
+        rossz = elem;
+        return false;
+      }
+      p.reszpont[nev] = v;
     } else {
       rossz = elem;
       return false;
@@ -149,18 +157,22 @@ int Lapra(const tipGyakorlat& g, const std::string& munkalap, const std::string&
   return e.arvak.empty() ? 0 : 5;
 }
 
-int Generalas(int64_t db, int64_t mag, int64_t attr, int64_t fuggo, const std::string& hova) {
-  const auto parok = General(static_cast<int32_t>(db), static_cast<uint64_t>(mag),
-                             static_cast<int32_t>(attr), static_cast<int32_t>(fuggo));
+// exercise-01.txt, solution-01.txt (its decomposition) and
+// solution-01-keys.txt ... (the other tasks), and so on.
+int Generalas(const tipGeneralas& k, const std::string& hova) {
+  const std::vector<tipGeneralt> parok = General(k);
+  const int64_t db = k.db, attr = k.attr, fuggo = k.fuggo;
   std::error_code hiba;
   std::filesystem::create_directories(std::filesystem::u8path(hova), hiba);
   const size_t szeles = std::max<size_t>(2, std::to_string(db).size());
   for (size_t i = 0; i < parok.size(); ++i) {
     std::string szam = std::to_string(i + 1);
     szam.insert(0, szeles - szam.size(), '0');
-    for (const auto& [elo, tartalom] : {std::pair{"exercise-", parok[i].first},
-                                         std::pair{"solution-", parok[i].second}}) {
-      const std::filesystem::path ut = std::filesystem::u8path(hova) / (elo + szam + ".txt");
+    std::vector<std::pair<std::string, std::string>> fajlok = {{"exercise-" + szam, parok[i].feladat}};
+    for (const auto& [feladat, megoldas] : parok[i].megoldasok)
+      fajlok.emplace_back("solution-" + szam + (feladat == "decomposition" ? "" : "-" + feladat), megoldas);
+    for (const auto& [nev, tartalom] : fajlok) {
+      const std::filesystem::path ut = std::filesystem::u8path(hova) / (nev + ".txt");
       errno = 0;
       if (!Csere(ut.u8string().c_str(), tartalom, nullptr)) {
         std::cerr << "lossless-grade: "
@@ -191,6 +203,8 @@ int main(int argc, char** argv) {
   std::string nyelvnev = NyelvArg(argc, argv);
   std::string forma = "text", cel = "3nf", pontok, visszahova, hova, munkalap, naplo, oszlop;
   std::string general, mag, attr, fuggo;
+  std::string feladat = "decomposition", mie, megorzo;
+  bool kanonikus = false;
   bool kapcsolok = true;  // until a -- ends the options
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -213,6 +227,8 @@ int main(int argc, char** argv) {
     } else if (a == "--help" || a == "-h") {
       std::cout << Sugo(tipSzo::kJHasznalat) << std::flush;
       return Kiirva();
+    } else if (a == "--canonical") {
+      kanonikus = true;
     } else if (a == "--version") {
       std::cout << Valtozat("lossless-grade") << std::flush;
       return Kiirva();
@@ -220,7 +236,8 @@ int main(int argc, char** argv) {
                ertek("--points", pontok) || ertek("--feedback", visszahova) ||
                ertek("--generate", general) || ertek("--seed", mag) || ertek("--out", hova) ||
                ertek("--attributes", attr) || ertek("--dependencies", fuggo) ||
-               ertek("--worksheet", munkalap) || ertek("--gradebook", naplo) || ertek("--column", oszlop)) {
+               ertek("--worksheet", munkalap) || ertek("--gradebook", naplo) || ertek("--column", oszlop) ||
+               ertek("--task", feladat) || ertek("--of", mie) || ertek("--preserving", megorzo)) {
       if (hianyzik) return Rossz(Szo(tipSzo::kHianyzoErtek, {a}));
     } else {
       return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {a}));
@@ -242,16 +259,33 @@ int main(int argc, char** argv) {
         return Rossz(Szo(tipSzo::kJRosszSzam, {"--dependencies", "1", "12", fuggo}));
       if (hova.empty()) return Rossz(Szo(tipSzo::kJNincsKimenet));
       if (!fajlok.empty()) return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {fajlok.front()}));
-      return Generalas(db, s, k, m, hova);
+      if (cel != "3nf" && cel != "bcnf" && cel != "3NF" && cel != "BCNF")
+        return Rossz(Szo(tipSzo::kJIsmeretlenCel, {cel}));
+      if (!megorzo.empty() && megorzo != "yes" && megorzo != "no")
+        return Rossz(Szo(tipSzo::kJRosszMegorzo, {megorzo}));
+      tipGeneralas kert;
+      kert.db = static_cast<int32_t>(db);
+      kert.mag = static_cast<uint64_t>(s);
+      kert.attr = static_cast<int32_t>(k);
+      kert.fuggo = static_cast<int32_t>(m);
+      kert.cel = cel == "3nf" || cel == "3NF" ? tipForma::k3NF : tipForma::kBCNF;
+      if (!megorzo.empty() && kert.cel != tipForma::kBCNF) return Rossz(Szo(tipSzo::kJMegorzoCel));
+      kert.megorzo = megorzo.empty() ? -1 : megorzo == "yes" ? 1 : 0;
+      return Generalas(kert, hova);
     }
     if (forma != "text" && forma != "markdown" && forma != "csv" && forma != "json")
       return Rossz(Szo(tipSzo::kIsmeretlenForma, {forma}));
     if (cel != "3nf" && cel != "bcnf" && cel != "3NF" && cel != "BCNF")
       return Rossz(Szo(tipSzo::kJIsmeretlenCel, {cel}));
     const tipForma celforma = cel == "3nf" || cel == "3NF" ? tipForma::k3NF : tipForma::kBCNF;
+    if (std::find(Feladatok().begin(), Feladatok().end(), feladat) == Feladatok().end())
+      return Rossz(Szo(tipSzo::kJIsmeretlenFeladat, {feladat}));
     tipPontok p;
+    if (feladat != "decomposition") p.feladat = feladat;
+    p.kanonikus = kanonikus;
     std::string rossz;
     if (!pontok.empty() && !Pontok(pontok, p, rossz)) return Rossz(Szo(tipSzo::kJRosszPont, {rossz}));
+    if (!megorzo.empty()) return Rossz(Szo(tipSzo::kJMegorzoCel));
     if (!munkalap.empty() && !naplo.empty()) return Rossz(Szo(tipSzo::kJKetLap));
     if (naplo.empty() != oszlop.empty()) return Rossz(Szo(tipSzo::kJOszlopKell));
     if (fajlok.empty()) return Rossz(Szo(tipSzo::kJNincsGyakorlat));
@@ -270,12 +304,28 @@ int main(int argc, char** argv) {
                 << Szo(tipSzo::kNemOlvashato, {fajlok[0], std::strerror(errno)}) << "\n";
       return 2;
     }
+    std::string lezartsor;
+    tartalom = LezartSorKivesz(tartalom, lezartsor);
     const tipGyakorlat g = Gyakorlat(tartalom);
+    if (g.hiba.hiba != tipOlvasHiba::kNincs) {
+      std::cerr << "lossless-grade: " << Szo(tipSzo::kOhGyakorlat, {fajlok[0], HibaMondat(g.hiba)}) << "\n";
+      return 2;
+    }
     if (g.feladat.n() == 0) {
       std::cerr << "lossless-grade: " << Szo(tipSzo::kJUresGyakorlat, {fajlok[0]}) << "\n";
       return 2;
     }
-    Figyelmeztet(std::cerr, "lossless-grade", g.feladat.figyelmeztetesek);
+    // How the exercise's lines were read, where otherwise than lossless
+    // reads them.
+    for (const tipJelzes& j : g.feladat.jelzesek) std::cerr << "lossless-grade: " << JelzesMondat(j) << "\n";
+    if (feladat == "closure") {
+      if (!mie.empty()) lezartsor = mie;
+      if (lezartsor.empty()) return Rossz(Szo(tipSzo::kJNincsLezart));
+      if (!LezartjaOlvas(g, lezartsor, p.lezartja, rossz)) {
+        std::cerr << "lossless-grade: " << Szo(tipSzo::kJRosszLezart, {lezartsor, rossz}) << "\n";
+        return 2;
+      }
+    }
     const std::vector<std::string> utak(fajlok.begin() + 1, fajlok.end());
     const std::vector<tipDiak> diakok = Diakok(utak);
     std::vector<tipJegy> jegyek;
@@ -292,7 +342,7 @@ int main(int argc, char** argv) {
       const int allapot = Lapra(g, munkalap, naplo, oszlop, utak, diakok, jegyek);
       return allapot == 0 && !mind ? 5 : allapot;
     }
-    JegyekKiir(std::cout, g, jegyek, forma);
+    JegyekKiir(std::cout, g, jegyek, forma, kanonikus);
     const int kiirva = Kiirva();
     return kiirva != 0 ? kiirva : mind ? 0 : 5;
   } catch (const std::bad_alloc&) {

@@ -1,0 +1,424 @@
+// The tasks besides the decomposition: reading their answers' lines, the
+// points, and the candidate keys, the closure and the normal form marked.
+// The cover is marked in fedo.cpp.
+#include "grade/feladatok.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/lossless.h"
+#include "explain/forma.h"
+#include "grade/tfeladat.h"
+
+namespace {
+
+std::string Vagott(const std::string& s) {
+  const size_t eleje = s.find_first_not_of(" \t");
+  if (eleje == std::string::npos) return "";
+  return s.substr(eleje, s.find_last_not_of(" \t") - eleje + 1);
+}
+
+// One side's names: the brackets around a set, and a scheme's name before
+// them, left out; names cut at commas; a name the exercise lacks tried as
+// names cut at blanks, and, where every attribute is one letter, as letters.
+void Oldal(const tipGyakorlat& g, std::string s, tipOszlopok& oszlopok, std::vector<std::string>& ismeretlen) {
+  s = Vagott(s);
+  if (g.oszlop.count(s) == 0 && s.size() >= 2) {
+    const size_t nyit = s.find_first_of("({");
+    const char zar = nyit == std::string::npos ? 0 : s[nyit] == '(' ? ')' : '}';
+    if (nyit != std::string::npos && s.back() == zar) s = s.substr(nyit + 1, s.size() - nyit - 2);
+  }
+  bool betus = true;
+  for (const auto& [nev, c] : g.oszlop) betus = betus && nev.size() == 1;
+  Nevenkent(s, false, [&](std::string_view nezet) {
+    const std::string nev = Vagott(std::string(nezet));
+    if (nev.empty()) return;
+    auto hol = g.oszlop.find(std::string(nezet));
+    if (hol == g.oszlop.end()) hol = g.oszlop.find(nev);
+    if (hol != g.oszlop.end()) {
+      oszlopok.push_back(hol->second);
+      return;
+    }
+    std::vector<std::string> reszek;
+    for (size_t p = 0; p < nev.size();) {
+      const size_t vege = std::min(nev.find(' ', p), nev.size());
+      if (vege > p) reszek.push_back(nev.substr(p, vege - p));
+      p = vege + 1;
+    }
+    if (reszek.size() == 1 && betus) {
+      reszek.clear();
+      for (char c : nev) reszek.emplace_back(1, c);
+    }
+    const bool mind = std::all_of(reszek.begin(), reszek.end(),
+                                  [&](const std::string& r) { return g.oszlop.count(r) > 0; });
+    if (reszek.size() > 1 && mind) {
+      for (const std::string& r : reszek) oszlopok.push_back(g.oszlop.at(r));
+    } else {
+      ismeretlen.push_back(nev);
+    }
+  });
+  std::sort(oszlopok.begin(), oszlopok.end());
+  oszlopok.erase(std::unique(oszlopok.begin(), oszlopok.end()), oszlopok.end());
+}
+
+const std::string kNyil = "\xE2\x86\x92";  // →
+
+// The form a line names: the first of 1NF, 2NF, 3NF and BCNF standing as a
+// word in it, or 0.
+tipForma Formaja(const std::string& s) {
+  std::string n;
+  for (char c : s) n += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  const std::vector<std::pair<std::string, tipForma>> nevek = {
+      {"BCNF", tipForma::kBCNF}, {"3NF", tipForma::k3NF}, {"2NF", tipForma::k2NF}, {"1NF", tipForma::k1NF}};
+  const auto betu = [&](size_t i) { return std::isalnum(static_cast<unsigned char>(n[i])) != 0; };
+  size_t elso = std::string::npos;
+  tipForma f = static_cast<tipForma>(0);
+  for (const auto& [nev, forma] : nevek)
+    for (size_t hol = n.find(nev); hol != std::string::npos; hol = n.find(nev, hol + 1))
+      if ((hol == 0 || !betu(hol - 1)) && (hol + nev.size() == n.size() || !betu(hol + nev.size())) &&
+          hol < elso) {
+        elso = hol;
+        f = forma;
+      }
+  return f;
+}
+
+// The candidate keys of the relation and the prime attributes.
+struct tipKulcsok {
+  std::vector<tipHalmaz> kulcsok;
+  tipHalmaz elsodleges;
+  bool teljes = true;
+};
+
+tipKulcsok Kulcsai(const tipGyakorlat& g, tipLezaro& l) {
+  tipKulcsok k;
+  const tipHalmaz minden = Minden(g);
+  k.elsodleges = tipHalmaz(g.feladat.n());
+  int64_t keret = int64_t{1} << 22;
+  k.teljes = Minimalisak(l, minden, minden, keret, [&](const tipHalmaz& x) {
+    k.kulcsok.push_back(x);
+    k.elsodleges |= x;
+    return true;
+  });
+  return k;
+}
+
+void KulcsJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipJegy& j) {
+  tipLezaro l(g.feladat.n(), g.be.fuggosegek);
+  const tipKulcsok k = Kulcsai(g, l);
+  const tipHalmaz minden = Minden(g);
+  std::vector<tipHalmaz> nevezett;
+  bool jok = true;
+  for (const tipTSor& s : sorok) {
+    tipSorItelet it{s.sor, s.irva, {}};
+    const tipHalmaz x(g.feladat.n(), s.bal);
+    const std::string h = THalmaz(g, s.bal);
+    const auto elso = std::find(nevezett.begin(), nevezett.end(), x);
+    if (s.nyil || s.bal.empty() || !s.ismeretlen.empty()) {
+      Olvashatatlan(s, it, j);
+    } else if (elso != nevezett.end()) {
+      it.itelet.push_back("repeated");
+      j.mondatok.push_back(Szo(tipSzo::kTIsmetelt, {TSzam(s.sor), TSzam(sorok[static_cast<size_t>(
+                                                                   elso - nevezett.begin())].sor)}));
+    } else {
+      const tipHalmaz lx = l.Lezar(x);
+      if (!(lx == minden)) {
+        it.itelet.push_back("not_superkey");
+        j.mondatok.push_back(Szo(tipSzo::kTNemSzuper,
+                                  {TSzam(s.sor), h, THalmaz(g, lx.lista()), THalmaz(g, (minden - lx).lista())}));
+      } else {
+        int32_t folosleg = 0;
+        for (int32_t c : s.bal) {
+          tipHalmaz y = x;
+          y.vesz(c);
+          if (l.Lezar(y) == minden) {
+            folosleg = c;
+            break;
+          }
+        }
+        if (folosleg != 0) {
+          tipHalmaz y = x;
+          y.vesz(folosleg);
+          it.itelet.push_back("superkey");
+          j.mondatok.push_back(Szo(tipSzo::kTSzuper, {TSzam(s.sor), h, THalmaz(g, y.lista())}));
+        } else {
+          it.itelet.push_back("key");
+          j.mondatok.push_back(Szo(tipSzo::kTKulcs, {TSzam(s.sor), h}));
+        }
+      }
+    }
+    if (it.itelet.empty() || (it.itelet[0] != "key" && it.itelet[0] != "repeated")) jok = false;
+    if (it.itelet[0] == "key") nevezett.push_back(x);
+    if (it.itelet[0] == "key") it.itelet[0] = "ok";
+    j.iteletek.push_back(std::move(it));
+  }
+  const int64_t hiany = static_cast<int64_t>(k.kulcsok.size()) - static_cast<int64_t>(nevezett.size());
+  j.mondatok.push_back(hiany == 0 ? Szo(tipSzo::kTKulcsMind, {})
+                                  : Szo(tipSzo::kTKulcsHiany, {TSzam(hiany), TSzam(static_cast<int64_t>(k.kulcsok.size()))}));
+  Szempont(j, p, "keys", jok);
+  Szempont(j, p, "complete", hiany == 0);
+  j.json = ", \"keys\": " + TSzam(static_cast<int64_t>(k.kulcsok.size())) + ", \"missing\": " + TSzam(hiany);
+}
+
+void LezartJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipJegy& j) {
+  // The closure step by step, each attribute with the dependency that adds it.
+  const int32_t n = g.feladat.n();
+  tipHalmaz x(n, p.lezartja);
+  std::vector<int32_t> ki(static_cast<size_t>(n) + 1, 0);
+  for (bool valt = true; valt;) {
+    valt = false;
+    for (const tipFuggo& f : g.be.fuggosegek) {
+      if (!tipHalmaz(n, f.bal).resze(x)) continue;
+      for (int32_t c : f.jobb)
+        if (!x.van(c)) {
+          x.tesz(c);
+          ki[static_cast<size_t>(c)] = f.index;
+          valt = true;
+        }
+    }
+  }
+  tipHalmaz valasz(n);
+  bool olvasott = true;
+  for (const tipTSor& s : sorok) {
+    tipSorItelet it{s.sor, s.irva, {}};
+    if (s.nyil || !s.ismeretlen.empty()) {
+      Olvashatatlan(s, it, j);
+      olvasott = false;
+    } else {
+      it.itelet.push_back("ok");
+    }
+    valasz |= tipHalmaz(n, s.bal);
+    j.iteletek.push_back(std::move(it));
+  }
+  const std::string mie = THalmaz(g, p.lezartja);
+  for (int32_t c : (x - valasz).lista()) {
+    if (ki[static_cast<size_t>(c)] == 0) {
+      j.mondatok.push_back(Szo(tipSzo::kTLezartOnmaga, {TNev(g, c), mie}));
+      continue;
+    }
+    const tipFuggo& f = g.be.fuggosegek[static_cast<size_t>(ki[static_cast<size_t>(c)] - 1)];
+    const tipFugg& sor = g.feladat.fuggosegek[static_cast<size_t>(f.index - 1)];
+    j.mondatok.push_back(Szo(tipSzo::kTLezartHiany, {TNev(g, c), sor.szoveg, TSzam(sor.sor)}));
+  }
+  if (!(valasz - x).ures())
+    j.mondatok.push_back(Szo(tipSzo::kTLezartTobblet, {THalmazNevek(g, (valasz - x).lista()), mie}));
+  const bool jo = olvasott && valasz == x;
+  if (jo) j.mondatok.push_back(Szo(tipSzo::kTLezartJo, {mie, THalmaz(g, x.lista())}));
+  Szempont(j, p, "closure", jo);
+  j.json = ", \"of\": " + JsonSzoveg(Nevsor(g, p.lezartja)) + ", \"missing\": " +
+           TJsonNevek(g, (x - valasz).lista()) + ", \"extra\": " + TJsonNevek(g, (valasz - x).lista());
+}
+
+// Why X->a does not break the form above `forma`, or "" when it does.
+std::string NemSerti(const tipGyakorlat& g, const tipKulcsok& k, tipLezaro& l, const tipOszlopok& bal,
+                     int32_t a, tipForma forma, tipMiert& miert, tipOszlopok& kulcs) {
+  const tipHalmaz x(g.feladat.n(), bal);
+  const bool szuper = l.Lezar(x) == Minden(g);
+  const std::string h = THalmaz(g, bal);
+  if (forma == tipForma::k1NF) {
+    if (k.elsodleges.van(a)) return Szo(tipSzo::kTElsodleges, {TNev(g, a)});
+    for (const tipHalmaz& kk : k.kulcsok)
+      if (x.resze(kk) && !(x == kk)) {
+        miert = tipMiert::kKulcsResze;
+        kulcs = kk.lista();
+        return "";
+      }
+    return Szo(tipSzo::kTNemKulcsresz, {h});
+  }
+  if (szuper) return Szo(tipSzo::kTSzuperkulcs, {h});
+  if (forma == tipForma::k2NF && k.elsodleges.van(a)) return Szo(tipSzo::kTElsodleges, {TNev(g, a)});
+  miert = forma == tipForma::k2NF ? tipMiert::kNemSzuperkulcs : tipMiert::kElsodleges;
+  return "";
+}
+
+void FormaJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipJegy& j) {
+  tipMinosegBe be = g.be;
+  be.semak.assign(1, Minden(g).lista());
+  const tipMinoseg q = Minoseg(be);
+  const tipForma igazi = q.semak[0].forma;
+  tipLezaro l(g.feladat.n(), g.be.fuggosegek);
+  const tipKulcsok k = Kulcsai(g, l);
+  tipForma mondott = static_cast<tipForma>(0);
+  bool sert = false, adott = false;
+  for (const tipTSor& s : sorok) {
+    tipSorItelet it{s.sor, s.irva, {}};
+    if (!s.nyil && mondott == static_cast<tipForma>(0) && Formaja(s.irva) != static_cast<tipForma>(0)) {
+      mondott = Formaja(s.irva);
+      it.itelet.push_back(mondott == igazi ? "ok" : "wrong_form");
+    } else if (!s.nyil || s.bal.empty() || s.jobb.empty() || !s.ismeretlen.empty()) {
+      Olvashatatlan(s, it, j);
+    } else if (adott) {
+      it.itelet.push_back("ignored");
+    } else {
+      adott = true;
+      const std::string fd = Nevsor(g, s.bal) + "->" + Nevsor(g, s.jobb);
+      const tipHalmaz lx = l.Lezar(tipHalmaz(g.feladat.n(), s.bal));
+      const tipHalmaz jobb(g.feladat.n(), s.jobb);
+      if (igazi == tipForma::kBCNF) {
+        it.itelet.push_back("not_needed");
+        j.mondatok.push_back(Szo(tipSzo::kTSertFolosleg, {TSzam(s.sor)}));
+      } else if (!jobb.resze(lx)) {
+        it.itelet.push_back("not_implied");
+        j.mondatok.push_back(Szo(tipSzo::kTNemKovet, {TSzam(s.sor), fd, THalmaz(g, s.bal), THalmaz(g, lx.lista())}));
+      } else if ((jobb - tipHalmaz(g.feladat.n(), s.bal)).ures()) {
+        it.itelet.push_back("trivial");
+        j.mondatok.push_back(Szo(tipSzo::kTTrivialis, {TSzam(s.sor), fd}));
+      } else {
+        const tipForma felette = static_cast<tipForma>(static_cast<int>(igazi) + 1);
+        std::string miert;
+        tipMiert mi = tipMiert::kNincs;
+        tipOszlopok kulcs;
+        for (int32_t a : (jobb - tipHalmaz(g.feladat.n(), s.bal)).lista()) {
+          miert = NemSerti(g, k, l, s.bal, a, igazi, mi, kulcs);
+          if (!miert.empty()) break;
+        }
+        if (!miert.empty()) {
+          it.itelet.push_back("not_violating");
+          j.mondatok.push_back(Szo(tipSzo::kTNemSerti, {TSzam(s.sor), fd, FormaNev(felette), miert}));
+        } else {
+          sert = true;
+          it.itelet.push_back("ok");
+          const std::string ok = Sertese(mi, THalmaz(g, s.bal), THalmazNevek(g, (jobb - tipHalmaz(g.feladat.n(), s.bal)).lista()),
+                                         THalmaz(g, kulcs), "->",
+                                         [](tipSzo szo, std::initializer_list<std::string> mivel) { return Szo(szo, mivel); });
+          j.mondatok.push_back(Szo(tipSzo::kTSerti, {TSzam(s.sor), ok}));
+        }
+      }
+    }
+    j.iteletek.push_back(std::move(it));
+  }
+  if (mondott == static_cast<tipForma>(0)) {
+    j.mondatok.insert(j.mondatok.begin(), Szo(tipSzo::kTFormaNincs, {}));
+  } else if (mondott == igazi) {
+    j.mondatok.insert(j.mondatok.begin(), Szo(tipSzo::kTFormaJo, {FormaNev(igazi)}));
+  } else if (mondott > igazi) {
+    j.mondatok.insert(j.mondatok.begin(), Szo(tipSzo::kTFormaMagas, {FormaNev(mondott)}));
+  } else {
+    j.mondatok.insert(j.mondatok.begin(),
+                      Szo(tipSzo::kTFormaAlacsony, {FormaNev(static_cast<tipForma>(static_cast<int>(mondott) + 1))}));
+  }
+  if (igazi != tipForma::kBCNF && !adott)
+    j.mondatok.push_back(Szo(tipSzo::kTSertHiany, {FormaNev(static_cast<tipForma>(static_cast<int>(igazi) + 1))}));
+  Szempont(j, p, "form", mondott == igazi);
+  Szempont(j, p, "violation", igazi == tipForma::kBCNF ? !adott : sert);
+  j.json = std::string(", \"form\": \"") + FormaNev(igazi) + "\", \"answered\": " +
+           (mondott == static_cast<tipForma>(0) ? std::string("null") : "\"" + std::string(FormaNev(mondott)) + "\"");
+}
+
+}  // namespace
+
+const std::vector<std::string>& Feladatok() {
+  static const std::vector<std::string> f = {"decomposition", "keys", "cover", "closure", "normal-form"};
+  return f;
+}
+
+const std::vector<std::string>& Szempontjai(const std::string& feladat) {
+  static const std::vector<std::string> bontas = {"attributes", "lossless", "preserving", "normal_form"},
+                                        kulcs = {"keys", "complete"},
+                                        fedes = {"equivalent", "right_sides", "no_extraneous", "no_redundant"},
+                                        lezart = {"closure"}, forma = {"form", "violation"}, semmi;
+  if (feladat.empty() || feladat == "decomposition") return bontas;
+  if (feladat == "keys") return kulcs;
+  if (feladat == "cover") return fedes;
+  if (feladat == "closure") return lezart;
+  if (feladat == "normal-form") return forma;
+  return semmi;
+}
+
+int64_t Maximum(const tipPontok& p) {
+  if (p.feladat.empty()) return p.attributes + p.lossless + p.preserving + p.normal_form;
+  int64_t m = 0;
+  for (const std::string& sz : Szempontjai(p.feladat)) m += Pontja(p, sz);
+  return m;
+}
+
+std::vector<tipTSor> TSorok(const tipGyakorlat& g, const std::string& tartalom) {
+  std::vector<tipTSor> sorok;
+  int32_t sorszam = 0;
+  for (size_t p = 0; p < tartalom.size();) {
+    const size_t vege = std::min(tartalom.find('\n', p), tartalom.size());
+    std::string sor = tartalom.substr(p, vege - p);
+    p = vege + 1;
+    ++sorszam;
+    if (sorszam == 1 && sor.rfind("\xEF\xBB\xBF", 0) == 0) sor.erase(0, 3);
+    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+    sor = Vagott(sor);
+    if (sor.empty() || sor[0] == '#') continue;
+    tipTSor s;
+    s.sor = sorszam;
+    s.irva = sor;
+    size_t nyil = sor.find("->"), hossz = 2;
+    if (nyil == std::string::npos) nyil = sor.find(kNyil), hossz = kNyil.size();
+    if (nyil != std::string::npos && g.oszlop.count(sor) == 0) {
+      s.nyil = true;
+      Oldal(g, sor.substr(0, nyil), s.bal, s.ismeretlen);
+      Oldal(g, sor.substr(nyil + hossz), s.jobb, s.ismeretlen);
+    } else {
+      // K = {A, B} and {A}+ = {A, B}: the set after the last '='.
+      const size_t egy = sor.rfind('=');
+      if (egy != std::string::npos && g.oszlop.count(sor) == 0) sor = sor.substr(egy + 1);
+      Oldal(g, sor, s.bal, s.ismeretlen);
+    }
+    sorok.push_back(std::move(s));
+  }
+  return sorok;
+}
+
+std::string LezartSorKivesz(const std::string& tartalom, std::string& nevek) {
+  nevek.clear();
+  std::vector<size_t> kezdet;  // each line's first byte
+  for (size_t p = 0; p < tartalom.size();) {
+    kezdet.push_back(p);
+    p = std::min(tartalom.find('\n', p), tartalom.size()) + 1;
+  }
+  const auto sor = [&](size_t i) {
+    const size_t vege = i + 1 < kezdet.size() ? kezdet[i + 1] - 1 : tartalom.size();
+    std::string v = tartalom.substr(kezdet[i], vege - kezdet[i]);
+    if (!v.empty() && v.back() == '\n') v.pop_back();
+    if (!v.empty() && v.back() == '\r') v.pop_back();
+    return v;
+  };
+  size_t ures = 0;  // the schemes' empty line
+  while (ures < kezdet.size() && !sor(ures).empty()) ++ures;
+  // The lines after the last dependency, each a comment, the closure line or
+  // empty, go where one of them is not empty: no line before them moves.
+  size_t eleje = kezdet.size();
+  bool van = false;
+  while (eleje > ures + 1) {
+    const std::string v = Vagott(sor(eleje - 1));
+    if (v.rfind("closure:", 0) == 0) {
+      if (!van || nevek.empty()) nevek = Vagott(v.substr(8));
+    } else if (!v.empty() && v[0] != '#') {
+      break;
+    }
+    van = van || !v.empty();
+    --eleje;
+  }
+  return van ? tartalom.substr(0, eleje == kezdet.size() ? tartalom.size() : kezdet[eleje]) : tartalom;
+}
+
+bool LezartjaOlvas(const tipGyakorlat& g, const std::string& nevek, tipOszlopok& oszlopok, std::string& rossz) {
+  std::vector<std::string> ismeretlen;
+  oszlopok.clear();
+  Oldal(g, nevek, oszlopok, ismeretlen);
+  rossz = ismeretlen.empty() ? "" : ismeretlen.front();
+  return ismeretlen.empty() && !oszlopok.empty();
+}
+
+tipJegy FeladatJegyez(const tipGyakorlat& g, const std::string& tartalom, const tipPontok& p) {
+  const std::vector<tipTSor> sorok = TSorok(g, tartalom);
+  if (sorok.empty()) return Hibas(tipHiba::kUres, "", tipForma::k3NF, p);
+  tipJegy j;
+  j.feladat = p.feladat;
+  j.max = Maximum(p);
+  if (p.feladat == "keys") {
+    KulcsJegy(g, sorok, p, j);
+  } else if (p.feladat == "cover") {
+    FedoJegy(g, sorok, p, j);
+  } else if (p.feladat == "closure") {
+    LezartJegy(g, sorok, p, j);
+  } else {
+    FormaJegy(g, sorok, p, j);
+  }
+  return j;
+}

@@ -1,0 +1,48 @@
+// The chapter's tasks besides the decomposition, each answer marked on its
+// meaning against the exercise's relation and dependencies: its candidate
+// keys, a minimal (or canonical) cover, the closure of a set, the highest
+// normal form. No model answer is consulted: any right key set, cover or
+// notation earns full marks.
+#ifndef LOSSLESS_GRADE_FELADATOK_H_
+#define LOSSLESS_GRADE_FELADATOK_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "grade/jegy.h"
+
+// The task names --task takes, the decomposition first.
+const std::vector<std::string>& Feladatok();
+// The criteria of a task, by their names in --points and JSON, in order.
+const std::vector<std::string>& Szempontjai(const std::string& feladat);
+
+// One line of an answer, read as names on the two sides of an arrow (a key
+// or a closure: one side): `A,B`, `{A, B}`, `(A,B)`, `K1(A,B)`, `A,B->C`,
+// `{A} → {C}`.
+struct tipTSor {
+  int32_t sor = 0;        // the answer's line, from 1
+  std::string irva;       // the line as written, trimmed
+  bool nyil = false;      // it has an arrow
+  tipOszlopok bal, jobb;  // the exercise's columns of each side, ascending
+  std::vector<std::string> ismeretlen;  // the names the exercise does not have
+};
+std::vector<tipTSor> TSorok(const tipGyakorlat& g, const std::string& tartalom);
+
+// The lines after an exercise's dependencies that are for lossless-grade
+// alone, its `closure: A,B` line and its task wording (lines starting with
+// '#'), taken out of `tartalom`, the closure's names in `nevek` (empty when
+// there is none), so that the rest reads as lossless reads a problem.
+std::string LezartSorKivesz(const std::string& tartalom, std::string& nevek);
+
+// The set `nevek` names, over the exercise's attributes; false, with the
+// first name it lacks in `rossz`, when it names one or none.
+bool LezartjaOlvas(const tipGyakorlat& g, const std::string& nevek, tipOszlopok& oszlopok, std::string& rossz);
+
+// Marks the answer `tartalom` in task p.feladat (not the decomposition).
+tipJegy FeladatJegyez(const tipGyakorlat& g, const std::string& tartalom, const tipPontok& p);
+
+// The criteria's names in the current language, for text and Markdown.
+std::string SzempontNev(const std::string& szempont, bool kanonikus);
+
+#endif  // LOSSLESS_GRADE_FELADATOK_H_

@@ -1,0 +1,97 @@
+// The problem as people write it: schemes and dependencies in the notations
+// of textbooks and students, read to one reading, every line read otherwise
+// than lossless reads it said with both readings, a line that cannot be read
+// refused with the reason and how to write it. lossless-explain,
+// lossless-grade and the page read through this header.
+#ifndef LOSSLESS_JELOLES_JELOLES_H_
+#define LOSSLESS_JELOLES_JELOLES_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "jeloles/feladat.h"
+#include "szavak/szotar.h"
+
+// Why a line cannot be read.
+enum class tipOlvasHiba {
+  kNincs,
+  kNemSzoveg,    // bytes that are not UTF-8, nor UTF-16 after its byte order mark
+  kKetertelmu,   // `nev` is a name, and its letters are names too
+  kTobberteku,   // a multivalued dependency, "->>" or its arrow
+  kTobbNyil,     // more than one arrow on the line
+  kNyilnelkul,   // a line without an arrow after the dependencies
+  kZarojel,      // a bracket not closed, or text outside the brackets
+  kIsmeretlen,   // `nev` is no attribute of the relation (only where that is refused)
+};
+
+struct tipOlvasHibaja {
+  tipOlvasHiba hiba = tipOlvasHiba::kNincs;
+  int32_t sor = 0;   // the input line, from 1
+  std::string irva;  // the line as written, as text
+  std::string nev;   // the name it is about, for kKetertelmu and kIsmeretlen
+  std::vector<std::string> betuk;  // kKetertelmu: the names its letters are
+};
+
+struct tipOlvasottSema {
+  int32_t sor;                     // its input line, from 1
+  std::string irva;                // that line as written
+  std::vector<std::string> nevek;  // its names, once each, as written in order
+  std::vector<std::string> ismeretlen;  // of those, the names the exercise does not have
+};
+
+struct tipOlvasottFugg {
+  int32_t sor;                    // its input line, from 1
+  std::string irva;               // that line as written
+  tipFuggFajta fajta;             // an FD; an MVD is refused for now
+  std::vector<std::string> bal, jobb;  // the sides' names, in order
+};
+
+struct tipOlvasat {
+  std::vector<tipOlvasottSema> semak;
+  std::vector<tipOlvasottFugg> fuggosegek;
+  std::vector<tipJelzes> jelzesek;  // in line order
+  tipOlvasHibaja hiba;              // the first line that cannot be read
+  bool jo() const { return hiba.hiba == tipOlvasHiba::kNincs; }
+};
+
+// Reads a problem: schemes, then dependencies. Its attributes are the names
+// the schemes have.
+tipOlvasat Olvasat(const std::string& bajtok);
+
+// Reads an answer: schemes only, over the exercise's attribute names `nevek`;
+// a dependency line is skipped and said to be.
+tipOlvasat ValaszOlvasat(const std::string& bajtok, const std::vector<std::string>& nevek);
+
+// A scheme or dependency in lossless's own notation: A,B and A,B->C.
+std::string Sema(const std::vector<std::string>& nevek);
+std::string Fugg(const tipOlvasottFugg& d);
+
+// The problem of a reading that went well, numbered as Feladat numbers the
+// problem lossless read: its warnings those true of the reading, its
+// notation's beside them.
+tipFeladat FeladatOlvasva(const tipOlvasat& o);
+
+// The problem for lossless-explain and the page: read as lossless reads it
+// (`pontos`), or in the notation people write, where a file that is not text
+// is read as lossless reads it and said to be so. False, with the reason in
+// `hiba`, for a line that cannot be read. The run state holds lossless's
+// reading afterwards only where it was taken.
+bool Beolvasott(const std::string& tartalom, bool pontos, tipFeladat& f, tipOlvasHibaja& hiba);
+
+// The texts of a note and of a refusal: {1} the line, {2} what was written,
+// {3} what it was read as (the schemes or dependency, listed), for the note;
+// {1} the line, {2} what was written, {3} the name, {4} how to write it, for
+// the refusal.
+tipSzo JelzesSzo(const tipJelzes& j);
+tipSzo HibaSzo(tipOlvasHiba h);
+// A note's reason as the JSON names it: read, skipped, utf16, ...
+const char* JelzesNeve(tipJelzesFajta f);
+// How to write the line refused, in lossless's notation where it can be.
+std::string Javaslat(const tipOlvasHibaja& h);
+// The refusal as one sentence in the current language, names quoted.
+std::string HibaMondat(const tipOlvasHibaja& h);
+// The note as one sentence in the current language, names quoted.
+std::string JelzesMondat(const tipJelzes& j);
+
+#endif  // LOSSLESS_JELOLES_JELOLES_H_
