@@ -42,15 +42,16 @@ test-sanitize:
 	ctest --test-dir $(BUILD)-sanitize --output-on-failure; s=$$?; tests/skips $(BUILD)-sanitize; exit $$s
 
 # Each libFuzzer target for FUZZ_SECONDS, seeded with the examples and the
-# test inputs (fuzz/run): lossless, lossless-explain, lossless-grade;
-# FUZZ_TARGETS picks some of them.
+# test inputs (fuzz/run): lossless, lossless-explain, lossless-grade, the
+# notation reader; FUZZ_TARGETS picks some of them.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= lossless explain grade
+FUZZ_TARGETS ?= lossless explain grade jeloles
 fuzz:
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
 	  -DLOSSLESS_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE) -fsanitize=fuzzer-no-link"
-	cmake --build $(BUILD)-fuzz -j 2 --target lossless_fuzz lossless_explain_fuzz lossless_grade_fuzz
+	cmake --build $(BUILD)-fuzz -j 2 --target lossless_fuzz lossless_explain_fuzz lossless_grade_fuzz \
+	  lossless_jeloles_fuzz
 	fuzz/run $(BUILD)-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # A Debian package and a tarball of the installed tree, in $(BUILD)/.

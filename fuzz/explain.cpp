@@ -20,6 +20,7 @@
 #include "driver/driver.h"
 #include "engine/lossless.h"
 #include "explain/forma.h"
+#include "jeloles/jeloles.h"
 #include "jeloles/feladat.h"
 #include "json.h"
 #include "szavak/szotar.h"
@@ -118,13 +119,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   // Each program, and each run of the page, starts from a fresh run state.
   run = tipRun{};
   std::ostringstream ki;
+  // An input of odd length is read as lossless-explain --exact reads it,
+  // one of even length in the notations people write, as by default.
   try {
-    BeolvasCsendben(tartalom);
+    tipFeladat f;
+    tipOlvasHibaja hiba;
+    if (!Beolvasott(tartalom, tartalom.size() % 2 == 1, f, hiba)) {
+      Elvar(!HibaMondat(hiba).empty(), "a refusal without its sentence", tartalom);
+      return 0;
+    }
     if (forma == "design") {
-      const std::vector<std::string> nevek = Feladat(tartalom).nevek;
-      for (const std::string& j : TervOldal(tartalom, ki)) JavaslatNez(j, nevek);
+      for (const std::string& j : TervOldal(f, ki)) JavaslatNez(j, f.nevek);
     } else {
-      Magyarazat(tartalom, forma, b, ki);
+      Magyarazat(f, forma, b, ki);
     }
   } catch (const std::bad_alloc&) {
     return 0;

@@ -357,6 +357,15 @@ TEST(Explaining, WarnsOfWhatMayNotBeMeant) {
            {F::kNyilnelkul, 5, "B=>C"},
            {F::kIsmeretlen, 5, "B=>C"},
        }},
+      // A multivalued dependency, read as a functional one whose right side
+      // begins at the second ">"; its other arrow is no such line.
+      {"A,B\nB,C\n\nA->>B,C\nA\xE2\x86\xA0" "B",
+       {
+           {F::kTobberteku, 4, "A->>B,C"},
+           {F::kIsmeretlen, 4, ">B"},
+           {F::kNyilnelkul, 5, "A\xE2\x86\xA0" "B"},
+           {F::kIsmeretlen, 5, "A\xE2\x86\xA0" "B"},
+       }},
   };
   for (const auto& [bemenet, vart] : esetek) {
     Olvas(bemenet);

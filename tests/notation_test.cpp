@@ -1,6 +1,6 @@
 // The table of notations (tests/notation.table): each written form through
-// the reader, against what it is read as or the error it gets. The page's
-// test reads the same table.
+// the reader, against what it is read as or the error it gets. Its format
+// is kept simple for the page's test to read the same table.
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -43,6 +43,7 @@ enum class tipFajta {
   kUresElvalaszto,  // a line of blanks alone among the schemes
   kNyilJel,         // a scheme name holding '-' or '>'
   kKettosNyil,      // "=>" in a dependency line
+  kTobberteku,      // "->>" in a dependency line: a multivalued dependency
 };
 
 struct tipFigyelmeztetes {

@@ -108,6 +108,7 @@ std::vector<tipFigyelmeztetes> Figyelmeztetesek(const std::string& bemenet) {
     gyujto.Sor(sorok.Szam(), s);
     if (s.find("=>") != std::string_view::npos) gyujto.Mond(tipFajta::kKettosNyil, s);
     if (s.find("->") == std::string_view::npos) gyujto.Mond(tipFajta::kNyilnelkul, s);
+    if (s.find("->>") != std::string_view::npos) gyujto.Mond(tipFajta::kTobberteku, s);
     for (const std::string* oldal : {&run.F[l].left, &run.F[l].right})
       Nevenkent(*oldal, false,
                 [&](std::string_view nev) { gyujto.Nev(nev, nevek[nev] != 0); });

@@ -75,6 +75,7 @@ const char* Fajta(tipFajta f) {
     case tipFajta::kUresElvalaszto: return "blank_separator";
     case tipFajta::kNyilJel: return "name_with_arrow_char";
     case tipFajta::kKettosNyil: return "double_arrow";
+    case tipFajta::kTobberteku: return "multivalued_arrow";
   }
   return "";
 }

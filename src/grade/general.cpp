@@ -156,8 +156,14 @@ std::vector<tipGeneralt> General(const tipGeneralas& k) {
       if (k.megorzo >= 0 && megorzo != k.megorzo) continue;
       semak = mo.semak;
     }
-    // The closure asked: the left side of the first dependency.
-    const tipOszlopok x = gy.be.fuggosegek.front().bal;
+    // The closure asked: the first left side that is no superkey, if any.
+    tipLezaro l(gy.feladat.n(), gy.be.fuggosegek);
+    tipOszlopok x = gy.be.fuggosegek.front().bal;
+    for (const tipFuggo& f : gy.be.fuggosegek)
+      if (!(l.Lezar(tipHalmaz(gy.feladat.n(), f.bal)) == Minden(gy))) {
+        x = f.bal;
+        break;
+      }
     tipGeneralt e;
     e.feladat = feladat + "closure: " + Nevsor(gy, x) + "\n" + Szovege(gy, x, k.cel, megorzo);
     e.megoldasok = Megoldasok(gy, q, x, semak);

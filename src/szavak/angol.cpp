@@ -105,6 +105,10 @@ const char* Angol(tipSzo szo) {
              "name cannot stand on a left side, nor, holding \">\", on a right side.";
     case S::kFKettosNyil:
       return "line {1}: {2} holds \"=>\", which is no arrow; only \"->\" is.";
+    case S::kFTobberteku:
+      return "line {1}: {2} holds \"->>\", a multivalued dependency, which lossless does not "
+             "know: it reads the line as a functional dependency whose right side begins at "
+             "the second \">\".";
     case S::kOszlopok: return "Columns (attributes)";
     case S::kSorok: return "Rows (schemes)";
     case S::kFuggosegek: return "Dependencies";
@@ -391,7 +395,7 @@ const char* Angol(tipSzo szo) {
              "                      [--worksheet FILE | --gradebook FILE --column NAME]\n"
              "       lossless-grade --generate N --out DIR [--seed S] [--attributes K]\n"
              "                      [--dependencies M] [--target 3nf|bcnf]\n"
-             "                      [--preserving yes|no]\n"
+             "                      [--preserving yes|no] [--quiz moodle|gift]\n"
              "       lossless-grade -h | --help | --version\n"
              "Marks each ANSWER, a student's decomposition of the relation of EXERCISE (an\n"
              "input file as lossless reads it), one scheme per line: the attributes named,\n"
@@ -428,6 +432,8 @@ const char* Angol(tipSzo szo) {
              "  --preserving P    with --generate --target bcnf: yes, only exercises where\n"
              "                    some BCNF decomposition preserves every dependency; no,\n"
              "                    only where none does\n"
+             "  --quiz Q          with --generate: the exercises' questions also in DIR,\n"
+             "                    quiz.xml (moodle, Moodle's XML) or quiz.txt (gift, GIFT)\n"
              "  -h, --help        this help\n"
              "  --version         the version and the licence\n"
              "  --                ends the options: every argument after it is a file, even\n"
@@ -690,6 +696,40 @@ const char* Angol(tipSzo szo) {
       return "--preserving goes with --generate and --target bcnf";
     case S::kGMegoldasNincs:
       return "This decomposition loses a dependency: no BCNF decomposition of R keeps them all.";
+    case S::kQLeiras:
+      return "R({1}) with the dependencies {2}";
+    case S::kQKulcs:
+      return "{1}. Which of these are candidate keys of R?";
+    case S::kQForma:
+      return "{1}. What is the highest normal form of R?";
+    case S::kQVeszt:
+      return "{1}. Is the decomposition of R into {2} lossless?";
+    case S::kQMeg:
+      return "{1}. Does the decomposition of R into {2} preserve every dependency?";
+    case S::kQLezart:
+      return "{1}. Give the closure of {2}: its attributes in alphabetical order, separated by commas (for example A,B,C).";
+    case S::kQBontas3NF:
+      return "{1}. Give a lossless decomposition of R into 3NF that preserves every dependency, one scheme per line.";
+    case S::kQBontasBCNF:
+      return "{1}. Give a lossless decomposition of R into BCNF, one scheme per line.";
+    case S::kQJavit:
+      return "Marked by lossless-grade: lossless-grade exercise-{1}.txt answers/*.txt{2}. One right answer: {3}";
+    case S::kQKulcsok:
+      return "keys";
+    case S::kQNf:
+      return "normal form";
+    case S::kQVesztN:
+      return "lossless";
+    case S::kQMegN:
+      return "preserving";
+    case S::kQLezartN:
+      return "closure";
+    case S::kQBontasN:
+      return "decomposition";
+    case S::kJRosszKviz:
+      return "--quiz takes moodle or gift: {1}";
+    case S::kJKvizKell:
+      return "--quiz goes with --generate";
     case S::kJOszlopKell:
       return "--gradebook and --column go together: the sheet and the column to fill";
     case S::kJNemPontozott:

@@ -18,6 +18,7 @@ tipSzo FigyelmeztetesSzo(tipFajta fajta) {
     case tipFajta::kUresElvalaszto: return tipSzo::kFUresElvalaszto;
     case tipFajta::kNyilJel: return tipSzo::kFNyilJel;
     case tipFajta::kKettosNyil: return tipSzo::kFKettosNyil;
+    case tipFajta::kTobberteku: return tipSzo::kFTobberteku;
   }
   return tipSzo::kFCr;
 }

@@ -113,6 +113,10 @@ const char* Magyar(tipSzo szo) {
              "név nem állhat bal oldalon, és ha \">\" van benne, jobb oldalon sem.";
     case S::kFKettosNyil:
       return "{1}. sor: a(z) {2} sorban \"=>\" áll, ami nem nyíl; csak a \"->\" az.";
+    case S::kFTobberteku:
+      return "{1}. sor: a(z) {2} sorban \"->>\" áll, vagyis ez többértékű függőség, amelyet a "
+             "lossless nem ismer: a sort funkcionális függőségként olvassa, és a jobb oldala a "
+             "második \">\" jelnél kezdődik.";
     case S::kOszlopok: return "Oszlopok (attribútumok)";
     case S::kSorok: return "Sorok (sémák)";
     case S::kFuggosegek: return "Függőségek";
@@ -410,7 +414,7 @@ const char* Magyar(tipSzo szo) {
              "                          [--worksheet FÁJL | --gradebook FÁJL --column NÉV]\n"
              "           lossless-grade --generate N --out MAPPA [--seed S] [--attributes K]\n"
              "                          [--dependencies M] [--target 3nf|bcnf]\n"
-             "                          [--preserving yes|no]\n"
+             "                          [--preserving yes|no] [--quiz moodle|gift]\n"
              "           lossless-grade -h | --help | --version\n"
              "Pontozza a VÁLASZ fájlokat: mindegyik egy hallgató felbontása a FELADAT\n"
              "relációjára (a FELADAT olyan bemeneti fájl, amilyet a lossless olvas), soronként\n"
@@ -449,6 +453,9 @@ const char* Magyar(tipSzo szo) {
              "  --preserving P      a --generate --target bcnf mellett: yes, csak olyan\n"
              "                      feladat, amelynek van minden függőséget megőrző\n"
              "                      BCNF-felbontása; no, csak olyan, amelynek nincs\n"
+             "  --quiz K            a --generate mellett: a feladatok kérdései is a MAPPA\n"
+             "                      mappába, quiz.xml (moodle, Moodle XML) vagy quiz.txt\n"
+             "                      (gift, GIFT)\n"
              "  -h, --help          ez a leírás\n"
              "  --version           a program változata és licence\n"
              "  --                  a kapcsolók vége: minden utána következő argumentum\n"
@@ -712,6 +719,40 @@ const char* Magyar(tipSzo szo) {
       return "a --preserving csak a --generate és a --target bcnf mellett adható meg";
     case S::kGMegoldasNincs:
       return "Ez a felbontás elveszít egy függőséget: R-nek nincs minden függőséget megőrző BCNF-felbontása.";
+    case S::kQLeiras:
+      return "R({1}) a következő függőségekkel: {2}";
+    case S::kQKulcs:
+      return "{1}. Melyek R kulcsai az alábbiak közül?";
+    case S::kQForma:
+      return "{1}. Mi R legmagasabb normálformája?";
+    case S::kQVeszt:
+      return "{1}. R-et ezekre bontjuk: {2}. Veszteségmentes-e ez a felbontás?";
+    case S::kQMeg:
+      return "{1}. R-et ezekre bontjuk: {2}. Megőrzi-e ez a felbontás az összes függőséget?";
+    case S::kQLezart:
+      return "{1}. Adja meg ennek a halmaznak a lezártját: {2}; az attribútumokat ábécérendben, vesszővel elválasztva (például A,B,C).";
+    case S::kQBontas3NF:
+      return "{1}. Adja meg R veszteségmentes, függőségőrző felbontását 3NF sémákra, soronként egy sémát.";
+    case S::kQBontasBCNF:
+      return "{1}. Adja meg R veszteségmentes felbontását BCNF sémákra, soronként egy sémát.";
+    case S::kQJavit:
+      return "A lossless-grade pontozza: lossless-grade exercise-{1}.txt answers/*.txt{2}. Egy helyes válasz: {3}";
+    case S::kQKulcsok:
+      return "kulcsok";
+    case S::kQNf:
+      return "normálforma";
+    case S::kQVesztN:
+      return "veszteségmentes";
+    case S::kQMegN:
+      return "függőségőrző";
+    case S::kQLezartN:
+      return "lezárt";
+    case S::kQBontasN:
+      return "felbontás";
+    case S::kJRosszKviz:
+      return "a --quiz értéke moodle vagy gift lehet: {1}";
+    case S::kJKvizKell:
+      return "a --quiz csak a --generate mellett adható meg";
     case S::kJOszlopKell:
       return "a --gradebook és a --column együtt jár: a táblázat és a kitöltendő oszlop";
     case S::kJNemPontozott:

@@ -19,6 +19,7 @@
 #include "szavak/parancs.h"
 #include "grade/feladatok.h"
 #include "grade/jegy.h"
+#include "grade/kviz.h"
 #include "grade/lapok.h"
 
 #ifdef _WIN32
@@ -159,7 +160,7 @@ int Lapra(const tipGyakorlat& g, const std::string& munkalap, const std::string&
 
 // exercise-01.txt, solution-01.txt (its decomposition) and
 // solution-01-keys.txt ... (the other tasks), and so on.
-int Generalas(const tipGeneralas& k, const std::string& hova) {
+int Generalas(const tipGeneralas& k, const std::string& hova, const std::string& kviz) {
   const std::vector<tipGeneralt> parok = General(k);
   const int64_t db = k.db, attr = k.attr, fuggo = k.fuggo;
   std::error_code hiba;
@@ -180,6 +181,15 @@ int Generalas(const tipGeneralas& k, const std::string& hova) {
                   << "\n";
         return 3;
       }
+    }
+  }
+  if (!kviz.empty()) {
+    const std::filesystem::path ut = std::filesystem::u8path(hova) / (kviz == "gift" ? "quiz.txt" : "quiz.xml");
+    errno = 0;
+    if (!Csere(ut.u8string().c_str(), Kviz(parok, kviz, k.cel), nullptr)) {
+      std::cerr << "lossless-grade: "
+                << Szo(tipSzo::kJNemIrhato, {ut.u8string(), std::strerror(errno != 0 ? errno : EIO)}) << "\n";
+      return 3;
     }
   }
   if (static_cast<int64_t>(parok.size()) < db) {
@@ -203,7 +213,7 @@ int main(int argc, char** argv) {
   std::string nyelvnev = NyelvArg(argc, argv);
   std::string forma = "text", cel = "3nf", pontok, visszahova, hova, munkalap, naplo, oszlop;
   std::string general, mag, attr, fuggo;
-  std::string feladat = "decomposition", mie, megorzo;
+  std::string feladat = "decomposition", mie, megorzo, kviz;
   bool kanonikus = false;
   bool kapcsolok = true;  // until a -- ends the options
   for (int i = 1; i < argc; ++i) {
@@ -237,7 +247,8 @@ int main(int argc, char** argv) {
                ertek("--generate", general) || ertek("--seed", mag) || ertek("--out", hova) ||
                ertek("--attributes", attr) || ertek("--dependencies", fuggo) ||
                ertek("--worksheet", munkalap) || ertek("--gradebook", naplo) || ertek("--column", oszlop) ||
-               ertek("--task", feladat) || ertek("--of", mie) || ertek("--preserving", megorzo)) {
+               ertek("--task", feladat) || ertek("--of", mie) || ertek("--preserving", megorzo) ||
+               ertek("--quiz", kviz)) {
       if (hianyzik) return Rossz(Szo(tipSzo::kHianyzoErtek, {a}));
     } else {
       return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {a}));
@@ -271,7 +282,8 @@ int main(int argc, char** argv) {
       kert.cel = cel == "3nf" || cel == "3NF" ? tipForma::k3NF : tipForma::kBCNF;
       if (!megorzo.empty() && kert.cel != tipForma::kBCNF) return Rossz(Szo(tipSzo::kJMegorzoCel));
       kert.megorzo = megorzo.empty() ? -1 : megorzo == "yes" ? 1 : 0;
-      return Generalas(kert, hova);
+      if (!kviz.empty() && kviz != "moodle" && kviz != "gift") return Rossz(Szo(tipSzo::kJRosszKviz, {kviz}));
+      return Generalas(kert, hova, kviz);
     }
     if (forma != "text" && forma != "markdown" && forma != "csv" && forma != "json")
       return Rossz(Szo(tipSzo::kIsmeretlenForma, {forma}));
@@ -286,6 +298,7 @@ int main(int argc, char** argv) {
     std::string rossz;
     if (!pontok.empty() && !Pontok(pontok, p, rossz)) return Rossz(Szo(tipSzo::kJRosszPont, {rossz}));
     if (!megorzo.empty()) return Rossz(Szo(tipSzo::kJMegorzoCel));
+    if (!kviz.empty()) return Rossz(Szo(tipSzo::kJKvizKell));
     if (!munkalap.empty() && !naplo.empty()) return Rossz(Szo(tipSzo::kJKetLap));
     if (naplo.empty() != oszlop.empty()) return Rossz(Szo(tipSzo::kJOszlopKell));
     if (fajlok.empty()) return Rossz(Szo(tipSzo::kJNincsGyakorlat));
