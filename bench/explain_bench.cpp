@@ -85,6 +85,10 @@ const std::vector<tipBemenet>& Bemenetek() {
       // Lossy: a projection of up to k tuples for each of k schemes.
       {"explain --brief: random x 100 x 30", {5000}, [](int k) { return Veletlen(k, 100, 30, 2); },
        true},
+      // k schemes of 1-5 of 510 names, 0.9k dependencies: preservation
+      // tests, keys and the repair hint over thousands of schemes.
+      {"explain --brief: many schemes x 510", {1000, 2000},
+       [](int k) { return SokSema(k, 510, 1); }, true},
       {"explain --brief --design: width", {20, 40, 60, 120}, Relacio, true, true},
   };
   return b;

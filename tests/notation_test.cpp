@@ -116,7 +116,8 @@ std::vector<std::string> Olvasata(const tipEset& e) {
     std::istringstream be(e.fej[1]);
     for (std::string nev; std::getline(be, nev, ',');) nevek.push_back(nev);
   }
-  const tipOlvasat o = e.fej[0] == "answer" ? ValaszOlvasat(Bajtok(e), nevek) : Olvasat(Bajtok(e));
+  const tipOlvasat o = e.fej[0] == "answer" ? ValaszOlvasat(Bajtok(e), nevek)
+                                            : Olvasat(Bajtok(e), Van(e, "mvd"));
   std::vector<std::string> ki;
   if (!o.jo()) {
     ki.push_back("error " + std::to_string(o.hiba.sor) + " " + Hiba(o.hiba.hiba));
@@ -148,3 +149,22 @@ TEST(Jeloles, EveryFormOfTheTableReadsAsItSays) {
 }
 
 }  // namespace
+
+// The multivalued dependencies stay apart from the functional ones, so that
+// nothing functional-only sees them, numbered over the same columns.
+TEST(Jeloles, MultivaluedDependenciesStayApart) {
+  const tipOlvasat o = Olvasat("R(C,T,B)\n\nC->>T\nC->B\nT->>B,X\n", true);
+  ASSERT_TRUE(o.jo());
+  const tipFeladat f = FeladatOlvasva(o);
+  ASSERT_EQ(f.fuggosegek.size(), 1u);
+  EXPECT_EQ(f.fuggosegek[0].szoveg, "C->B");
+  ASSERT_EQ(f.tobbertekuek.size(), 2u);
+  EXPECT_EQ(f.tobbertekuek[0].szoveg, "C->>T");
+  EXPECT_EQ(f.tobbertekuek[0].sor, 3);
+  EXPECT_EQ(f.tobbertekuek[1].balo, std::vector<int32_t>({3}));
+  EXPECT_EQ(f.tobbertekuek[1].jobbo, std::vector<int32_t>({1, 0}));
+  ASSERT_EQ(f.figyelmeztetesek.size(), 1u);
+  EXPECT_EQ(f.figyelmeztetesek[0].fajta, tipFajta::kIsmeretlen);
+  EXPECT_EQ(f.figyelmeztetesek[0].nev, "X");
+  EXPECT_FALSE(Olvasat("R(C,T,B)\n\nC->>T\n").jo());
+}

@@ -93,7 +93,8 @@ tipBontas Bontas(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fede
   }
   std::vector<tipHalmaz> semak;
   for (const tipOszlopok& s : b.semak) semak.emplace_back(n, s);
+  tipMegorzoTeszt megorzo(v.lezaro(), semak);
   for (const tipFuggo& d : f)
-    if (!Megoriz(v.lezaro(), semak, d).megmarad) b.elveszett.push_back(d.index);
+    if (!megorzo.Megoriz(d).megmarad) b.elveszett.push_back(d.index);
   return b;
 }

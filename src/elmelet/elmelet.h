@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 using tipOszlopok = std::vector<int32_t>;  // columns, ascending
@@ -134,6 +136,10 @@ class tipLezaro {
   size_t db() const { return bal_.size(); }
   const tipOszlopok& Bal(size_t i) const { return bal_[i]; }
   const tipOszlopok& Jobb(size_t i) const { return jobb_[i]; }
+  // The dependencies with column c on the left, ascending.
+  const std::vector<int32_t>& Hol(int32_t c) const { return hol_[static_cast<size_t>(c)]; }
+  // The dependencies with an empty left side.
+  const std::vector<int32_t>& Ures() const { return ures_; }
 
  private:
   int32_t n_;
@@ -303,7 +309,27 @@ struct tipMegorzo {
 tipMegorzo Megorzo(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes,
                    const tipSzintezis& sz, const tipBontas& b);
 
-// The preservation test of f on `semak`, step by step.
+// The preservation test of dependencies on `semak`, step by step. A round
+// looks only at the schemes that gained a column of Z since it last looked
+// at them: for any other, (Z ∩ R)+ ∩ R is already within Z.
+class tipMegorzoTeszt {
+ public:
+  tipMegorzoTeszt(tipLezaro& l, const std::vector<tipHalmaz>& semak);
+  tipMegorzes Megoriz(const tipFuggo& f);
+
+ private:
+  void Jelol(const tipOszlopok& oszlopok);  // marks the schemes that hold one of them
+
+  tipLezaro& l_;
+  const std::vector<tipHalmaz>& semak_;
+  std::vector<std::vector<int32_t>> hol_;  // column -> the schemes that hold it
+  bool ures_ = false;                      // the empty set's closure is not empty
+  std::vector<uint64_t> jelolt_;           // the schemes to look at again, a bit each
+  // Closures of Z ∩ R already taken, by its columns' bytes: the same
+  // intersections come back from one dependency to the next.
+  std::unordered_map<std::string, tipHalmaz> lezartak_;
+};
+
 tipMegorzes Megoriz(tipLezaro& l, const std::vector<tipHalmaz>& semak, const tipFuggo& f);
 
 // Multivalued dependencies and fourth normal form. X ->> Y on columns, beside

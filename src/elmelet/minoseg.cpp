@@ -6,6 +6,8 @@ int64_t minoseg_keret = 200000;
 
 namespace {
 
+constexpr size_t kLezartSzavak = size_t{1} << 22;
+
 // Shortest first, then by columns.
 void Rendez(std::vector<tipOszlopok>& kulcsok) {
   std::sort(kulcsok.begin(), kulcsok.end(), [](const tipOszlopok& a, const tipOszlopok& b) {
@@ -141,7 +143,13 @@ class tipSemaVizsgalo {
   // otherwise. As many closures as dependencies, and no budget.
   int Balok(tipHalmaz& x, int32_t& a) {
     bool mind = true;
-    for (size_t i = 0; i < l_.db(); ++i) {
+    // Only the dependencies with a column of the scheme on the left, in order.
+    std::vector<int32_t> jeloltek = l_.Ures();
+    for (int32_t c : r_.lista())
+      jeloltek.insert(jeloltek.end(), l_.Hol(c).begin(), l_.Hol(c).end());
+    std::sort(jeloltek.begin(), jeloltek.end());
+    jeloltek.erase(std::unique(jeloltek.begin(), jeloltek.end()), jeloltek.end());
+    for (int32_t i : jeloltek) {
       const tipHalmaz bal(l_.n(), l_.Bal(i));
       if (!bal.resze(r_)) continue;
       const tipHalmaz z = l_.Lezar(bal);
@@ -214,25 +222,66 @@ class tipSemaVizsgalo {
 
 }  // namespace
 
-tipMegorzes Megoriz(tipLezaro& l, const std::vector<tipHalmaz>& semak, const tipFuggo& f) {
-  const int32_t n = l.n();
+tipMegorzoTeszt::tipMegorzoTeszt(tipLezaro& l, const std::vector<tipHalmaz>& semak)
+    : l_(l), semak_(semak), hol_(static_cast<size_t>(l.n()) + 1), jelolt_(semak.size() / 64 + 1) {
+  for (size_t i = 0; i < semak.size(); ++i)
+    for (int32_t c : semak[i].lista())
+      hol_[static_cast<size_t>(c)].push_back(static_cast<int32_t>(i));
+  ures_ = !l.Lezar(tipHalmaz(l.n())).ures();
+}
+
+void tipMegorzoTeszt::Jelol(const tipOszlopok& oszlopok) {
+  for (int32_t c : oszlopok)
+    for (int32_t i : hol_[static_cast<size_t>(c)])
+      jelolt_[static_cast<size_t>(i) >> 6] |= uint64_t{1} << (i & 63);
+}
+
+tipMegorzes tipMegorzoTeszt::Megoriz(const tipFuggo& f) {
+  const int32_t n = l_.n();
   const tipHalmaz y(n, f.jobb);
   tipHalmaz z(n, f.bal);
   tipMegorzes m{f.index, y.resze(z), {}, {}};
+  // A scheme that Z does not meet adds only what the empty set determines.
+  std::fill(jelolt_.begin(), jelolt_.end(), ures_ ? ~uint64_t{0} : 0);
+  Jelol(z.lista());
+  const size_t k = semak_.size();
   for (bool nott = true; nott && !m.megmarad;) {
     nott = false;
-    for (size_t i = 0; i < semak.size() && !m.megmarad; ++i) {
-      const tipHalmaz metszet = z & semak[i];
-      const tipHalmaz uj = (l.Lezar(metszet) & semak[i]) - z;
+    for (size_t i = 0; i < k && !m.megmarad; ++i) {
+      // The next marked scheme from i on.
+      size_t w = i >> 6;
+      uint64_t b = jelolt_[w] & (~uint64_t{0} << (i & 63));
+      while (b == 0 && ++w < jelolt_.size()) b = jelolt_[w];
+      if (b == 0) break;
+      i = w * 64 + static_cast<size_t>(__builtin_ctzll(b));
+      if (i >= k) break;
+      jelolt_[w] &= ~(uint64_t{1} << (i & 63));
+      const tipHalmaz metszet = z & semak_[i];
+      const tipOszlopok oszlopok = metszet.lista();
+      std::string kulcs(reinterpret_cast<const char*>(oszlopok.data()),
+                        oszlopok.size() * sizeof(int32_t));
+      auto hol = lezartak_.find(kulcs);
+      if (hol == lezartak_.end()) {
+        // Kept to 32 MB of closures, whatever the number of columns.
+        if (lezartak_.size() * z.w.size() >= kLezartSzavak) lezartak_.clear();
+        hol = lezartak_.emplace(std::move(kulcs), l_.Lezar(metszet)).first;
+      }
+      const tipHalmaz uj = (hol->second & semak_[i]) - z;
       if (uj.ures()) continue;
       z |= uj;
-      m.lepesek.push_back({static_cast<int32_t>(i + 1), metszet.lista(), uj.lista()});
+      m.lepesek.push_back({static_cast<int32_t>(i + 1), oszlopok, uj.lista()});
+      Jelol(m.lepesek.back().uj);
+      jelolt_[w] &= ~(uint64_t{1} << (i & 63));  // its own gain adds nothing to it
       nott = true;
       m.megmarad = y.resze(z);
     }
   }
   m.z = z.lista();
   return m;
+}
+
+tipMegorzes Megoriz(tipLezaro& l, const std::vector<tipHalmaz>& semak, const tipFuggo& f) {
+  return tipMegorzoTeszt(l, semak).Megoriz(f);
 }
 
 tipSemaMinoseg SemaMinoseg(int32_t n, const std::vector<tipFuggo>& f, const tipOszlopok& sema) {
@@ -252,8 +301,9 @@ tipMinoseg Minoseg(const tipMinosegBe& be) {
     semak.emplace_back(be.n, s);
     minden |= semak.back();
   }
+  tipMegorzoTeszt megorzo(l, semak);
   for (const tipFuggo& f : be.fuggosegek) {
-    q.megorzes.push_back(Megoriz(l, semak, f));
+    q.megorzes.push_back(megorzo.Megoriz(f));
     if (!q.megorzes.back().megmarad) q.elveszett.push_back(f.index);
   }
   for (size_t i = 0; i < semak.size(); ++i) {

@@ -96,6 +96,7 @@ class tipChase {
     nevezo_.resize(t.n() + 1);
     jegy_.assign(t.k() + 1, 0);
     jeljegy_.assign(t.k() + 1, 0);
+    hely_.assign(t.k() + 1, 0);
     for (int32_t l = 1; l <= m_; ++l) {
       const tipFugg& d = f.fuggosegek[l - 1];
       for (int32_t c : d.balo)
@@ -169,11 +170,6 @@ class tipChase {
       return osztalyok;
     }
     ++jel_;
-    const auto egyutt = [&](int32_t a, int32_t b) {
-      for (size_t j = 1; j < bal.size(); ++j)
-        if (t_(a, bal[j]) != t_(b, bal[j])) return false;
-      return true;
-    };
     for (int32_t r : sorok) {
       if (jegy_[r] == jel_) continue;
       // The rows holding r's symbol v in the first left-side column. They are
@@ -189,24 +185,58 @@ class tipChase {
         std::sort(tagok_.begin(), tagok_.end());
       }
       // They are split by the other left-side columns all at once, not read
-      // again for each class: a class that holds none of `sorok` agrees on
+      // again for each class, by symbol, not sorted: a class that holds none of `sorok` agrees on
       // the right side since the dependency was last applied, and makes no
       // step.
       for (int32_t q : tagok_) jegy_[q] = jel_;
-      if (bal.size() > 1)
-        std::stable_sort(tagok_.begin(), tagok_.end(), [&](int32_t a, int32_t b) {
-          for (size_t j = 1; j < bal.size(); ++j)
-            if (t_(a, bal[j]) != t_(b, bal[j])) return t_(a, bal[j]) < t_(b, bal[j]);
-          return false;
-        });
-      for (size_t i = 0, j; i < tagok_.size(); i = j) {
-        for (j = i + 1; j < tagok_.size() && egyutt(tagok_[i], tagok_[j]);) ++j;
-        if (j - i >= 2) osztalyok.emplace_back(tagok_.begin() + i, tagok_.begin() + j);
+      if (bal.size() == 1) {
+        if (tagok_.size() >= 2) osztalyok.push_back(tagok_);
+        continue;
       }
+      hatar_.assign({0, tagok_.size()});
+      for (size_t j = 1; j < bal.size() && hatar_.size() > 1; ++j) Szetvalaszt(bal[j]);
+      for (size_t g = 0; g + 1 < hatar_.size(); ++g)
+        if (hatar_[g + 1] - hatar_[g] >= 2)
+          osztalyok.emplace_back(tagok_.begin() + static_cast<std::ptrdiff_t>(hatar_[g]),
+                                 tagok_.begin() + static_cast<std::ptrdiff_t>(hatar_[g + 1]));
     }
     std::sort(osztalyok.begin(), osztalyok.end(),
               [](const auto& a, const auto& b) { return a.front() < b.front(); });
     return osztalyok;
+  }
+
+  // The groups of tagok_ between hatar_ split by their symbols in column c,
+  // each symbol's rows in the order they come, so that each stays
+  // ascending; groups of one row go no further.
+  void Szetvalaszt(int32_t c) {
+    masik_.resize(tagok_.size());
+    ujhatar_.assign({0});
+    size_t w = 0;
+    for (size_t g = 0; g + 1 < hatar_.size(); ++g) {
+      if (hatar_[g + 1] - hatar_[g] < 2) continue;
+      ++jeljel_;
+      darab_.clear();
+      for (size_t i = hatar_[g]; i < hatar_[g + 1]; ++i) {
+        const int32_t s = t_(tagok_[i], c);
+        if (jeljegy_[s] != jeljel_) {
+          jeljegy_[s] = jeljel_;
+          hely_[s] = static_cast<int32_t>(darab_.size());
+          darab_.push_back(0);
+        }
+        ++darab_[static_cast<size_t>(hely_[s])];
+      }
+      for (size_t& d : darab_) {
+        const size_t eleje = w;
+        w += d;
+        d = eleje;
+        ujhatar_.push_back(w);
+      }
+      for (size_t i = hatar_[g]; i < hatar_[g + 1]; ++i)
+        masik_[darab_[static_cast<size_t>(hely_[t_(tagok_[i], c)])]++] = tagok_[i];
+    }
+    masik_.resize(w);
+    tagok_.swap(masik_);
+    hatar_.swap(ujhatar_);
   }
 
   // The class made one in each column of the right side, a step per column.
@@ -303,6 +333,10 @@ class tipChase {
   int32_t jel_ = 0;
   std::vector<int32_t> jeljegy_;                  // the symbols already seen in a class, marked jeljel_
   int32_t jeljel_ = 0;
+  std::vector<int32_t> hely_;                     // a symbol's group in Szetvalaszt, where marked jeljel_
+  std::vector<size_t> darab_;                     // Szetvalaszt: rows per group, then where each goes
+  std::vector<size_t> hatar_, ujhatar_;           // the bounds of the groups within tagok_
+  std::vector<int32_t> masik_;                    // tagok_ split
   std::vector<int32_t> jelek_;                    // the class's distinct symbols in a column
   std::vector<int32_t> tagok_;                    // the rows holding a symbol, being split into classes
   std::vector<std::pair<int32_t, int32_t>> valt_;  // the cells the dependency changed

@@ -153,10 +153,6 @@ tipDarabolt Darabol(const std::string& szoveg) {
     d.szerep = tipSzerep::kFugg;
     for (const tipNyil& n : nyilak)
       if (n.tobberteku) d.fajta = tipFuggFajta::kMvd;
-    if (d.fajta == tipFuggFajta::kMvd) {
-      d.hiba = tipOlvasHiba::kTobberteku;
-      return d;
-    }
     if (nyilak.size() > 1) {
       d.hiba = tipOlvasHiba::kTobbNyil;
       return d;

@@ -18,7 +18,7 @@ enum class tipSzerep {
   kFugg,   // a dependency
 };
 
-// A functional dependency, or a multivalued one, which nothing marks yet.
+// A functional dependency, or a multivalued one.
 enum class tipFuggFajta { kFd, kMvd };
 
 // Something the reader did that lossless does not: a line of the input read
@@ -61,6 +61,9 @@ struct tipFeladat {
   std::vector<std::string> nevek;  // the attribute of column c at c-1
   std::vector<tipSema> semak;      // row r at r-1
   std::vector<tipFugg> fuggosegek;  // dependency l at l-1
+  // The multivalued dependencies, in line order, apart: every functional
+  // path sees only the functional ones. Only the notation reader has them.
+  std::vector<tipFugg> tobbertekuek;
   std::vector<tipFigyelmeztetes> figyelmeztetesek;  // in line order
   std::vector<tipJelzes> jelzesek;  // lines read otherwise than lossless reads them, in line order
   int32_t k() const { return static_cast<int32_t>(semak.size()); }

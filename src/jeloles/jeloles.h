@@ -43,7 +43,7 @@ struct tipOlvasottSema {
 struct tipOlvasottFugg {
   int32_t sor;                    // its input line, from 1
   std::string irva;               // that line as written
-  tipFuggFajta fajta;             // an FD; an MVD is refused for now
+  tipFuggFajta fajta;             // an FD, or an MVD where it is read
   std::vector<std::string> bal, jobb;  // the sides' names, in order
 };
 
@@ -56,11 +56,12 @@ struct tipOlvasat {
 };
 
 // Reads a problem: schemes, then dependencies. Its attributes are the names
-// the schemes have.
-tipOlvasat Olvasat(const std::string& bajtok);
+// the schemes have. A multivalued dependency is read when `tobberteku`, and
+// refused otherwise: only lossless-explain explains them so far.
+tipOlvasat Olvasat(const std::string& bajtok, bool tobberteku = false);
 
 // Reads an answer: schemes only, over the exercise's attribute names `nevek`;
-// a dependency line is skipped and said to be.
+// a dependency line is skipped and said to be, a multivalued one refused.
 tipOlvasat ValaszOlvasat(const std::string& bajtok, const std::vector<std::string>& nevek);
 
 // A scheme or dependency in lossless's own notation: A,B and A,B->C.
@@ -75,9 +76,11 @@ tipFeladat FeladatOlvasva(const tipOlvasat& o);
 // The problem for lossless-explain and the page: read as lossless reads it
 // (`pontos`), or in the notation people write, where a file that is not text
 // is read as lossless reads it and said to be so. False, with the reason in
-// `hiba`, for a line that cannot be read. The run state holds lossless's
-// reading afterwards only where it was taken.
-bool Beolvasott(const std::string& tartalom, bool pontos, tipFeladat& f, tipOlvasHibaja& hiba);
+// `hiba`, for a line that cannot be read. Multivalued dependencies are read
+// when `tobberteku`, into tipFeladat::tobbertekuek. The run state holds
+// lossless's reading afterwards only where it was taken.
+bool Beolvasott(const std::string& tartalom, bool pontos, tipFeladat& f, tipOlvasHibaja& hiba,
+                bool tobberteku = false);
 
 // The texts of a note and of a refusal: {1} the line, {2} what was written,
 // {3} what it was read as (the schemes or dependency, listed), for the note;

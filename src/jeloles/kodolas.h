@@ -50,7 +50,7 @@ struct tipDarabolt {
   tipSzerep szerep = tipSzerep::kSemmi;
   std::vector<tipNevsor> semak;  // kSema: one or more
   tipNevsor bal, jobb;           // kFugg
-  tipFuggFajta fajta = tipFuggFajta::kFd;
+  tipFuggFajta fajta = tipFuggFajta::kFd;  // kMvd: one of its arrows is multivalued
   tipOlvasHiba hiba = tipOlvasHiba::kNincs;
 };
 

@@ -152,7 +152,7 @@ std::vector<std::string> SemaNevek(const std::vector<tipDarabolt>& reszek) {
   return betuk;
 }
 
-tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* valasz) {
+tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* valasz, bool tobberteku) {
   tipOlvasat o;
   std::vector<tipSzovegSor> sorok;
   bool utf16 = false;
@@ -169,6 +169,10 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
     tipDarabolt d = Darabol(sorok[i].szoveg);
     if (d.hiba == tipOlvasHiba::kNincs && valasz == nullptr && fuggott && d.szerep == tipSzerep::kSema)
       d.hiba = tipOlvasHiba::kNyilnelkul;
+    // A multivalued dependency is refused as such, whatever else the line
+    // holds, where it is not read.
+    if (d.fajta == tipFuggFajta::kMvd && (!tobberteku || valasz != nullptr))
+      d.hiba = tipOlvasHiba::kTobberteku;
     if (d.hiba != tipOlvasHiba::kNincs) {
       o.hiba.hiba = d.hiba;
       o.hiba.sor = static_cast<int32_t>(i + 1);
@@ -237,12 +241,16 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
 
 std::string Sema(const std::vector<std::string>& nevek) { return Osszefuz(nevek); }
 
-std::string Fugg(const tipOlvasottFugg& d) { return Osszefuz(d.bal) + "->" + Osszefuz(d.jobb); }
+std::string Fugg(const tipOlvasottFugg& d) {
+  return Osszefuz(d.bal) + (d.fajta == tipFuggFajta::kMvd ? "->>" : "->") + Osszefuz(d.jobb);
+}
 
-tipOlvasat Olvasat(const std::string& bajtok) { return Olvasas(bajtok, nullptr); }
+tipOlvasat Olvasat(const std::string& bajtok, bool tobberteku) {
+  return Olvasas(bajtok, nullptr, tobberteku);
+}
 
 tipOlvasat ValaszOlvasat(const std::string& bajtok, const std::vector<std::string>& nevek) {
-  return Olvasas(bajtok, &nevek);
+  return Olvasas(bajtok, &nevek, false);
 }
 
 tipFeladat FeladatOlvasva(const tipOlvasat& o) {
@@ -278,15 +286,16 @@ tipFeladat FeladatOlvasva(const tipOlvasat& o) {
           ismeretlen.push_back(nev);
       }
     for (const std::string& nev : ismeretlen) f.figyelmeztetesek.push_back({tipFajta::kIsmeretlen, d.sor, nev});
-    f.fuggosegek.push_back(std::move(fugg));
+    (d.fajta == tipFuggFajta::kMvd ? f.tobbertekuek : f.fuggosegek).push_back(std::move(fugg));
   }
   f.jelzesek = o.jelzesek;
   return f;
 }
 
-bool Beolvasott(const std::string& tartalom, bool pontos, tipFeladat& f, tipOlvasHibaja& hiba) {
+bool Beolvasott(const std::string& tartalom, bool pontos, tipFeladat& f, tipOlvasHibaja& hiba,
+                bool tobberteku) {
   tipOlvasat o;
-  if (!pontos) o = Olvasat(tartalom);
+  if (!pontos) o = Olvasat(tartalom, tobberteku);
   if (!pontos && o.jo()) {
     f = FeladatOlvasva(o);
     return true;
