@@ -120,8 +120,8 @@ void Szorva(const std::vector<std::string>& argumentumok, int jel, int db, uid_t
 }
 
 // However a run ends, the result path holds the old file or the whole
-// result, and nothing else is left in the folder: a killed run's unnamed
-// temporary file goes with it.
+// result, and a killed run's unnamed temporary file goes with it; only a
+// kill between its hidden name and the rename leaves it, whole.
 TEST(Megszakitas, AKilledRunLeavesTheOldFileOrTheWholeResult) {
   const tipNagy nagy(60 << 20);
   Mappa m;
@@ -133,7 +133,22 @@ TEST(Megszakitas, AKilledRunLeavesTheOldFileOrTheWholeResult) {
            ASSERT_TRUE(Olvas(m.ut + "/result", kapott));
            EXPECT_TRUE(kapott == "old" || kapott == nagy.eredmeny)
                << "a fragment of " << kapott.size() << " bytes, kill " << i;
-           EXPECT_EQ(Maradt(m.ut), (std::vector<std::string>{"input", "result"})) << "kill " << i;
+           // A kill in the microseconds between the whole new file's hidden
+           // name and the rename over the result leaves that file beside the
+           // old result, as doc/behaviour.md says: whole, never a fragment.
+           std::vector<std::string> maradt = Maradt(m.ut);
+           for (auto it = maradt.begin(); it != maradt.end();) {
+             if (it->rfind(".lossless-", 0) != 0) {
+               ++it;
+               continue;
+             }
+             std::string rejtett;
+             EXPECT_TRUE(Olvas(m.ut + "/" + *it, rejtett) && rejtett == nagy.eredmeny) << *it << ", kill " << i;
+             EXPECT_EQ(kapott, "old") << *it << " beside the new result, kill " << i;
+             unlink((m.ut + "/" + *it).c_str());
+             it = maradt.erase(it);
+           }
+           EXPECT_EQ(maradt, (std::vector<std::string>{"input", "result"})) << "kill " << i;
          });
 }
 

@@ -149,7 +149,7 @@ std::string Osszesen(const std::vector<tipJegy>& jegyek) {
   const auto teljes = std::count_if(jegyek.begin(), jegyek.end(), Teljes);
   const auto hibas = std::count_if(jegyek.begin(), jegyek.end(),
                                    [](const tipJegy& j) { return j.hiba != tipHiba::kNincs; });
-  return Szo(tipSzo::kJOsszesen,
+  return Szo(jegyek.size() == 1 ? tipSzo::kJOsszesen1 : tipSzo::kJOsszesen,
              {Szam(static_cast<int64_t>(jegyek.size())), Szam(teljes), Szam(hibas)});
 }
 

@@ -6,9 +6,12 @@
 tipSzo JelzesSzo(const tipJelzes& j) {
   switch (j.fajta) {
     case tipJelzesFajta::kOlvasva:
-      return j.szerep == tipSzerep::kFugg  ? tipSzo::kJelFugg
-             : j.olvasva.size() == 1       ? tipSzo::kJelSema
-                                           : tipSzo::kJelSemak;
+      // A dependency noted though it reads as written: a name of its left
+      // side holds '-' or '>', where lossless cuts the line.
+      return j.szerep == tipSzerep::kFugg ? (j.olvasva.size() == 1 && j.olvasva[0] == j.irva ? tipSzo::kJelFuggMaskent
+                                                                                              : tipSzo::kJelFugg)
+             : j.olvasva.size() == 1      ? tipSzo::kJelSema
+                                          : tipSzo::kJelSemak;
     case tipJelzesFajta::kKihagyva:
       return j.szerep == tipSzerep::kFugg ? tipSzo::kJelValaszFugg : tipSzo::kJelKihagyva;
     case tipJelzesFajta::kUtf16: return tipSzo::kJelUtf16;

@@ -201,6 +201,10 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
       o.jelzesek.push_back({tipJelzesFajta::kOsszevonva, sor, s.irva, tipSzerep::kSemmi, {}});
     tipFelold felold(tar, sor, o.jelzesek, o.hiba);
     tipJelzes j{tipJelzesFajta::kOlvasva, sor, s.irva, d.szerep, {}};
+    // lossless cuts a dependency's left side at the line's first '-' and its
+    // right side after the first '>': a left side whose name holds either is
+    // read otherwise there, though it reads back as written.
+    bool vagja = false;
     if (d.szerep == tipSzerep::kSema) {
       for (const tipNevsor& l : d.semak) {
         tipOlvasottSema sema{sor, s.irva, {}, {}};
@@ -217,6 +221,7 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
     } else if (d.szerep == tipSzerep::kFugg && valasz == nullptr) {
       tipOlvasottFugg f{sor, s.irva, d.fajta, {}, {}};
       if (felold.Lista(d.bal, f.bal)) felold.Lista(d.jobb, f.jobb);
+      for (const std::string& nev : f.bal) vagja = vagja || nev.find_first_of("->") != std::string::npos;
       j.olvasva.push_back(Fugg(f));
       o.fuggosegek.push_back(std::move(f));
     } else if (d.szerep == tipSzerep::kFugg) {
@@ -229,7 +234,7 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
     // Brackets with no name in them, R3(), state no scheme.
     if (d.szerep == tipSzerep::kSemmi || (d.szerep == tipSzerep::kSema && j.olvasva.empty())) {
       if (!s.irva.empty()) o.jelzesek.push_back({tipJelzesFajta::kKihagyva, sor, s.irva, tipSzerep::kSemmi, {}});
-    } else if (j.fajta == tipJelzesFajta::kKihagyva || losslesse != d.szerep || j.olvasva.size() != 1 ||
+    } else if (j.fajta == tipJelzesFajta::kKihagyva || losslesse != d.szerep || vagja || j.olvasva.size() != 1 ||
                j.olvasva[0] != s.irva) {
       o.jelzesek.push_back(std::move(j));
     }

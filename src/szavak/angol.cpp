@@ -538,6 +538,8 @@ const char* Angol(tipSzo szo) {
       return "{1}: {2} of {3}";
     case S::kJOsszesen:
       return "{1} answers, {2} of them with full marks; {3} could not be read.";
+    case S::kJOsszesen1:
+      return "{1} answer, {2} with full marks; {3} could not be read.";
     case S::kJKevesFeladat:
       return "cannot make {1} different exercises of {2} attributes and {3} dependencies";
     case S::kJHibaMondat:
@@ -742,6 +744,8 @@ const char* Angol(tipSzo szo) {
       return "line {1}: {2} is read as the schemes {3}.";
     case S::kJelFugg:
       return "line {1}: {2} is read as the dependency {3}.";
+    case S::kJelFuggMaskent:
+      return "line {1}: {2} is read as the dependency {3}, a name on its left side holding \"-\" or \">\"; lossless cuts the left side at the line's first \"-\" and the right side after its first \">\", and so reads the line otherwise.";
     case S::kJelKihagyva:
       return "line {1}: {2} is skipped, as a comment, a heading or blanks.";
     case S::kJelValaszFugg:

@@ -560,6 +560,7 @@ const char* Magyar(tipSzo szo) {
     case S::kJFej:
       return "{1}: {2} / {3} pont";
     case S::kJOsszesen:
+    case S::kJOsszesen1:
       return "{1} válasz pontozva, ebből {2} teljes pontszámú; {3} nem olvasható.";
     case S::kJKevesFeladat:
       return "nem készíthető {1} különböző feladat {2} attribútummal és {3} függőséggel";
@@ -765,6 +766,8 @@ const char* Magyar(tipSzo szo) {
       return "{1}. sor: a(z) {2} olvasata a(z) {3} séma.";
     case S::kJelFugg:
       return "{1}. sor: a(z) {2} olvasata a(z) {3} függőség.";
+    case S::kJelFuggMaskent:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} függőség, amelynek bal oldalán egy név \"-\" vagy \">\" jelet tartalmaz; a lossless a bal oldalt a sor első \"-\" jelénél, a jobb oldalt az első \">\" jele után vágja, így másként olvassa a sort.";
     case S::kJelKihagyva:
       return "{1}. sor: a(z) {2} kimarad: megjegyzés, cím vagy csupa szóköz.";
     case S::kJelValaszFugg:
