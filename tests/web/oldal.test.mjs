@@ -789,7 +789,9 @@ test("the table of notations, through the page", async () => {
         // The page says what lossless-explain says, in the page's words around it.
         const shown = (await page.textContent("#cut")).replace(/^The explanation cannot read the input: /, "");
         assert.ok(refused.includes(`lossless-explain: ${shown} `), `${where}: ${shown} | ${refused}`);
-        if (c.utf8) assert.match(c.want[0], /^error /, where);
+        // A case of multivalued dependencies read is refused here, as
+        // lossless-explain refuses them until it explains them.
+        if (c.utf8 && !c.head.includes("mvd")) assert.match(c.want[0], /^error /, where);
         continue;
       }
       const got = await page.evaluate(() => magyarazat);
