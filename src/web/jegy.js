@@ -24,8 +24,10 @@ function jegyKer() {
     if (w !== jegyMunkas || d.mondatok) return;
     w.terminate();
     jegyMunkas = null;
-    if (d.hiba !== undefined || !d.jegy) {
-      $("grade-status").textContent = d.hiba !== undefined ? T().hiba + d.hiba : T().jegyMemoria;
+    if (d.hiba !== undefined || d.jegy.statusz !== undefined) {
+      const s = d.hiba === undefined && d.jegy.statusz;
+      $("grade-status").textContent = d.hiba !== undefined ? T().hiba + d.hiba : s === 4 ? T().jegyMemoria
+        : s === 2 ? T().jegyNemOlvasott(d.jegy.miert) : T().jegyHibas;
       return;
     }
     $("grade-status").textContent = "";

@@ -81,7 +81,8 @@ async function jegyez(gyakorlat, valasz, cel, nyelv) {
   };
   const statusz = motor._JegyezOldal(be(gyakorlat), gyakorlat.length, be(valasz), valasz.length,
     cSzoveg(motor, cel), cSzoveg(motor, nyelv));
-  if (statusz !== 0) return null;
+  // Not marked: the status, and the sentence that says why where there is one.
+  if (statusz !== 0) return { statusz, miert: new TextDecoder().decode(kimenet(motor)) };
   const { marks, sentences } = JSON.parse(new TextDecoder().decode(kimenet(motor)));
   return { ...marks[0], sentences };
 }
@@ -114,12 +115,8 @@ self.onmessage = async (e) => {
     }
     try {
       const { statusz, bajtok: ki, motor } = await futtat(bajtok, forma, e.data.nyelv);
-      if (statusz === 2) {
-        // A line the reader cannot read: the sentence says which, and how
-        // to write it.
-        self.postMessage({ hiba: new TextDecoder().decode(ki) });
-        return;
-      }
+      // Status 2, a line the reader cannot read, goes to the page as it is:
+      // its bytes are the sentence that says which line, and how to write it.
       elfogyott = statusz === 4 && forma !== "result";
       const uzenet = { forma, statusz, bajtok: ki.buffer };
       if (forma === "json" && statusz === 0 && ki.length <= LATHATO) {

@@ -167,7 +167,7 @@ function szovegekKiir() {
     o.textContent = t.peldak[fajl] || fajl;
   }
   for (const f of FORMAK) $(`download-${f}`).setAttribute("aria-label", t.letoltesNevek[f]);
-  for (const [k, n] of Object.entries(KODOLASOK[nyelv])) $("encoding").querySelector(`option[value="${k}"]`).textContent = n;
+  for (const [k, n] of Object.entries(KODOLAS_LISTA[nyelv])) $("encoding").querySelector(`option[value="${k}"]`).textContent = n;
 }
 
 // A result no longer true of the input (or of the answer) stays in sight,
@@ -446,12 +446,18 @@ function letolt(forma) {
   gomb.setAttribute("aria-busy", "true");
   allapotKiir(t.keszul(gomb.textContent), "preparing");
   const w = new Worker(motorUrl);
+  // Once: a message the worker posted before it was ended may still come,
+  // and would say "done" over a run begun since.
+  let vegzett = false;
   const vege = (szoveg, futas) => {
+    if (vegzett) return;
+    vegzett = true;
     w.terminate();
     gomb.removeAttribute("aria-busy");
     if (futott.szam === szam && !fut) allapotKiir(szoveg, futas);
   };
   w.onmessage = (e) => {
+    if (vegzett) return;
     const d = e.data;
     if (d.hiba !== undefined) {
       vege(t.hiba + d.hiba, "done");
@@ -539,6 +545,8 @@ function fajlBetolt(fajl, fajlnev, egybajtos) {
   if (!egybajtos) sajatMent({ fajl: fajl.name || fajlnev });
   peldaBol = false;
   jegyElavult();
+  // Running from now: the run itself starts once the file is read.
+  allapotKiir(T().fut, "running");
   peldaJegyzet();
   dobozolva = bemenetBe(fajl, fajlnev, undefined, egybajtos);
   const sajat = betoltott;

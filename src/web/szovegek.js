@@ -7,12 +7,18 @@ const ezres = (n, jel) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, jel);
 const db = (n, egy, tobb = egy + "s") => `${n} ${n === 1 ? egy : tobb}`;
 
 // The encodings a file that is not UTF-8 may be read in, by the names
-// TextDecoder takes.
+// TextDecoder takes: as a sentence names them, and as the list does.
 const KODOLASOK = {
   en: { "windows-1250": "Windows-1250 (Central European, the Hungarian Windows default)",
     "iso-8859-2": "ISO-8859-2 (Latin-2)", "windows-1252": "Windows-1252 (Western European, Latin-1)" },
   hu: { "windows-1250": "Windows-1250 (közép-európai, a magyar Windows alapértelmezése)",
     "iso-8859-2": "ISO-8859-2 (Latin-2)", "windows-1252": "Windows-1252 (nyugat-európai, Latin-1)" },
+};
+const KODOLAS_LISTA = {
+  en: { "windows-1250": "Windows-1250 (Central European)", "iso-8859-2": "ISO-8859-2 (Latin-2)",
+    "windows-1252": "Windows-1252 (Western, Latin-1)" },
+  hu: { "windows-1250": "Windows-1250 (közép-európai)", "iso-8859-2": "ISO-8859-2 (Latin-2)",
+    "windows-1252": "Windows-1252 (nyugat-európai, Latin-1)" },
 };
 
 const SZOVEGEK = {
@@ -139,8 +145,8 @@ const SZOVEGEK = {
     kritNf: (f) => `Every scheme in ${f}`,
     jegyMiert: "Why, in the grader's words",
     ido: (mp) => `${mp} s`,
-    fazisVerdikt: "the chase, for the verdict",
-    fazisMagyarazat: "the explanation",
+    fazisVerdikt: "the chase for the verdict",
+    fazisMagyarazat: "making the explanation",
     gorgess: "The table is wider than the page: scroll it sideways.",
     elozo: "previous", kovetkezo: "next", sorokSzo: "rows", oszlopokSzo: "columns",
     lapon: (mi, eleje, vege, db) => `${mi} ${eleje}–${vege} of ${db}`,
@@ -154,6 +160,8 @@ const SZOVEGEK = {
     jegyez: "Mark",
     jegyFut: "Marking…",
     jegyMemoria: "Marking needs more memory than the browser gives this page.",
+    jegyNemOlvasott: (miert) => `No answer can be marked against this exercise: ${miert}`,
+    jegyHibas: "The marking failed on this answer; the page goes on working.",
     jegyPont: (p, max, cel) => `The answer scores ${p} of ${max}` + (cel ? `, marked for ${cel}.` : "."),
     terv: "Design",
     tervCim: "Design",
@@ -235,7 +243,7 @@ const SZOVEGEK = {
     nincsLepes: "Egyik függőség sem változtat semmit: a kezdő tábla a végső.",
     ellenCim: "Ellenpélda",
     vagott: (mb) => `A magyarázat ${mb} MB, több, mint amennyit ez az oldal meg tud jeleníteni: a fenti döntés teljes, a letöltések a teljes magyarázatot tartalmazzák.`,
-    megorzes: "Függőségőrzés",
+    megorzes: "Függőségmegőrzés",
     kihagyott: (l) => `Ezekből a részekből kimaradnak, mert olyan attribútumot neveznek meg, amely egyik sémában sincs: ${l}.`,
     normalformak: "Normálformák",
     kulcsa: "kulcsok",
@@ -257,7 +265,7 @@ const SZOVEGEK = {
     kulcsokReszleges: "A keresés elérte a korlátját: ezek a megtalált kulcsok, lehet több is.",
     igenSzo: "igen", nemSzo: "nem",
     labjegyzet: "Minden ezen az oldalon, ezen a gépen fut: semmi sem megy el innen.",
-    kodolasValaszt: "Beolvasás így:",
+    kodolasValaszt: "Beolvasás más kódolással:",
     kodolas: (k, vezerlo) => (k.startsWith("utf-16")
       ? "A fájl UTF-16 kódolású (a bájtsorrend-jele szerint), nem UTF-8: az oldal UTF-16-ként olvasta be, és a szövegét UTF-8-ként használja."
       : `A fájl nem UTF-8 kódolású: az oldal ${KODOLASOK.hu[k] || k} kódolásúként olvasta be, és a szövegét UTF-8-ként használja. Ha egy betű rosszul látszik, olvasd be más kódolással.`) +
@@ -291,8 +299,8 @@ const SZOVEGEK = {
     kritNf: (f) => `Minden séma ${f}-ben`,
     jegyMiert: "Indoklás, az értékelő szavaival",
     ido: (mp) => `${mp} mp`,
-    fazisVerdikt: "a chase, a döntéshez",
-    fazisMagyarazat: "a magyarázat",
+    fazisVerdikt: "a döntéshez szükséges chase",
+    fazisMagyarazat: "a magyarázat készítése",
     gorgess: "A táblázat szélesebb az oldalnál: görgesd oldalra.",
     elozo: "előző", kovetkezo: "következő", sorokSzo: "sorok", oszlopokSzo: "oszlopok",
     lapon: (mi, eleje, vege, db) => `${mi}: ${eleje}–${vege} / ${db}`,
@@ -301,11 +309,13 @@ const SZOVEGEK = {
     egeszet: "Szerkesztés teljes egészében (ekkora fájlnál lassú)",
     linkTul: (mb) => `A bemenet (${mb} MB) tömörítve is túl nagy egy linkhez: az oldal címe csak a nyelvet tartalmazza. A fájlt magát oszd meg.`,
     jegyCim: "Megoldás értékelése",
-    jegySugo: "A fenti reláció egy felbontása, soronként egy séma (A,B,C vagy R1(A, B, C)), úgy értékelve, ahogy a lossless-grade értékeli: a megnevezett attribútumok, veszteségmentesség, függőségőrzés, minden séma legalább a célformában, mindegyik egy pont, bármilyen alakú is a felbontás.",
+    jegySugo: "A fenti reláció egy felbontása, soronként egy séma (A,B,C vagy R1(A, B, C)), úgy értékelve, ahogy a lossless-grade értékeli: a megnevezett attribútumok, veszteségmentesség, függőségmegőrzés, minden séma legalább a célformában, mindegyik egy pont, bármilyen alakú is a felbontás.",
     celCimke: "Cél",
     jegyez: "Értékelés",
     jegyFut: "Értékelés folyamatban…",
     jegyMemoria: "Az értékeléshez több memória kell, mint amennyit a böngésző ennek az oldalnak ad.",
+    jegyNemOlvasott: (miert) => `Ehhez a feladathoz egy megoldás sem értékelhető: ${miert}`,
+    jegyHibas: "Ennek a megoldásnak az értékelése hibával ért véget; az oldal tovább működik.",
     jegyPont: (p, max, cel) => `A megoldás pontszáma: ${p} / ${max}` + (cel ? ` (cél: ${cel}).` : "."),
     terv: "Tervezés",
     tervCim: "Tervezés",

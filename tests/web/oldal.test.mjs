@@ -4,7 +4,7 @@
 // road and a lossy example land in LOSSLESS_SHOTS, named after the browser.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
@@ -310,7 +310,7 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       await page.click("#explain");
       assert.equal(await page.getAttribute("body", "data-run"), "running");
       // The progress moves: the time, and what is being made.
-      await page.waitForFunction(() => /^Running… [1-9]\d* s: the (chase|explanation)/.test(document.getElementById("status").textContent));
+      await page.waitForFunction(() => /^Running… [1-9]\d* s: (the chase for the verdict|making the explanation)/.test(document.getElementById("status").textContent));
       await page.click("#stop");
       assert.equal(await page.getAttribute("body", "data-run"), "stopped");
       assert.equal(await page.isDisabled("#stop"), true);
@@ -335,7 +335,6 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
     });
 
     test("every download holds the native programs' bytes", async () => {
-      const page = await open(url());
       // A UTF-8 file with CRLF line ends and a byte order mark is run as
       // its bytes; one that is not UTF-8, as the UTF-8 of its text, its
       // byte order mark dropped.
@@ -343,15 +342,18 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       const inputs = [["lossy.txt", example("lossy.txt")],
         ["bom.txt", Buffer.from("\ufeff" + crlf)],
         ["latin1.txt", Buffer.from("\xef\xbb\xbf" + crlf, "latin1"), Buffer.from(crlf)]];
+      // A page for each: in one tab of ten downloads and more, Chromium
+      // now and then let the next one never come.
       for (const [name, bytes, read = bytes] of inputs) {
+        const page = await open(url());
         await run(page, () => page.setInputFiles("#file", { name, mimeType: "text/plain", buffer: bytes }));
         for (const format of FORMATS) {
           const got = await page.download(`#download-${format}`);
           assert.ok(got.name.startsWith(name.replace(/\.txt$/, "")));
           assert.ok(got.bytes.equals(native(read, format)), `${name}: ${format}`);
         }
+        await close(page);
       }
-      await close(page);
     });
   });
 }
@@ -702,5 +704,134 @@ test("the two-scheme test keeps the reason it differs from the chase", async () 
     const last = /[^.]*\.$/.exec(line.replace(/\s+$/, ""))[0].trim();
     assert.ok((await page.textContent("#two-schemes")).endsWith(` ${last}`), `${lang} ${text}: ${last}`);
   }
+  await close(page);
+});
+
+// The table of notations (tests/notation.table), as the reader's own test
+// reads it: each case's bytes, and the reading it expects.
+function notationCases(file) {
+  const unescape = (s) => {
+    const parts = [];
+    for (let i = 0; i < s.length; ++i) {
+      if (s[i] !== "\\" || i + 1 >= s.length) parts.push(Buffer.from(s[i]));
+      else if (s[i + 1] === "t") parts.push(Buffer.from("\t")), ++i;
+      else if (s[i + 1] === "\\") parts.push(Buffer.from("\\")), ++i;
+      else if (s[i + 1] === "x") parts.push(Buffer.from([parseInt(s.slice(i + 2, i + 4), 16)])), i += 3;
+      else if (s[i + 1] === "u") {
+        const end = s.indexOf("}", i);
+        parts.push(Buffer.from(String.fromCodePoint(parseInt(s.slice(i + 3, end), 16)))), i = end;
+      } else parts.push(Buffer.from(s[i]));
+    }
+    return Buffer.concat(parts);
+  };
+  const cases = [];
+  let reading = false;
+  for (const [n, line] of fs.readFileSync(file, "utf8").split("\n").entries()) {
+    if (line.startsWith("== ")) {
+      cases.push({ line: n + 1, head: line.slice(3).trim().split(/\s+/), input: [], want: [] });
+      reading = false;
+    } else if (cases.length === 0) {
+      continue;
+    } else if (line === "=>") {
+      reading = true;
+    } else if (reading) {
+      if (line !== "" && !line.startsWith("#")) cases.at(-1).want.push(line);
+    } else {
+      cases.at(-1).input.push(unescape(line));
+    }
+  }
+  for (const c of cases) {
+    const has = (o) => c.head.includes(o);
+    const end = Buffer.from(has("cr") ? "\r" : has("crlf") ? "\r\n" : "\n");
+    const text = Buffer.concat(c.input.flatMap((l, i) => (i === 0 ? [l] : [end, l])));
+    c.bytes = Buffer.concat([Buffer.from(has("bom") ? "\ufeff" : ""), text]);
+    if (has("utf16le") || has("utf16be")) {
+      const le = Buffer.from("\ufeff" + text.toString("utf8"), "utf16le");
+      c.bytes = has("utf16le") ? le : Buffer.from(le).swap16();
+    }
+    // What the page runs: a file's bytes while they are UTF-8, otherwise
+    // the UTF-8 of its text (UTF-16 by its mark, Windows-1250 otherwise).
+    const utf8 = (() => { try { return new TextDecoder("utf-8", { fatal: true }).decode(c.bytes), true; } catch { return false; } })();
+    c.run = utf8 ? c.bytes : Buffer.from(new TextDecoder(has("utf16le") ? "utf-16le" : has("utf16be") ? "utf-16be" : "windows-1250")
+      .decode(c.bytes[0] === 0xef && !has("utf16le") && !has("utf16be") ? c.bytes.subarray(3) : c.bytes));
+    c.utf8 = utf8;
+  }
+  return cases;
+}
+
+// Every case of the table through the page: a problem opened as a file is
+// explained as lossless-explain explains the bytes the page runs, each line
+// read otherwise than written listed beside the input as the explanation
+// reports it, and, where the page runs the table's own bytes, read as the
+// table says; a line the reader refuses is refused with the tool's sentence.
+// An answer is marked as lossless-grade marks it.
+test("the table of notations, through the page", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
+  const cases = notationCases(process.env.LOSSLESS_NOTATION);
+  assert.ok(cases.length > 40, `${cases.length} cases`);
+  let checked = 0;
+  for (const c of cases) {
+    const where = `notation.table:${c.line}`;
+    if (c.head[0] === "problem") {
+      await run(page, () => page.setInputFiles("#file", { name: `case-${c.line}.txt`, mimeType: "text/plain", buffer: c.bytes }));
+      const input = path.join(tmp, "notation-input");
+      fs.writeFileSync(input, c.run);
+      let want = null, refused = null;
+      try {
+        want = JSON.parse(execFileSync(path.join(NATIVE, "lossless-explain"), [input, "--format", "json"],
+          { stdio: ["ignore", "pipe", "pipe"] }).toString("utf8"));
+      } catch (e) {
+        assert.equal(e.status, 2, where);
+        refused = e.stderr.toString("utf8");
+      }
+      assert.equal(await page.isVisible("#encoding-note"), !c.utf8, where);
+      if (refused) {
+        // The page says what lossless-explain says, in the page's words around it.
+        const shown = (await page.textContent("#cut")).replace(/^The explanation cannot read the input: /, "");
+        assert.ok(refused.includes(`lossless-explain: ${shown} `), `${where}: ${shown} | ${refused}`);
+        // A case of multivalued dependencies read is refused here, as
+        // lossless-explain refuses them until it explains them.
+        if (c.utf8 && !c.head.includes("mvd")) assert.match(c.want[0], /^error /, where);
+        continue;
+      }
+      const got = await page.evaluate(() => magyarazat);
+      assert.deepEqual(got, want, where);
+      const notes = want.warnings.filter((w) => w.kind === "notation");
+      const rows = await page.$$eval("#olvasat-tabla tbody tr", (trs) => trs.map((tr) => tr.cells[0].textContent));
+      assert.deepEqual(rows, notes.map((w) => String(w.line)).sort((a, b) => a - b), where);
+      if (c.utf8) {
+        // A scheme's names as a set: the explanation numbers its columns in
+        // natural order.
+        const name = (col) => want.attributes[col - 1].name;
+        const set = (line) => line.replace(/^(scheme \d+ )(.*)$/, (_, a, b) => a + b.split(",").sort().join(","));
+        const reading = [
+          ...want.schemes.map((s) => `scheme ${s.line} ${s.columns.map(name).sort().join(",")}`),
+          ...want.dependencies.map((d) => `dependency ${d.line} ${d.left}->${d.right}`),
+          ...notes.map((w) => `note ${w.line} ${w.reason}`)];
+        assert.deepEqual(reading, c.want.map(set), where);
+      }
+    } else {
+      // An answer goes in the answer box as text: the cases that are text.
+      if (!c.utf8 || c.bytes.includes(13)) continue;
+      const exercise = Buffer.from(c.head[1]);
+      fs.writeFileSync(path.join(tmp, "exercise"), exercise);
+      fs.writeFileSync(path.join(tmp, "answer.txt"), c.bytes);
+      // Its status tells the class's marks apart; the marks are on its
+      // output whatever it is.
+      const graded = spawnSync(path.join(NATIVE, "lossless-grade"),
+        [path.join(tmp, "exercise"), path.join(tmp, "answer.txt"), "--format", "json", "--target", "3nf"]);
+      const want = JSON.parse(graded.stdout.toString("utf8"))[0];
+      await page.evaluate((t) => { document.getElementById("input").value = t; document.getElementById("input").dispatchEvent(new Event("input")); }, exercise.toString("utf8"));
+      await run(page, () => page.click("#explain"));
+      await page.evaluate((t) => { document.getElementById("answer").value = t; document.getElementById("grade").hidden = true; }, c.bytes.toString("utf8"));
+      await page.click("#grade-button");
+      await page.waitForSelector("#grade:not([hidden])");
+      assert.equal(await page.getAttribute("#grade", "data-score"), String(want.score), where);
+      const sentences = await page.$$eval("#grade-feedback li", (lis) => lis.map((li) => li.textContent));
+      assert.equal([...sentences, ...(want.score === null ? [] : [`Score: ${want.score} of ${want.max_score}.`])].join(" "), want.feedback, where);
+    }
+    ++checked;
+  }
+  assert.ok(checked > 40, `${checked} cases checked`);
   await close(page);
 });
