@@ -43,8 +43,11 @@ namespace {
 bool Nev(const std::string& nev) { return run.att_set.count(nev) != 0; }
 
 // How a name no scheme has reads where it names attributes the schemes
-// have: DE as D and E, "A B" as A and B. Empty where it does not.
+// have: DE as D and E, "A B" as A and B. Empty where it does not, and for a
+// name longer than a few attributes written together ever are: a name of
+// millions of letters would otherwise be listed letter by letter.
 std::vector<std::string> Olvasata(const std::string& nev) {
+  if (nev.size() > 100) return {};
   std::vector<std::string> reszek;
   for (size_t p = 0; p <= nev.size();) {
     const size_t vege = std::min(nev.find(' ', p), nev.size());
