@@ -174,7 +174,9 @@ std::vector<int32_t> Tipp(const tipFeladat& f, const tipAllas& vegso) {
   tipLezaro lezaro(n, fuggosegek);
   tipHalmaz mind(n);
   for (int32_t c = 1; c <= n; ++c) mind.tesz(c);
-  bool kulcs = false;
+  // A multivalued dependency makes a row entirely distinguished from rows
+  // none of which is a superkey, so with one the chase always decides.
+  bool kulcs = !f.tobbertekuek.empty();
   for (const tipSema& s : f.semak) kulcs = kulcs || mind.resze(lezaro.Lezar(tipHalmaz(n, s.oszlopok)));
   // Made at the first chase: where no scheme is a superkey, there may be none.
   std::optional<tipAllas> alap;

@@ -54,9 +54,10 @@ bool Javit(const tipFeladat& f, const tipAllas& vegso, const std::vector<int32_t
 
 // The hint: from all the columns, each left out in turn when, without it,
 // the scheme still mends the decomposition. Each column costs an attribute
-// closure and at most one chase that goes on from `vegso`; the chase is
-// skipped when what is left is not a superkey and no scheme is one, since a
-// row becomes entirely distinguished only if its scheme is a superkey.
+// closure and at most one chase that goes on from `vegso`; without
+// multivalued dependencies the chase is skipped when what is left is not a
+// superkey and no scheme is one, since a row becomes entirely distinguished
+// only if its scheme is a superkey.
 std::vector<int32_t> Tipp(const tipFeladat& f, const tipAllas& vegso);
 
 #endif  // LOSSLESS_EXPLAIN_ELLENPELDA_H_

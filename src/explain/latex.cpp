@@ -238,5 +238,6 @@ std::unique_ptr<tipIro> LatexIro(std::ostream& ki, const tipFeladat& f) {
   for (const std::string& nev : f.nevek) nez(nev);
   for (const tipSema& s : f.semak) nez(s.szoveg);
   for (const tipFugg& d : f.fuggosegek) nez(d.szoveg);
+  for (const tipFugg& d : f.tobbertekuek) nez(d.szoveg);
   return std::make_unique<tipLatex>(ki, cirill);
 }

@@ -1,86 +1,23 @@
 #include "explain/magyaraz.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "szavak/konzol.h"
 
-tipAllas::tipAllas(const tipFeladat& f) : k_(f.k()), n_(f.n()) {
-  Foglal();
-  nemnullas_.assign(k_ + 1, n_);
-  for (int32_t r = 1; r <= k_; ++r) {
-    for (int32_t c = 1; c <= n_; ++c) cella_[Hely(r, c)] = r;
-    for (int32_t c : f.semak[r - 1].oszlopok) {
-      cella_[Hely(r, c)] = 0;
-      --nemnullas_[r];
-    }
-  }
-  Lancol();
-}
-
-tipAllas::tipAllas(const tipAllas& t, const std::vector<int32_t>& oszlopok)
-    : k_(t.k_ + 1), n_(t.n_) {
-  Foglal();
-  nemnullas_ = t.nemnullas_;
-  nemnullas_.push_back(n_);
-  for (int32_t c = 1; c <= n_; ++c) {
-    std::copy_n(t.cella_.begin() + static_cast<std::ptrdiff_t>(t.Hely(1, c)), t.k_,
-                cella_.begin() + static_cast<std::ptrdiff_t>(Hely(1, c)));
-    cella_[Hely(k_, c)] = k_;
-  }
-  for (int32_t c : oszlopok) {
-    cella_[Hely(k_, c)] = 0;
-    --nemnullas_[k_];
-  }
-  Lancol();
-}
-
-// All the room first: a tableau too large for memory fails before its cells
-// are filled in.
-void tipAllas::Foglal() {
-  const size_t meret = static_cast<size_t>(n_) * static_cast<size_t>(k_ + 1);
-  cella_.assign(meret, 0);
-  fej_.assign(meret, 0);
-  farok_.assign(meret, 0);
-  kov_.assign(meret, 0);
-  db_.assign(meret, 0);
-}
-
-void tipAllas::Lancol() {
-  for (int32_t c = 1; c <= n_; ++c)
-    for (int32_t r = 1; r <= k_; ++r) {
-      const size_t v = Hely(cella_[Hely(r, c)], c);
-      if (fej_[v] == 0) {
-        fej_[v] = r;
-      } else {
-        kov_[Hely(farok_[v], c)] = r;
-      }
-      farok_[v] = r;
-      ++db_[v];
-    }
-}
-
-std::vector<int32_t> tipAllas::Csere(int32_t c, int32_t regi, int32_t uj) {
-  std::vector<int32_t> sorok;
-  const size_t honnan = Hely(regi, c), hova = Hely(uj, c);
-  for (int32_t r = fej_[honnan]; r != 0; r = kov_[Hely(r, c)]) {
-    cella_[Hely(r, c)] = uj;
-    if (uj == 0) --nemnullas_[r];
-    sorok.push_back(r);
-  }
-  if (sorok.empty()) return sorok;
-  if (fej_[hova] == 0) {
-    fej_[hova] = fej_[honnan];
-  } else {
-    kov_[Hely(farok_[hova], c)] = fej_[honnan];
-  }
-  farok_[hova] = farok_[honnan];
-  db_[hova] += db_[honnan];
-  fej_[honnan] = farok_[honnan] = db_[honnan] = 0;
-  std::sort(sorok.begin(), sorok.end());
-  return sorok;
-}
-
 namespace {
+
+// Pairs of rows multivalued dependencies may look at in all: the rows'
+// bound alone would still let a pass look at the square of them.
+constexpr int64_t kParKorlat = int64_t{1} << 26;
+
+struct tipSorHash {
+  size_t operator()(const std::vector<int32_t>& s) const {
+    size_t h = 1469598103934665603ull;
+    for (int32_t v : s) h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+    return h;
+  }
+};
 
 // The chase's bookkeeping. A dependency is looked at again only where a row's
 // symbols on its left side changed since it was last applied: every class of
@@ -89,23 +26,28 @@ namespace {
 class tipChase {
  public:
   tipChase(const tipFeladat& f, tipAllas& t, const tipMod& mod, tipFigyelo& figyelo)
-      : t_(t), mod_(mod), figyelo_(figyelo), m_(static_cast<int32_t>(f.fuggosegek.size())) {
+      : t_(t), mod_(mod), figyelo_(figyelo), m_(static_cast<int32_t>(f.fuggosegek.size() + f.tobbertekuek.size())) {
     bal_.resize(m_ + 1);
     jobb_.resize(m_ + 1);
     piszkos_.resize(m_ + 1);
+    tobb_.assign(m_ + 1, false);
+    latott_.assign(m_ + 1, -1);
     nevezo_.resize(t.n() + 1);
     jegy_.assign(t.k() + 1, 0);
     jeljegy_.assign(t.k() + 1, 0);
     hely_.assign(t.k() + 1, 0);
+    const std::vector<tipEgyFugg> mind = Fuggosegei(f);
     for (int32_t l = 1; l <= m_; ++l) {
-      const tipFugg& d = f.fuggosegek[l - 1];
+      const tipFugg& d = *mind[l - 1].d;
+      tobb_[l] = mind[l - 1].tobb;
       for (int32_t c : d.balo)
         if (c != 0 && std::find(bal_[l].begin(), bal_[l].end(), c) == bal_[l].end())
           bal_[l].push_back(c);
       for (int32_t c : d.jobbo)
         if (c != 0 && std::find(jobb_[l].begin(), jobb_[l].end(), c) == jobb_[l].end())
           jobb_[l].push_back(c);
-      for (int32_t c : bal_[l]) nevezo_[c].push_back(l);
+      if (!tobb_[l])
+        for (int32_t c : bal_[l]) nevezo_[c].push_back(l);
     }
   }
 
@@ -121,10 +63,15 @@ class tipChase {
     }
     std::vector<bool> elso(m_ + 1, true), valtoztato(m_ + 1, false);
     bool valtozott = true;
-    while (valtozott && !veg_.megallt) {
+    while (valtozott && !veg_.megallt && !veg_.korlatos) {
       valtozott = false;
       figyelo_.Menet(++veg_.menetek);
-      for (int32_t l = 1; l <= m_ && !veg_.megallt; ++l) {
+      for (int32_t l = 1; l <= m_ && !veg_.megallt && !veg_.korlatos; ++l) {
+        if (tobb_[l]) {
+          if (Tobb(l, elso[l])) valtoztato[l] = valtozott = true;
+          elso[l] = false;
+          continue;
+        }
         if (!elso[l] && piszkos_[l].empty()) continue;
         Halad(veg_.menetek, veg_.lepesek);
         std::vector<int32_t> sorok;
@@ -159,6 +106,73 @@ class tipChase {
   }
 
  private:
+  // X ->> Y: for each two rows that agree on X, in the classes of the rows
+  // there were when it began, the row with X and Y of the first and the rest
+  // of the second, added where no row equals it. Looked at again only when
+  // something changed since it last was. Whether it added a row.
+  bool Tobb(int32_t l, bool elso) {
+    if (!elso && latott_[l] == valtozas_) return false;
+    Halad(veg_.menetek, veg_.lepesek);
+    std::vector<char> elsobol(static_cast<size_t>(t_.n()) + 1, 0);
+    for (int32_t c : bal_[l]) elsobol[c] = 1;
+    for (int32_t c : jobb_[l]) elsobol[c] = 1;
+    std::unordered_set<std::vector<int32_t>, tipSorHash> van;
+    std::vector<int32_t> uj(static_cast<size_t>(t_.n()));
+    for (int32_t r = 1; r <= t_.k(); ++r) {
+      for (int32_t c = 1; c <= t_.n(); ++c) uj[c - 1] = t_(r, c);
+      van.insert(uj);
+    }
+    std::vector<int32_t> sorok;
+    for (int32_t r = 1; r <= t_.k(); ++r) sorok.push_back(r);
+    valt_.clear();
+    for (const std::vector<int32_t>& osztaly : Osztalyok(l, sorok)) {
+      for (int32_t p : osztaly)
+        for (int32_t q : osztaly) {
+          if (p == q) continue;
+          if (++parok_ > kParKorlat) {
+            veg_.korlatos = true;
+            break;
+          }
+          for (int32_t c = 1; c <= t_.n(); ++c) uj[c - 1] = t_(elsobol[c] ? p : q, c);
+          if (van.count(uj) != 0) continue;
+          if (veg_.ujsorok == static_cast<int64_t>(mod_.korlat)) {
+            veg_.korlatos = true;
+            break;
+          }
+          van.insert(uj);
+          UjSor(l, mod_.paronkent ? std::vector<int32_t>{std::min(p, q), std::max(p, q)} : osztaly, p, q, uj);
+          if (veg_.megallt) break;
+        }
+      if (veg_.megallt || veg_.korlatos) break;
+    }
+    latott_[l] = valtozas_;
+    if (valt_.empty()) return false;
+    figyelo_.Fuggoseg(l, valt_, t_);
+    return true;
+  }
+
+  void UjSor(int32_t l, std::vector<int32_t> sorok, int32_t p, int32_t q, const std::vector<int32_t>& cellak) {
+    t_.Hozzaad(cellak);
+    const int32_t r = t_.k();
+    ++veg_.ujsorok;
+    ++valtozas_;
+    jegy_.push_back(0);
+    for (int32_t c = 1; c <= t_.n(); ++c) valt_.emplace_back(r, c);
+    for (int32_t d = 1; d <= m_; ++d)
+      if (!tobb_[d]) piszkos_[d].push_back(r);
+    figyelo_.UjSor({veg_.menetek, l, std::move(sorok), p, q, r}, t_);
+    if (veg_.tanu != 0 || !t_.Nullas(r)) return;
+    veg_.tanu = r;
+    veg_.tanumenet = veg_.menetek;
+    veg_.tanufugg = l;
+    veg_.tanulepes = veg_.lepesek;
+    veg_.tanuegyenlet = veg_.egyenletek + veg_.ujsorok;
+    veg_.tanuelso = p;
+    veg_.tanumasodik = q;
+    figyelo_.Tanu(r, veg_.menetek, l, veg_.lepesek);
+    veg_.megallt = mod_.tanuig;
+  }
+
   // The classes of rows that agree on dependency l's left side, those that
   // hold one of `sorok` and maybe others that make no step, each ascending,
   // ordered by their first rows; only classes of two rows or more.
@@ -294,6 +308,7 @@ class tipChase {
 
   std::vector<int32_t> Csere(int32_t c, int32_t regi, int32_t uj) {
     std::vector<int32_t> sorok = t_.Csere(c, regi, uj);
+    ++valtozas_;
     for (int32_t r : sorok) {
       valt_.emplace_back(r, c);
       for (int32_t l : nevezo_[c]) piszkos_[l].push_back(r);
@@ -316,7 +331,7 @@ class tipChase {
     }
     if (veg_.tanu == 0) return;
     veg_.tanumenet = lepes_.menet;
-    veg_.tanuegyenlet = veg_.egyenletek;
+    veg_.tanuegyenlet = veg_.egyenletek + veg_.ujsorok;
     veg_.tanufugg = lepes_.fuggoseg;
     figyelo_.Tanu(veg_.tanu, veg_.tanumenet, veg_.tanufugg, veg_.tanulepes);
     veg_.megallt = mod_.tanuig;
@@ -342,10 +357,23 @@ class tipChase {
   std::vector<std::pair<int32_t, int32_t>> valt_;  // the cells the dependency changed
   tipLepes lepes_;
   tipVeg veg_;
+  std::vector<bool> tobb_;        // per dependency, whether it is multivalued
+  int64_t valtozas_ = 0;          // changes made so far, for the multivalued ones to count
+  std::vector<int64_t> latott_;   // per multivalued one, valtozas_ when it was last looked at
+  int64_t parok_ = 0;             // pairs of rows a multivalued one looked at
 };
 
 }  // namespace
 
 tipVeg Magyaraz(const tipFeladat& f, tipAllas& t, const tipMod& mod, tipFigyelo& figyelo) {
   return tipChase(f, t, mod, figyelo).Fut();
+}
+
+std::vector<tipEgyFugg> Fuggosegei(const tipFeladat& f) {
+  std::vector<tipEgyFugg> mind;
+  for (const tipFugg& d : f.fuggosegek) mind.push_back({&d, false});
+  for (const tipFugg& d : f.tobbertekuek) mind.push_back({&d, true});
+  std::stable_sort(mind.begin(), mind.end(),
+                   [](const tipEgyFugg& a, const tipEgyFugg& b) { return a.d->sor < b.d->sor; });
+  return mind;
 }

@@ -10,7 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/tobberteku.h"
 #include "jeloles/feladat.h"
+
+// The dependencies, functional and multivalued, in line order: the numbers
+// the explanation gives them, dependency l at l-1. Without multivalued ones,
+// the functional ones in their own order.
+struct tipEgyFugg {
+  const tipFugg* d;
+  bool tobb;  // multivalued: from tipFeladat::tobbertekuek
+};
+std::vector<tipEgyFugg> Fuggosegei(const tipFeladat& f);
 
 // The tableau in the student's numbering, rows 1..k by columns 1..n. A symbol
 // is 0 for the column's distinguished one, or r for the one that started in
@@ -23,6 +33,9 @@ class tipAllas {
   // `t` with one more row, distinguished in `oszlopok` and its own symbol
   // elsewhere.
   tipAllas(const tipAllas& t, const std::vector<int32_t>& oszlopok);
+  // A row added at the end, its symbols `cellak` (columns 1..n at 0..n-1),
+  // as a multivalued dependency adds one.
+  void Hozzaad(const std::vector<int32_t>& cellak);
   int32_t k() const { return k_; }
   int32_t n() const { return n_; }
   int32_t operator()(int32_t r, int32_t c) const { return cella_[Hely(r, c)]; }
@@ -39,11 +52,12 @@ class tipAllas {
 
  private:
   size_t Hely(int32_t r, int32_t c) const {
-    return static_cast<size_t>(c - 1) * static_cast<size_t>(k_ + 1) + static_cast<size_t>(r);
+    return static_cast<size_t>(c - 1) * static_cast<size_t>(kap_ + 1) + static_cast<size_t>(r);
   }
   void Foglal();  // makes room for the cells and their links
   void Lancol();  // links the rows of each symbol, from the cells
   int32_t k_, n_;
+  int32_t kap_;  // the rows a column has room for; more only as rows are added
   std::vector<int32_t> cella_, fej_, farok_, kov_, db_;
   std::vector<int32_t> nemnullas_;  // per row, its cells not yet distinguished
 };
@@ -60,6 +74,16 @@ struct tipLepes {
   std::vector<std::pair<int32_t, std::vector<int32_t>>> regiek;
 };
 
+// A row added by a multivalued X ->> Y: X and Y from one row, the other
+// columns from another that agrees with it on X.
+struct tipUjSor {
+  int32_t menet;               // the pass, from 1
+  int32_t fuggoseg;            // the dependency, 1..m
+  std::vector<int32_t> sorok;  // the rows that agree: a class, or a pair
+  int32_t elso, masodik;       // the row X and Y come from, and the one the rest comes from
+  int32_t sor;                 // the row added, its number
+};
+
 // What the chase tells, in order: the passes, the steps of each dependency
 // and the end of each dependency that changed something, the first row that
 // became entirely distinguished, the end.
@@ -68,7 +92,9 @@ class tipFigyelo {
   virtual ~tipFigyelo() = default;
   virtual void Menet(int32_t /*menet*/) {}
   virtual void Lepes(const tipLepes& /*l*/, const tipAllas& /*t*/) {}
-  // The cells (row, column) the dependency changed, ascending, once each.
+  virtual void UjSor(const tipUjSor& /*u*/, const tipAllas& /*t*/) {}
+  // The cells (row, column) the dependency changed, ascending, once each;
+  // every cell of a row it added.
   virtual void Fuggoseg(int32_t /*l*/, const std::vector<std::pair<int32_t, int32_t>>& /*valt*/,
                         const tipAllas& /*t*/) {}
   virtual void Tanu(int32_t /*sor*/, int32_t /*menet*/, int32_t /*fuggoseg*/,
@@ -81,6 +107,7 @@ struct tipMod {
   // The tableau is at its fixed point but for this row, the last, just
   // added: only the classes that hold it are looked at first.
   int32_t uj = 0;
+  size_t korlat = kTSorKorlat;  // the rows multivalued dependencies may add
 };
 
 struct tipVeg {
@@ -92,7 +119,12 @@ struct tipVeg {
   int32_t tanumenet = 0;   // the pass it became so in, 0 from the start
   int32_t tanufugg = 0;    // the dependency that made it so, 0 from the start
   int64_t tanulepes = 0;   // the symbols replaced up to then
-  int64_t tanuegyenlet = 0;  // the equations made up to then, the one that did it included
+  // The steps made up to then, equations and rows added, the one that did
+  // it included.
+  int64_t tanuegyenlet = 0;
+  int32_t tanuelso = 0, tanumasodik = 0;  // a witness added: the rows it came from
+  int64_t ujsorok = 0;     // rows added by multivalued dependencies
+  bool korlatos = false;   // the bound on rows added stopped the chase before its end
   std::vector<int32_t> valtoztatok;  // the dependencies that changed something, ascending
 };
 

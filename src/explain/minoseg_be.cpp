@@ -18,8 +18,11 @@ tipMinosegBe MinosegBe(const tipFeladat& f) {
   tipMinosegBe be;
   be.n = f.n();
   for (const tipSema& s : f.semak) be.semak.push_back(s.oszlopok);
-  for (size_t l = 0; l < f.fuggosegek.size(); ++l) {
-    const tipFugg& d = f.fuggosegek[l];
+  // Numbered as the explanation numbers them, multivalued ones among them.
+  const std::vector<tipEgyFugg> mind = Fuggosegei(f);
+  for (size_t l = 0; l < mind.size(); ++l) {
+    if (mind[l].tobb) continue;
+    const tipFugg& d = *mind[l].d;
     tipFuggo fuggo{static_cast<int32_t>(l + 1), {}, {}};
     if (Oszlopai(d.balo, fuggo.bal) && Oszlopai(d.jobbo, fuggo.jobb)) {
       be.fuggosegek.push_back(std::move(fuggo));

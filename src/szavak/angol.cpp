@@ -182,6 +182,42 @@ const char* Angol(tipSzo szo) {
       return "To make it lossless, add the scheme {1}: with it, the test finds a row entirely "
              "distinguished. It was found by starting from all the attributes and leaving out, "
              "column by column, each one that is not needed for that.";
+    case S::kSzabalyTobb:
+      return "A multivalued dependency adds rows instead: for two rows that agree on its left "
+             "side, the row that takes the columns of its left and right side from the first and "
+             "every other column from the second is added, as the next row, when no row equals "
+             "it. No symbol is ever made, so the chase ends; but the rows can multiply, so it "
+             "stops once it has added {1} rows, and says so.";
+    case S::kUjSor: return "row {1} added: {2} from row {3}, {4} from row {5}: ({6}).";
+    case S::kUtanaUj:
+      return "The tableau after dependency {1}, with {2} added, whose cells are marked as "
+             "changed ones are ({3}):";
+    case S::kNagyTobb:
+      return "The tableau now has more than {1} rows: it is not shown after each dependency any "
+             "more; the steps name every change.";
+    case S::kKorlatMegall:
+      return "The chase has added {1} rows, the most it may add: it stops here, before its end.";
+    case S::kKorlatMenet:
+      return "The chase stops in pass {1}, before its end: it has added {2} rows, the most it "
+             "may add.";
+    case S::kUjSorok: return "Rows added by multivalued dependencies: {1}.";
+    case S::kNemDontott:
+      return "Verdict: not decided. No row became entirely distinguished before the bound on "
+             "added rows stopped the chase.";
+    case S::kKorlatTabla: return "The tableau where the chase stopped";
+    case S::kKorlatVerdikt:
+      return "Not decided: the chase stopped after adding {1} rows, the most it may add, before "
+             "its end, and no row had become entirely distinguished. A row might still become so "
+             "with more rows, so the test says neither that the decomposition is lossless nor "
+             "that it is not.";
+    case S::kTanuUj:
+      return "Row {1}, added in pass {2} by dependency {3} from rows {4} and {5}, is entirely "
+             "distinguished.";
+    case S::kTeljesulTobb:
+      return "r satisfies every dependency: the chase stopped because no two rows that agree on "
+             "a functional dependency's left side differ on its right side, and for any two rows "
+             "that agree on a multivalued dependency's left side, r has the row that takes its "
+             "left and right side from the first and the rest from the second.";
     case S::kSorFej: return "row";
     case S::kUresNev: return "(empty)";
     case S::kMegorzes: return "Dependency preservation";

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     }
     tipFeladat f;
     tipOlvasHibaja hiba;
-    if (!Beolvasott(tartalom, pontos, f, hiba)) {
+    if (!Beolvasott(tartalom, pontos, f, hiba, true)) {
       std::cerr << "lossless-explain: " << HibaMondat(hiba) << " " << Szo(tipSzo::kOhExact) << "\n";
       return 2;
     }
