@@ -178,8 +178,8 @@ class tipElmondo : public tipElbeszelo {
 
   std::string TanuMondat(tipSzo hosszu) {
     if (veg_.tanu > f_.k())
-      return S(tipSzo::kTanuUj, {Szam(veg_.tanu), Szam(veg_.tanumenet), Szam(veg_.tanufugg),
-                                 Szam(veg_.tanuelso), Szam(veg_.tanumasodik)});
+      return S(tipSzo::kTanuUj, {Szam(veg_.tanu), Szam(veg_.tanuado), Szam(veg_.tanuelso),
+                                 Szam(veg_.tanumasodik), Szam(veg_.tanumenet), Szam(veg_.tanufugg)});
     const std::string sema = iro_.Nev(f_.semak[veg_.tanu - 1].szoveg);
     if (veg_.tanumenet == 0) return S(tipSzo::kTanuKezdettol, {Szam(veg_.tanu), sema});
     return S(hosszu, {Szam(veg_.tanu), sema, Szam(veg_.tanumenet), Szam(veg_.tanufugg)});

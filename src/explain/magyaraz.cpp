@@ -1,15 +1,12 @@
 #include "explain/magyaraz.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "szavak/konzol.h"
 
 namespace {
-
-// Pairs of rows multivalued dependencies may look at in all: the rows'
-// bound alone would still let a pass look at the square of them.
-constexpr int64_t kParKorlat = int64_t{1} << 26;
 
 struct tipSorHash {
   size_t operator()(const std::vector<int32_t>& s) const {
@@ -125,14 +122,17 @@ class tipChase {
     std::vector<int32_t> sorok;
     for (int32_t r = 1; r <= t_.k(); ++r) sorok.push_back(r);
     valt_.clear();
+    // The row of p and q takes only p's part on X and Y and q's on the rest,
+    // so of the rows that share a part only the first is taken: the same
+    // rows come in the same order as from every pair, p and q ascending,
+    // for a look at each part of the one kind with each of the other.
+    std::vector<int32_t> elsok, masodikok;
     for (const std::vector<int32_t>& osztaly : Osztalyok(l, sorok)) {
-      for (int32_t p : osztaly)
-        for (int32_t q : osztaly) {
+      Reszek(osztaly, elsobol, 1, elsok);
+      Reszek(osztaly, elsobol, 0, masodikok);
+      for (int32_t p : elsok)
+        for (int32_t q : masodikok) {
           if (p == q) continue;
-          if (++parok_ > kParKorlat) {
-            veg_.korlatos = true;
-            break;
-          }
           for (int32_t c = 1; c <= t_.n(); ++c) uj[c - 1] = t_(elsobol[c] ? p : q, c);
           if (van.count(uj) != 0) continue;
           if (veg_.ujsorok == static_cast<int64_t>(mod_.korlat)) {
@@ -151,6 +151,31 @@ class tipChase {
     return true;
   }
 
+  // Where the witness came from, when it is a row added.
+  void Honnan() {
+    const int32_t sajat = t_.k() - static_cast<int32_t>(honnan_.size());  // the schemes' rows
+    if (veg_.tanu <= sajat) return;
+    const size_t i = static_cast<size_t>(veg_.tanu - sajat - 1);
+    veg_.tanuado = honnan_[i][0];
+    veg_.tanuelso = honnan_[i][1];
+    veg_.tanumasodik = honnan_[i][2];
+  }
+
+  // The rows of `osztaly` whose cells in the columns where `elsobol` is
+  // `mely` no earlier row of it has, ascending.
+  void Reszek(const std::vector<int32_t>& osztaly, const std::vector<char>& elsobol, char mely,
+              std::vector<int32_t>& elsok) {
+    std::unordered_set<std::vector<int32_t>, tipSorHash> latott;
+    std::vector<int32_t> resz;
+    elsok.clear();
+    for (int32_t r : osztaly) {
+      resz.clear();
+      for (int32_t c = 1; c <= t_.n(); ++c)
+        if (elsobol[c] == mely) resz.push_back(t_(r, c));
+      if (latott.insert(resz).second) elsok.push_back(r);
+    }
+  }
+
   void UjSor(int32_t l, std::vector<int32_t> sorok, int32_t p, int32_t q, const std::vector<int32_t>& cellak) {
     t_.Hozzaad(cellak);
     const int32_t r = t_.k();
@@ -160,6 +185,7 @@ class tipChase {
     for (int32_t c = 1; c <= t_.n(); ++c) valt_.emplace_back(r, c);
     for (int32_t d = 1; d <= m_; ++d)
       if (!tobb_[d]) piszkos_[d].push_back(r);
+    honnan_.push_back({l, p, q});
     figyelo_.UjSor({veg_.menetek, l, std::move(sorok), p, q, r}, t_);
     if (veg_.tanu != 0 || !t_.Nullas(r)) return;
     veg_.tanu = r;
@@ -167,8 +193,7 @@ class tipChase {
     veg_.tanufugg = l;
     veg_.tanulepes = veg_.lepesek;
     veg_.tanuegyenlet = veg_.egyenletek + veg_.ujsorok;
-    veg_.tanuelso = p;
-    veg_.tanumasodik = q;
+    Honnan();
     figyelo_.Tanu(r, veg_.menetek, l, veg_.lepesek);
     veg_.megallt = mod_.tanuig;
   }
@@ -333,6 +358,7 @@ class tipChase {
     veg_.tanumenet = lepes_.menet;
     veg_.tanuegyenlet = veg_.egyenletek + veg_.ujsorok;
     veg_.tanufugg = lepes_.fuggoseg;
+    Honnan();
     figyelo_.Tanu(veg_.tanu, veg_.tanumenet, veg_.tanufugg, veg_.tanulepes);
     veg_.megallt = mod_.tanuig;
   }
@@ -359,8 +385,8 @@ class tipChase {
   tipVeg veg_;
   std::vector<bool> tobb_;        // per dependency, whether it is multivalued
   int64_t valtozas_ = 0;          // changes made so far, for the multivalued ones to count
+  std::vector<std::array<int32_t, 3>> honnan_;  // per row added: its dependency, and the rows it came from
   std::vector<int64_t> latott_;   // per multivalued one, valtozas_ when it was last looked at
-  int64_t parok_ = 0;             // pairs of rows a multivalued one looked at
 };
 
 }  // namespace

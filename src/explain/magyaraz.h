@@ -122,7 +122,8 @@ struct tipVeg {
   // The steps made up to then, equations and rows added, the one that did
   // it included.
   int64_t tanuegyenlet = 0;
-  int32_t tanuelso = 0, tanumasodik = 0;  // a witness added: the rows it came from
+  // A witness added: the dependency that added it and the rows it came from.
+  int32_t tanuado = 0, tanuelso = 0, tanumasodik = 0;
   int64_t ujsorok = 0;     // rows added by multivalued dependencies
   bool korlatos = false;   // the bound on rows added stopped the chase before its end
   std::vector<int32_t> valtoztatok;  // the dependencies that changed something, ascending

@@ -211,8 +211,8 @@ const char* Angol(tipSzo szo) {
              "with more rows, so the test says neither that the decomposition is lossless nor "
              "that it is not.";
     case S::kTanuUj:
-      return "Row {1}, added in pass {2} by dependency {3} from rows {4} and {5}, is entirely "
-             "distinguished.";
+      return "Row {1}, which dependency {2} added from rows {3} and {4}, became entirely "
+             "distinguished in pass {5}, by dependency {6}.";
     case S::kTeljesulTobb:
       return "r satisfies every dependency: the chase stopped because no two rows that agree on "
              "a functional dependency's left side differ on its right side, and for any two rows "

@@ -221,8 +221,8 @@ const char* Magyar(tipSzo szo) {
              "További sorokkal még azzá válhatna egy sor, ezért a teszt nem mondja ki sem azt, "
              "hogy a felbontás veszteségmentes, sem azt, hogy nem az.";
     case S::kTanuUj:
-      return "A(z) {1}. sor, amelyet a(z) {2}. menetben a(z) {3}. függőség adott hozzá a(z) {4}. "
-             "és a(z) {5}. sorból, teljesen megkülönböztetett.";
+      return "A(z) {1}. sor, amelyet a(z) {2}. függőség adott hozzá a(z) {3}. és a(z) {4}. "
+             "sorból, a(z) {5}. menetben a(z) {6}. függőségtől lett teljesen megkülönböztetett.";
     case S::kTeljesulTobb:
       return "r teljesíti az összes függőséget: a chase azért állt meg, mert nincs két sor, "
              "amely egy funkcionális függőség bal oldalán megegyezne, a jobb oldalán pedig "
