@@ -146,7 +146,8 @@ class tipElmondo : public tipElbeszelo {
         Ellenpelda(vegso);
       }
     }
-    const tipMinosegFeladat q = MinosegFeladat(f_, veg_.tanu != 0);
+    tipMinosegFeladat q = MinosegFeladat(f_, veg_.tanu != 0);
+    q.nyitott = Nyitott();
     MinosegElmond(iro_, q);
     if (b_.terv) TervElmond(iro_, q, Tervez(q));
     iro_.Zar();

@@ -61,6 +61,7 @@ class tipIro {
   virtual std::string Metszet() { return "\xE2\x88\xA9"; }  // U+2229
   virtual std::string Minusz() { return "-"; }
   virtual std::string Nyil() { return "->"; }
+  virtual std::string TobbNyil() { return "->>"; }  // a multivalued dependency's
   virtual std::string LezartJel() { return "+"; }  // after a set: its closure
   // An operator between two operands, kept on their line.
   virtual std::string Kozte(const std::string& jel) { return " " + jel + " "; }
@@ -108,8 +109,10 @@ tipMinosegBe MinosegBe(const tipFeladat& f);
 
 struct tipMinosegFeladat {
   tipMinosegBe be;
+  std::vector<tipTobbes> tobbesek;  // the multivalued dependencies, numbered as the others
   std::vector<std::string> nevek, semak, sorok;  // column c, row r, dependency l at index-1
   bool vesztesegmentes = false;
+  bool nyitott = false;  // the chase decided nothing: its bound on added rows stopped it
 };
 tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes);
 // What the sections after the verdict share: "a, b and c" in the language of
@@ -129,7 +132,10 @@ std::string Sertese(tipMiert miert, const std::string& x, const std::string& a, 
 // After the verdict: preservation, normal forms, keys, the two-scheme test.
 void MinosegElmond(tipIro& iro, const tipMinosegFeladat& f);
 // The same, as the JSON object's last fields.
-std::string MinosegJson(const tipMinosegBe& be);
+std::string MinosegJson(const tipMinosegBe& be, const std::vector<tipTobbes>& tobbesek = {});
+// The classic test for two schemes made again under multivalued dependencies
+// as well, when there are any.
+void KetTobb(tipMinoseg& q, const tipMinosegBe& be, const std::vector<tipTobbes>& tobbesek);
 
 // A design offered as an input file, and what the tool's own tests say of
 // it once the file is read back: the chase's verdict, preservation, normal

@@ -215,6 +215,8 @@ class tipLatex : public tipIro {
   std::string Metszet() override { return "$\\cap$"; }
   std::string Minusz() override { return "$-$"; }
   std::string Nyil() override { return "$\\rightarrow$"; }
+  // \twoheadrightarrow without amssymb, which the document does not load.
+  std::string TobbNyil() override { return "$\\rightarrow\\mathrel{\\mkern-14mu}\\rightarrow$"; }
   std::string LezartJel() override { return "$^{+}$"; }
   std::string Kozte(const std::string& jel) override { return "~" + jel + "~"; }
 

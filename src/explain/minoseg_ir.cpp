@@ -102,15 +102,21 @@ class tipMondo {
     const tipKetSema& k = q.ket[0];
     const tipOszlopok &r1 = Semaja(0), &r2 = Semaja(1);
     iro_.Cim(S(tipSzo::kKetCim));
-    const bool vesztesegmentes = k.elso || k.masodik;
+    const bool vesztesegmentes = k.tobb ? k.tobbkovet : k.elso || k.masodik;
     const std::string itelet = S(vesztesegmentes ? tipSzo::kIgen : tipSzo::kNem);
+    std::vector<std::string> blokkok;
+    for (const tipOszlopok& b : k.bazis) blokkok.push_back(H(b));
     iro_.Bekezdes(
-        S(tipSzo::kKet, {iro_.Kozte(iro_.Metszet()), H(k.metszet), H(k.lezart), H(Hianyzik(r1, r2)),
-                         S(k.elso ? tipSzo::kKetBenne : tipSzo::kKetNincs), H(Hianyzik(r2, r1)),
-                         S(k.masodik ? tipSzo::kKetBenne : tipSzo::kKetNincs), iro_.Nyil(),
-                         iro_.Kozte(iro_.Minusz())}) +
+        (k.tobb ? S(tipSzo::kKetTobb, {iro_.Kozte(iro_.Metszet()), iro_.TobbNyil(), iro_.Kozte(iro_.Minusz()),
+                                       H(k.metszet), Felsorol(iro_, blokkok), H(Hianyzik(r1, r2)),
+                                       S(k.tobbkovet ? tipSzo::kKetBlokk : tipSzo::kKetNemBlokk)})
+                : S(tipSzo::kKet, {iro_.Kozte(iro_.Metszet()), H(k.metszet), H(k.lezart), H(Hianyzik(r1, r2)),
+                                   S(k.elso ? tipSzo::kKetBenne : tipSzo::kKetNincs), H(Hianyzik(r2, r1)),
+                                   S(k.masodik ? tipSzo::kKetBenne : tipSzo::kKetNincs), iro_.Nyil(),
+                                   iro_.Kozte(iro_.Minusz())})) +
         " " +
-        S(vesztesegmentes == f_.vesztesegmentes ? tipSzo::kKetMintChase
+        S(f_.nyitott ? tipSzo::kKetVeg
+          : vesztesegmentes == f_.vesztesegmentes ? tipSzo::kKetMintChase
           : !be_.kihagyott.empty()              ? tipSzo::kKetMasChase
                                                 : tipSzo::kKetVeg,
           {itelet}));
@@ -233,14 +239,27 @@ std::string tipIro::Halmaz(const std::vector<std::string>& elemek) {
 }
 
 tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes) {
-  tipMinosegFeladat q{MinosegBe(f), f.nevek, {}, {}, vesztesegmentes};
+  tipMinosegFeladat q{MinosegBe(f), {}, f.nevek, {}, {}, vesztesegmentes};
+  const std::vector<tipEgyFugg> mind = Fuggosegei(f);
+  for (size_t l = 0; l < mind.size(); ++l) {
+    if (!mind[l].tobb) continue;
+    const int32_t index = static_cast<int32_t>(l + 1);
+    if (std::binary_search(q.be.kihagyott.begin(), q.be.kihagyott.end(), index)) continue;
+    tipTobbes t{index, mind[l].d->balo, mind[l].d->jobbo};
+    for (tipOszlopok* o : {&t.bal, &t.jobb}) {
+      std::sort(o->begin(), o->end());
+      o->erase(std::unique(o->begin(), o->end()), o->end());
+    }
+    q.tobbesek.push_back(std::move(t));
+  }
   for (const tipSema& s : f.semak) q.semak.push_back(s.szoveg);
   for (const tipEgyFugg& d : Fuggosegei(f)) q.sorok.push_back(d.d->szoveg);
   return q;
 }
 
 void MinosegElmond(tipIro& iro, const tipMinosegFeladat& f) {
-  const tipMinoseg q = Minoseg(f.be);
+  tipMinoseg q = Minoseg(f.be);
+  KetTobb(q, f.be, f.tobbesek);
   tipMondo mondo(iro, f);
   mondo.Megorzes(q);
   mondo.Formak(q);

@@ -41,8 +41,9 @@ std::string Listak(const std::vector<tipOszlopok>& listak) {
 
 }  // namespace
 
-std::string MinosegJson(const tipMinosegBe& be) {
-  const tipMinoseg q = Minoseg(be);
+std::string MinosegJson(const tipMinosegBe& be, const std::vector<tipTobbes>& tobbesek) {
+  tipMinoseg q = Minoseg(be);
+  KetTobb(q, be, tobbesek);
   std::string s = ",\n  \"left_out\": " + Lista(be.kihagyott);
   std::vector<const tipNoves*> lepesek;
   std::vector<int32_t> fuggosegek;
@@ -95,7 +96,8 @@ std::string MinosegJson(const tipMinosegBe& be) {
     s += "{\"intersection\": " + Lista(k.metszet) + ", \"closure\": " + Lista(k.lezart) +
          ", \"first_minus_second_determined\": " + (k.elso ? "true" : "false") +
          ", \"second_minus_first_determined\": " + (k.masodik ? "true" : "false") +
-         ", \"lossless\": " + (k.elso || k.masodik ? "true" : "false") + "}";
+         ", \"lossless\": " + ((k.tobb ? k.tobbkovet : k.elso || k.masodik) ? "true" : "false") +
+         (k.tobb ? ", \"basis\": " + Listak(k.bazis) : std::string()) + "}";
   }
   return s;
 }

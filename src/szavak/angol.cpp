@@ -7,7 +7,7 @@ const char* Angol(tipSzo szo) {
     case S::kHasznalat:
       return "Usage: lossless-explain INPUT [--format text|markdown|latex|json] [--lang en|hu]\n"
              "                        [--pairwise] [--brief] [--until witness] [--design]\n"
-             "                        [--exact]\n"
+             "                        [--exact] [--max-rows N]\n"
              "       lossless-explain -h | --help | --version\n"
              "Shows the lossless-join test of INPUT step by step: the tableau, the symbols\n"
              "the dependencies replace, the verdict, and the row that proves a lossless\n"
@@ -24,6 +24,9 @@ const char* Angol(tipSzo szo) {
              "                    schemes' attributes: a minimal cover, a 3NF synthesis and a\n"
              "                    BCNF decomposition, each with its proof\n"
              "  --exact           read INPUT as lossless reads it, byte for byte\n"
+             "  --max-rows N      the most rows multivalued dependencies may add (20000\n"
+             "                    unless given); the chase stops there, undecided unless a\n"
+             "                    row is entirely distinguished\n"
              "  -h, --help        this help\n"
              "  --version         the version and the licence\n"
              "  --                ends the options: what follows is the input, even if it\n"
@@ -36,6 +39,7 @@ const char* Angol(tipSzo szo) {
     case S::kIsmeretlenForma: return "unknown format: {1}";
     case S::kIsmeretlenNyelv: return "unknown language: {1}";
     case S::kIsmeretlenMeddig: return "--until takes witness, not {1}";
+    case S::kRosszKorlat: return "--max-rows takes a number of rows, not {1}";
     case S::kNemOlvashato: return "cannot read {1}: {2}";
     case S::kNincsMemoria: return "not enough memory";
     case S::kHianyzoErtek: return "{1} needs a value after it";
@@ -218,6 +222,13 @@ const char* Angol(tipSzo szo) {
              "a functional dependency's left side differ on its right side, and for any two rows "
              "that agree on a multivalued dependency's left side, r has the row that takes its "
              "left and right side from the first and the rest from the second.";
+    case S::kKetTobb:
+      return "With multivalued dependencies, two schemes R1 and R2 make a lossless decomposition "
+             "exactly when R1{1}R2 {2} R1{3}R2 follows from the dependencies, that is, when "
+             "R1{3}R2 is a union of blocks of the dependency basis of R1{1}R2. Here R1{1}R2 = {4}, "
+             "whose dependency basis is {5}; R1{3}R2 = {6} {7}.";
+    case S::kKetBlokk: return "is a union of its blocks";
+    case S::kKetNemBlokk: return "is not";
     case S::kSorFej: return "row";
     case S::kUresNev: return "(empty)";
     case S::kMegorzes: return "Dependency preservation";

@@ -7,7 +7,7 @@ const char* Magyar(tipSzo szo) {
     case S::kHasznalat:
       return "Használat: lossless-explain BEMENET [--format text|markdown|latex|json] [--lang en|hu]\n"
              "                            [--pairwise] [--brief] [--until witness] [--design]\n"
-             "                            [--exact]\n"
+             "                            [--exact] [--max-rows N]\n"
              "           lossless-explain -h | --help | --version\n"
              "Lépésről lépésre megmutatja a BEMENET veszteségmentes felbontásának\n"
              "tablótesztjét: a táblát, a függőségek által lecserélt jeleket, a döntést, és\n"
@@ -24,6 +24,9 @@ const char* Magyar(tipSzo szo) {
              "                    felbontásai: minimális fedés, 3NF szintézis, BCNF felbontás,\n"
              "                    mindegyik bizonyítással\n"
              "  --exact           a BEMENETET bájtról bájtra úgy olvassa, ahogy a lossless\n"
+             "  --max-rows N      legfeljebb ennyi sort adhatnak hozzá a többértékű\n"
+             "                    függőségek (ha nincs megadva, 20000); ott a chase megáll,\n"
+             "                    döntés nélkül, hacsak nincs teljesen megkülönböztetett sor\n"
              "  -h, --help        ez a leírás\n"
              "  --version         a program változata és licence\n"
              "  --                a kapcsolók vége: ami utána jön, az a bemenet, akkor is,\n"
@@ -37,6 +40,7 @@ const char* Magyar(tipSzo szo) {
     case S::kIsmeretlenForma: return "ismeretlen formátum: {1}";
     case S::kIsmeretlenNyelv: return "ismeretlen nyelv: {1}";
     case S::kIsmeretlenMeddig: return "a --until értéke witness lehet, nem {1}";
+    case S::kRosszKorlat: return "a --max-rows értéke a sorok száma lehet, nem {1}";
     case S::kNemOlvashato: return "nem olvasható: {1}: {2}";
     case S::kNincsMemoria: return "nincs elég memória";
     case S::kHianyzoErtek: return "a(z) {1} után hiányzik az érték";
@@ -229,6 +233,13 @@ const char* Magyar(tipSzo szo) {
              "eltérne, és bármely két sorhoz, amely egy többértékű függőség bal oldalán "
              "megegyezik, r-ben megvan az a sor is, amely a bal és a jobb oldalt az elsőből, a "
              "többit a másodikból veszi.";
+    case S::kKetTobb:
+      return "Többértékű függőségekkel két séma, R1 és R2, pontosan akkor ad veszteségmentes "
+             "felbontást, ha R1{1}R2 {2} R1{3}R2 következik a függőségekből, vagyis ha R1{3}R2 "
+             "felírható az R1{1}R2 függőségbázisának blokkjaiból, azok uniójaként. Itt "
+             "R1{1}R2 = {4}, ennek függőségbázisa {5}; R1{3}R2 = {6} {7}.";
+    case S::kKetBlokk: return "a blokkjainak uniója";
+    case S::kKetNemBlokk: return "nem az";
     case S::kSorFej: return "sor";
     case S::kUresNev: return "(üres)";
     case S::kMegorzes: return "Függőségmegőrzés";

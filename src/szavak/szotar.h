@@ -17,6 +17,7 @@ enum class tipSzo {
   kIsmeretlenForma,
   kIsmeretlenNyelv,
   kIsmeretlenMeddig,
+  kRosszKorlat,
   kNemOlvashato,
   kNincsMemoria,
   kHianyzoErtek,
@@ -112,6 +113,9 @@ enum class tipSzo {
   kKorlatVerdikt,
   kTanuUj,
   kTeljesulTobb,
+  kKetTobb,
+  kKetBlokk,
+  kKetNemBlokk,
   kSorFej,
   kUresNev,
   // After the verdict: how good the decomposition is.
