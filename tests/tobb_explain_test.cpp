@@ -179,7 +179,9 @@ TEST(TobbMagyaraz, AgreesWithTheOracle) {
       if (veg.tanu != 0) {
         ++vesztesegmentes;
         EXPECT_EQ(veg.tanuegyenlet, ujra.tanulepes);
-        if (veg.tanu > f.k()) EXPECT_NE(veg.tanuado * veg.tanuelso * veg.tanumasodik, 0);
+        if (veg.tanu > f.k()) {
+          EXPECT_NE(veg.tanuado * veg.tanuelso * veg.tanumasodik, 0);
+        }
         continue;
       }
       ++vesztes;
@@ -223,8 +225,11 @@ TEST(TobbMagyaraz, TheBoundStopsItAndDecidesNothingFalse) {
       ++megallt;
       EXPECT_EQ(veg.ujsorok, 2);
     }
-    if (veg.tanu != 0) EXPECT_TRUE(o::Vesztesegmentes(p.n, p.semak, p.f));
-    if (!veg.korlatos && veg.tanu == 0) EXPECT_FALSE(o::Vesztesegmentes(p.n, p.semak, p.f));
+    if (veg.tanu != 0) {
+      EXPECT_TRUE(o::Vesztesegmentes(p.n, p.semak, p.f));
+    } else if (!veg.korlatos) {
+      EXPECT_FALSE(o::Vesztesegmentes(p.n, p.semak, p.f));
+    }
   }
   EXPECT_GT(megallt, 100);
 }

@@ -10,9 +10,9 @@ namespace {
 
 struct tipSorHash {
   size_t operator()(const std::vector<int32_t>& s) const {
-    size_t h = 1469598103934665603ull;
+    uint64_t h = 1469598103934665603ull;  // FNV-1a, 64 bits also where size_t has 32
     for (int32_t v : s) h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
-    return h;
+    return static_cast<size_t>(h);
   }
 };
 
