@@ -35,7 +35,6 @@ function feladatKiir() {
   for (const o of $("task").options) o.textContent = t.feladatok[o.value];
   $("kanonikus-cimke").textContent = t.kanonikusCimke;
   $("mie-cimke").textContent = t.mieCimke;
-  $("of").placeholder = t.mieUres;
   $("task-link").textContent = t.feladatLink;
   $("cel-mezo").hidden = f !== "decomposition";
   $("kanonikus-mezo").hidden = f !== "cover";
@@ -112,7 +111,7 @@ function jegyRajzol(j) {
   const k = j.criteria || {};
   const hibas = j.error !== null && j.error !== undefined;
   $("grade-score").textContent = hibas ? "" : j.task
-    ? t.jegyPontFeladat(j.score, j.max_score, kisbetus(t.feladatok[j.task]) + (j.task === "closure" ? ` ${t.idez(rovid(j.of))}` : ""))
+    ? t.jegyPontFeladat(j.score, j.max_score, j.task === "closure" ? t.lezartNev(rovid(j.of.split(",").join(", "))) : kisbetus(t.feladatok[j.task]))
     : t.jegyPont(j.score, j.max_score, k.normal_form ? k.normal_form.target : "");
   $("grade-score").hidden = hibas;
   const lista = urit($("grade-criteria"));
