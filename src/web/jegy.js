@@ -7,6 +7,10 @@
 
 let jegyMunkas = null;  // the worker marking, while it works
 let jegyKert = false;   // a mark was asked for: a change of language marks again
+// Opened by a link to a task with no answer: the exercise waits for its
+// answer, and is explained only when asked, since the explanation holds
+// the task's answer (the keys, the normal form, ...).
+let feladatLinkbol = false;
 
 const FORMA_REND = ["1NF", "2NF", "3NF", "BCNF"];
 const FELADATOK = ["decomposition", "keys", "cover", "closure", "normal-form"];
@@ -40,6 +44,7 @@ function feladatKiir() {
   $("kanonikus-mezo").hidden = f !== "cover";
   $("mie-mezo").hidden = f !== "closure";
   $("jegy-sugo").textContent = f === "decomposition" ? t.jegySugo : t.feladatSugo[f];
+  if (feladatLinkbol && $("eredmeny").hidden && !fut) $("status").textContent = t.feladatVar;
 }
 
 // Reads the task from the link's parts `resz` (its raw `hash` for the set,
@@ -47,6 +52,7 @@ function feladatKiir() {
 // decomposition.
 function feladatOlvas(resz, hash) {
   const f = resz.get("task");
+  feladatLinkbol = FELADATOK.includes(f) && !resz.has("answer") && resz.get("design") !== "1";
   if (FELADATOK.includes(f)) $("task").value = f;
   else if (resz.has("answer")) $("task").value = "decomposition";
   if (resz.get("target") === "bcnf" || resz.get("target") === "3nf") $("target").value = resz.get("target");

@@ -150,8 +150,8 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
 // is empty. Into the output, in the language: {"marks": lossless-grade's
 // JSON of the one answer, "sentences": its feedback sentence by sentence,
 // the score's own left out, since the page shows the score once, apart, and
-// "criteria": the task's criteria worded as lossless-grade's text output
-// words them}. Returns 0; 2 for an exercise no mark against can be right
+// "criteria": a task's criteria (not the decomposition's, which the page
+// words itself) worded as lossless-grade's text output words them}. Returns 0; 2 for an exercise no mark against can be right
 // (the output is then the sentence that says why); 3 for a closure task
 // with no set (the output empty) or a set that names no attribute of the
 // exercise (its sentence); 4 when memory ran out; or 5 when the marking
@@ -204,7 +204,7 @@ EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, cons
     }
     ki << "], \"criteria\": {";
     elso = true;
-    for (const std::string& sz : Szempontjai(p.feladat)) {
+    for (const std::string& sz : p.feladat.empty() ? std::vector<std::string>() : Szempontjai(p.feladat)) {
       ki << (elso ? "" : ", ") << JsonSzoveg(sz) << ": " << JsonSzoveg(SzempontNev(sz, p.kanonikus));
       elso = false;
     }

@@ -628,7 +628,8 @@ async function indul() {
   window.addEventListener("hashchange", async () => {
     if (await linkOlvas()) {
       peldaBol = false;
-      magyaraz();
+      if (feladatLinkbol) bemenetValtozott();
+      else magyaraz();
       feladatLinkFrissit();
       if ($("answer").value) jegyKer();
     }
@@ -639,7 +640,7 @@ async function indul() {
   tervIndul();
   jegyIndul();
   for (const g of document.querySelectorAll(".gorgeto")) szelesek.observe(g);
-  magyaraz();
+  if (!feladatLinkbol) magyaraz();
   if ($("answer").value) jegyKer();
 }
 

@@ -87,8 +87,9 @@ function watchLongTasks() {
 }
 
 // A page that fails the test on any script error, dialog, or request for
-// anything but the page itself and what it makes in memory.
-async function open(url, { longTasks = false } = {}) {
+// anything but the page itself and what it makes in memory; opened, unless
+// `runs` is false, once its first run is done.
+async function open(url, { longTasks = false, runs = true } = {}) {
   const page = await browser.newPage();
   if (longTasks) await page.addInitScript(watchLongTasks);
   page.errors = [];
@@ -103,7 +104,7 @@ async function open(url, { longTasks = false } = {}) {
     d.dismiss();
   });
   await page.goto(url);
-  await page.waitForSelector("body[data-run=done]");
+  if (runs) await page.waitForSelector("body[data-run=done]");
   return page;
 }
 
@@ -561,8 +562,8 @@ test("an answer marked by the link, as lossless-grade marks it", async () => {
 // writes it, with its closure line and task wording, explained as
 // lossless-explain explains the lines before them; each answer's score,
 // criteria, lines and sentences as lossless-grade gives them, in either
-// language; and the teacher's link, which opens the exercise with its task
-// and no answer.
+// language; and the teacher's link, which opens the exercise with its task,
+// no answer and no explanation until one is asked for.
 test("every task marked by the link, as lossless-grade marks it, and a teacher's link to a task", async () => {
   const before = "A,B,C,D,E\n\nA->B\nB->C\nC,D->E\n";
   const exercise = before + "closure: A\n# 3. Give the closure of this set: A.\n";
@@ -605,14 +606,17 @@ test("every task marked by the link, as lossless-grade marks it, and a teacher's
     if (o.of) assert.match(link, /&of=B&/, where);
     await close(page);
   }
+  // Opened by the teacher's link: the task chosen, its own field shown, no
+  // answer, and the exercise not explained until asked, since the
+  // explanation tells the keys and the normal form.
+  const page = await open(`${url}#input=${encodeURIComponent(exercise)}&task=closure&lang=en`, { runs: false });
+  await page.waitForFunction(() => /The task is below/.test(document.getElementById("status").textContent));
+  assert.equal(await page.isVisible("#eredmeny"), false);
   // The explanation is of the lines before the closure line, as
-  // lossless-explain explains them; the result file is lossless's of it all.
-  const page = await open(`${url}#input=${encodeURIComponent(exercise)}&task=closure&lang=en`);
-  await page.waitForSelector("body[data-run=done]");
+  // lossless-explain explains them.
+  await run(page, () => page.click("#explain"));
   assert.equal(await page.isVisible("#cut"), false);
   assert.deepEqual(await page.evaluate(() => magyarazat), nativeJson(Buffer.from(before)));
-  // Opened by the teacher's link: the task chosen, its own field shown, no
-  // answer, and a set-less closure task said to need its set.
   assert.equal(await page.inputValue("#task"), "closure");
   assert.equal(await page.isVisible("#of"), true);
   assert.equal(await page.isVisible("#target"), false);
@@ -621,6 +625,7 @@ test("every task marked by the link, as lossless-grade marks it, and a teacher's
   await page.click("#grade-button");
   await page.waitForSelector("#grade:not([hidden])");
   assert.equal(await page.getAttribute("#grade", "data-score"), "1");
+  // A closure task with no set is said to need one.
   await run(page, async () => {
     await page.fill("#input", before);
     await page.click("#explain");
