@@ -289,7 +289,8 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
     return m;
   }
   if (!j.feladat.empty()) {
-    m = j.mondatok;
+    for (const tipJelzes& jelzes : j.jelzesek) m.push_back(JelzesMondat(jelzes));
+    m.insert(m.end(), j.mondatok.begin(), j.mondatok.end());
     m.push_back(Szo(tipSzo::kJPontszam, {Szam(j.pont), Szam(j.max)}));
     return m;
   }
