@@ -637,6 +637,15 @@ test("every task marked by the link, as lossless-grade marks it, and a teacher's
   await page.click("#grade-button");
   await page.waitForFunction(() => /Q/.test(document.getElementById("grade-status").textContent));
   assert.match(await page.textContent("#grade-status"), /names no attribute of the exercise: Q/);
+  // The teacher's link followed on the page itself changes nothing shown;
+  // a link to another exercise's task leaves what is shown out of date.
+  await page.click("#task-link");
+  await page.waitForFunction(() => /task=closure&of=Q&/.test(location.hash));
+  assert.equal(await page.isVisible("#eredmeny-elavult"), false);
+  await page.evaluate((h) => { location.hash = h; }, `#input=${encodeURIComponent(exercise)}&task=keys&lang=en`);
+  await page.waitForSelector("#eredmeny-elavult:not([hidden])");
+  assert.equal(await page.inputValue("#task"), "keys");
+  assert.equal(await page.inputValue("#input"), exercise);
   await close(page);
 });
 
