@@ -155,7 +155,7 @@ function szovegekKiir() {
     "ellen-cim": "ellenCim", labjegyzet: "labjegyzet", "edit-full": "egeszet", "design-open": "terv",
     "terv-cim": "tervCim", "terv-sugo": "tervSugo", "design-download-3nf": "tervLetolt3nf",
     "design-link-3nf": "tervLink3nf", "design-download-bcnf": "tervLetoltBcnf", "design-link-bcnf": "tervLinkBcnf",
-    "jegy-cim": "jegyCim", "jegy-sugo": "jegySugo", "cel-cimke": "celCimke", "grade-button": "jegyez",
+    "jegy-cim": "jegyCim", "cel-cimke": "celCimke", "grade-button": "jegyez",
     "encoding-label": "kodolasValaszt", "example-undo": "peldaVissza", "olvasat-cim": "olvasatCim" };
   for (const [id, kulcs] of Object.entries(ki)) $(id).textContent = t[kulcs];
   document.title = `lossless: ${t.cim}`;
@@ -168,6 +168,7 @@ function szovegekKiir() {
   }
   for (const f of FORMAK) $(`download-${f}`).setAttribute("aria-label", t.letoltesNevek[f]);
   for (const [k, n] of Object.entries(KODOLAS_LISTA[nyelv])) $("encoding").querySelector(`option[value="${k}"]`).textContent = n;
+  feladatKiir();
 }
 
 // A result no longer true of the input (or of the answer) stays in sight,
@@ -570,6 +571,7 @@ async function indul() {
   }
   peldaBol = !linkbol;
   szovegekKiir();
+  if (linkbol) feladatLinkFrissit();
 
   valaszto.addEventListener("change", () => { peldaValaszt(); if (valaszto.value) magyaraz(); });
   // The explanation's own words are in the language too: it is made again,
@@ -624,10 +626,16 @@ async function indul() {
     lepesre(cel);
   });
   window.addEventListener("hashchange", async () => {
+    const elotte = [$("input").value, JSON.stringify(kerdes())];
     if (await linkOlvas()) {
       peldaBol = false;
-      magyaraz();
-      if ($("answer").value) jegyKer();
+      // A link to a task waits for its answer: what is shown of another
+      // exercise or task says it is out of date.
+      if (!feladatLinkbol) magyaraz();
+      else if ($("input").value !== elotte[0]) bemenetValtozott();
+      else if (JSON.stringify(kerdes()) !== elotte[1]) jegyElavult();
+      feladatLinkFrissit();
+      if ($("answer").value && !feladatLinkbol) jegyKer();
     }
     szovegekKiir();
   });
@@ -636,7 +644,7 @@ async function indul() {
   tervIndul();
   jegyIndul();
   for (const g of document.querySelectorAll(".gorgeto")) szelesek.observe(g);
-  magyaraz();
+  if (!feladatLinkbol) magyaraz();
   if ($("answer").value) jegyKer();
 }
 
