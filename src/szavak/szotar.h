@@ -376,6 +376,7 @@ enum class tipSzo {
   kJelSemak,
   kJelFugg,
   kJelFuggMaskent,
+  kJelFuggSemanak,
   kJelKihagyva,
   kJelValaszFugg,
   kJelUtf16,
