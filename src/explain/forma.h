@@ -117,9 +117,19 @@ tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes);
 std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek);
 std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek, const tipOszlopok& oszlopok);
 const char* FormaNev(tipForma f);
-// The first of `jeloltek` that names no attribute, or the last primed: the
-// letters of a rule, so that none reads as one of the relation's names.
-std::string Betu(const std::vector<std::string>& nevek, std::initializer_list<const char*> jeloltek);
+// The letters the sections after the verdict state their rules in, each the
+// first of its candidates that is neither a name of the relation's nor a
+// letter taken before it, or else the last primed until it is neither: one
+// rule for every section, so that no letter reads as an attribute.
+struct tipBetuk {
+  std::string x;  // a left side: X, then Y, W, V, U
+  std::string a;  // one attribute: A, B, C, D, E, G, H, J
+  std::string s;  // a scheme being split: S, T, Q, P
+  std::string y;  // a right side: Y, W, V, U, T
+  std::string z;  // the set the preservation test grows: Z, Q, P, N
+  std::string r;  // a scheme of the decomposition: R, Q, P, N
+};
+tipBetuk Betuk(const std::vector<std::string>& nevek);
 // Why a scheme breaks a normal form, as one sentence made by `szo`, from
 // X -> A as the format shows X (`x`), A (`a`), the key X is part of and the
 // arrow; empty for a scheme that breaks none.
@@ -129,7 +139,7 @@ std::string Sertese(tipMiert miert, const std::string& x, const std::string& a, 
 // After the verdict: preservation, normal forms, keys, the two-scheme test.
 void MinosegElmond(tipIro& iro, const tipMinosegFeladat& f);
 // The same, as the JSON object's last fields.
-std::string MinosegJson(const tipMinosegBe& be);
+std::string MinosegJson(const tipMinosegFeladat& f);
 
 // A design offered as an input file, and what the tool's own tests say of
 // it once the file is read back: the chase's verdict, preservation, normal

@@ -41,8 +41,10 @@ std::string Listak(const std::vector<tipOszlopok>& listak) {
 
 }  // namespace
 
-std::string MinosegJson(const tipMinosegBe& be) {
+std::string MinosegJson(const tipMinosegFeladat& feladat) {
+  const tipMinosegBe& be = feladat.be;
   const tipMinoseg q = Minoseg(be);
+  const tipBetuk b = Betuk(feladat.nevek);
   std::string s = ",\n  \"left_out\": " + Lista(be.kihagyott);
   std::vector<const tipNoves*> lepesek;
   std::vector<int32_t> fuggosegek;
@@ -69,7 +71,8 @@ std::string MinosegJson(const tipMinosegBe& be) {
                      ", \"from\": " + Lista(lepesek[i]->metszet) +
                      ", \"added\": " + Lista(lepesek[i]->uj) + "}";
             }) +
-       "}";
+       ",\n    \"letters\": {\"x\": \"" + b.x + "\", \"y\": \"" + b.y + "\", \"z\": \"" + b.z +
+       "\", \"r\": \"" + b.r + "\"}}";
   s += ",\n  \"normal_forms\": " + Tomb(q.semak.size(), "    ", [&](size_t i) {
          const tipSemaMinoseg& f = q.semak[i];
          std::string v = "null";
