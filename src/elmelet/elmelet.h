@@ -255,9 +255,11 @@ struct tipBontas {
 
 // `egyenkent`: the other textbook rule, X -> A splitting S into X ∪ {A} and
 // S - {A}, A the violation's right side (the cover's, or the first in
-// column order of X+ ∩ S - X).
+// column order of X+ ∩ S - X). `gyoker`, when given, is the violation the
+// relation itself is split by, the one its normal form test shows, so that
+// the design and the Normal forms section name the same.
 tipBontas Bontas(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes,
-                 bool egyenkent = false);
+                 bool egyenkent = false, const tipEgyes* gyoker = nullptr);
 
 // The test of a scheme for BCNF that a design makes.
 class tipBcnfTeszt {

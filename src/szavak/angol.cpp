@@ -301,10 +301,11 @@ const char* Angol(tipSzo szo) {
     case S::kBcnfMagyaraz:
       return "A scheme {5} that breaks BCNF, where {3} {1} {4} holds on it with {4} not in {3} "
              "and {3} not a superkey of {5}, is split into {2} and the rest of {5} with {3}, "
-             "until every scheme is in BCNF. The violation taken first: the first dependency "
-             "of the minimal cover that lies within the scheme and breaks BCNF there; when "
-             "none does, the first found from closures, attribute by attribute in column "
-             "order. Another choice of violation can give another decomposition, equally "
+             "until every scheme is in BCNF. The relation itself is split by the violation its "
+             "normal form test shows, the one the Normal forms section shows for a scheme of "
+             "all its attributes; every other scheme by the first dependency of the minimal "
+             "cover that lies within it and breaks BCNF there, or when none does, the first "
+             "found from closures, attribute by attribute in column order. Another choice of violation can give another decomposition, equally "
              "valid. The splits:";
     case S::kBcnfHasit:
       return "{1}: {2} holds and {3} is not a superkey: split into {4} and {5}.";

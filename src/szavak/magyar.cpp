@@ -319,9 +319,12 @@ const char* Magyar(tipSzo szo) {
              "függőség, ahol a(z) {4} attribútum nem eleme a(z) {3} halmaznak, és a(z) {3} "
              "halmaz nem szuperkulcsa a(z) {5} sémának, akkor a séma két sémára bomlik: {2}, "
              "valamint a séma maradéka a(z) {3} halmazzal együtt; ez addig folytatódik, amíg "
-             "minden séma BCNF. Elsőként a minimális fedés első olyan függősége bont, amely a "
-             "sémán belül van, és ott sérti a BCNF-et; ha ilyen nincs, akkor a lezártakból, "
-             "attribútumonként oszlopsorrendben elsőként talált sértő függőség. Más sértő "
+             "minden séma BCNF. Magát a relációt az a sértő függőség bontja, amelyet a "
+             "normálforma vizsgálata mutat, ugyanaz, amelyet a Normálformák szakasz mutat egy "
+             "minden attribútumot tartalmazó sémánál; minden más sémát a minimális fedés első "
+             "olyan függősége, amely a sémán belül van, és ott sérti a BCNF-et, ha pedig ilyen "
+             "nincs, a lezártakból, attribútumonként oszlopsorrendben elsőként talált sértő "
+             "függőség. Más sértő "
              "függőség választása más, ugyanúgy helyes felbontást adhat. A bontások:";
     case S::kBcnfHasit:
       return "{1}: {2} teljesül, és {3} nem szuperkulcs: a séma két részre bomlik, {4} és {5}.";
