@@ -210,7 +210,7 @@ std::vector<Fd> Fedes(const tipPelda& p, std::mt19937& r) {
   for (size_t i = f.size(); i-- > 0;) {
     std::vector<Fd> nelkul = f;
     nelkul.erase(nelkul.begin() + static_cast<long>(i));
-    if (Resze(f[i].jobb, Lezart(f[i].bal, nelkul))) f = nelkul;
+    if (Resze(f[i].jobb, Lezart(f[i].bal, nelkul))) f = std::move(nelkul);
   }
   return f;
 }
@@ -289,7 +289,9 @@ TEST(Tasks, CoverAgainstTheOracle) {
     ASSERT_EQ(Ok(j, "equivalent"), ekv) << valasz;
     const bool teljes = ekv && std::all_of(varas.begin(), varas.end(), [](const std::string& v) { return v == "ok "; });
     ASSERT_EQ(j.pont == j.max, teljes) << valasz;
-    if (baj == 0) ASSERT_TRUE(teljes) << orakulum::Leiras({p.n, {}, p.f}) << "\n" << valasz;
+    if (baj == 0) {
+      ASSERT_TRUE(teljes) << orakulum::Leiras({p.n, {}, p.f}) << "\n" << valasz;
+    }
     jok += teljes;
   }
   EXPECT_GT(jok, 300);
@@ -345,7 +347,9 @@ TEST(Tasks, GeneratedSolutionsEarnFullMarksInEveryTask) {
         std::set<std::string> sorok;
         for (const tipFugg& f : g.feladat.fuggosegek) sorok.insert(f.szoveg);
         EXPECT_EQ(sorok.size(), g.feladat.fuggosegek.size()) << e.feladat;
-        if (kert.megorzo >= 0) EXPECT_EQ(e.megorzo, kert.megorzo);
+        if (kert.megorzo >= 0) {
+          EXPECT_EQ(e.megorzo, kert.megorzo);
+        }
         if (kert.cel == tipForma::kBCNF) ++megorzok[e.megorzo];
         ASSERT_EQ(e.megoldasok.size(), 5u);
         for (const auto& [feladat, megoldas] : e.megoldasok) {
@@ -356,7 +360,9 @@ TEST(Tasks, GeneratedSolutionsEarnFullMarksInEveryTask) {
           const tipJegy j = feladat == "decomposition" ? Jegyez(g, megoldas, kert.cel, p) : FeladatJegyez(g, megoldas, p);
           const bool teljes = feladat != "decomposition" || e.megorzo != 0;
           EXPECT_EQ(j.pont, j.max - (teljes ? 0 : 1)) << feladat << "\n" << e.feladat << "--- solution:\n" << megoldas;
-          if (!teljes) EXPECT_TRUE(j.attributes && j.lossless && j.normal_form && !j.preserving);
+          if (!teljes) {
+            EXPECT_TRUE(j.attributes && j.lossless && j.normal_form && !j.preserving);
+          }
         }
       }
     }
