@@ -61,6 +61,7 @@ class tipIro {
   virtual std::string Metszet() { return "\xE2\x88\xA9"; }  // U+2229
   virtual std::string Minusz() { return "-"; }
   virtual std::string Nyil() { return "->"; }
+  virtual std::string TobbNyil() { return "->>"; }  // a multivalued dependency's
   virtual std::string LezartJel() { return "+"; }  // after a set: its closure
   // An operator between two operands, kept on their line.
   virtual std::string Kozte(const std::string& jel) { return " " + jel + " "; }
@@ -103,8 +104,16 @@ void Magyarazat(const tipFeladat& f, const std::string& forma, const tipBeallita
 // What the sections after the verdict work on and show, in the
 // explanation's numbering: the schemes and dependencies on columns, the
 // column names, scheme lines and dependency lines, and the chase's verdict.
-// The schemes and dependencies of the problem, in its numbering.
+// The schemes and dependencies of the problem, in its numbering: a
+// dependency of either kind is numbered by its place among the dependency
+// lines, as Fuggosorok lists them.
 tipMinosegBe MinosegBe(const tipFeladat& f);
+struct tipFuggosor {
+  const tipFugg* fugg;  // the line's dependency
+  bool tobbes;          // multivalued: among tipFeladat::tobbertekuek
+};
+// The dependencies of both kinds in line order: dependency l at l-1.
+std::vector<tipFuggosor> Fuggosorok(const tipFeladat& f);
 
 struct tipMinosegFeladat {
   tipMinosegBe be;
@@ -155,6 +164,17 @@ struct tipJavaslat {
   bool eldontott = false;        // every normal form decided
 };
 
+// The 4NF decomposition proposed, when multivalued dependencies are given,
+// and its proof by the tool's own tests: the chase with both kinds of
+// dependency on its schemes, and each scheme's 4NF test.
+struct tipNegyJavaslat {
+  bool van = false;       // multivalued dependencies were given, so there is one
+  tipNegyBontas bontas;
+  int32_t tanu = 0;       // the row the chase made entirely distinguished, or 0
+  bool kesz = true;       // the chase ended before its bound on the rows it adds
+  std::vector<tipNegyedik> formak;  // each scheme's 4NF test
+};
+
 struct tipTerv {
   tipFedes fedes;
   tipSzintezis szintezis;
@@ -164,6 +184,7 @@ struct tipTerv {
   tipMegorzo megorzo;  // the BCNF decomposition proposed, and whether one keeps every dependency
   tipSemaMinoseg relacio;  // the relation's own normal form
   tipJavaslat harmadik, bcnf;  // the synthesis and the BCNF decomposition proposed, proven
+  tipNegyJavaslat negyedik;    // the 4NF decomposition, proven
 };
 
 // The designs of the relation of every attribute the schemes name, and
@@ -174,6 +195,17 @@ tipTerv Tervez(const tipMinosegFeladat& f);
 void TervElmond(tipIro& iro, const tipMinosegFeladat& f, const tipTerv& t);
 // The same, as the JSON object's `design` field.
 std::string TervJson(const tipTerv& t);
+
+// Fourth normal form, when multivalued dependencies are given: each
+// scheme's test, by row; the Normal forms section's words on it; the 4NF
+// decomposition as a design section of its own, after the BCNF one, and as
+// the JSON field `design.fourth`.
+std::vector<tipNegyedik> Negyedikek(const tipMinosegBe& be);
+void NegyedikBevezet(tipIro& iro, const tipMinosegFeladat& f);
+std::string NegyedikItelet(tipIro& iro, const tipMinosegFeladat& f, const tipNegyedik& e);
+tipNegyJavaslat NegyTervez(const tipMinosegBe& be);
+void NegyTervElmond(tipIro& iro, const tipMinosegFeladat& f, const tipNegyJavaslat& j);
+std::string NegyTervJson(const tipNegyJavaslat& j);
 
 // The design sections alone, as an HTML fragment for the page; and the two
 // proposals as input files, each empty where it cannot be written.

@@ -87,5 +87,6 @@ tipTerv Tervez(const tipMinosegFeladat& f) {
   }
   t.harmadik = Bizonyit(f, t.szintezis.semak, t.fedes);
   t.bcnf = Bizonyit(f, t.megorzo.semak, t.fedes);
+  t.negyedik = NegyTervez(f.be);
   return t;
 }

@@ -97,12 +97,13 @@ constexpr size_t kBlokk = 14;
 
 class tipLatex : public tipIro {
  public:
-  tipLatex(std::ostream& ki, bool cirill) : ki_(ki), cirill_(cirill) {}
+  tipLatex(std::ostream& ki, bool cirill, bool tobb) : ki_(ki), cirill_(cirill), tobb_(tobb) {}
   void Kezd() override {
     ki_ << "% " << Szo(tipSzo::kTexMegjegyzes) << "\n"
         << "\\documentclass[a4paper]{article}\n"
            "\\usepackage[margin=2cm]{geometry}\n"
-           "\\ifdefined\\directlua\n"
+        << (tobb_ ? "\\usepackage{amssymb}\n" : "")
+        << "\\ifdefined\\directlua\n"
         << kLua <<
            "\\else\n"
         << (cirill_ ? "  \\usepackage[T2A,T1]{fontenc}\n" : "  \\usepackage[T1]{fontenc}\n")
@@ -215,6 +216,7 @@ class tipLatex : public tipIro {
   std::string Metszet() override { return "$\\cap$"; }
   std::string Minusz() override { return "$-$"; }
   std::string Nyil() override { return "$\\rightarrow$"; }
+  std::string TobbNyil() override { return "$\\twoheadrightarrow$"; }
   std::string LezartJel() override { return "$^{+}$"; }
   std::string Kozte(const std::string& jel) override { return "~" + jel + "~"; }
 
@@ -224,6 +226,7 @@ class tipLatex : public tipIro {
   }
   std::ostream& ki_;
   bool cirill_;
+  bool tobb_;  // multivalued dependencies given: their arrow needs amssymb
 };
 
 }  // namespace
@@ -238,5 +241,6 @@ std::unique_ptr<tipIro> LatexIro(std::ostream& ki, const tipFeladat& f) {
   for (const std::string& nev : f.nevek) nez(nev);
   for (const tipSema& s : f.semak) nez(s.szoveg);
   for (const tipFugg& d : f.fuggosegek) nez(d.szoveg);
-  return std::make_unique<tipLatex>(ki, cirill);
+  for (const tipFugg& d : f.tobbertekuek) nez(d.szoveg);
+  return std::make_unique<tipLatex>(ki, cirill, !f.tobbertekuek.empty());
 }

@@ -79,10 +79,21 @@ class tipMondo {
   void Formak(const tipMinoseg& q) {
     iro_.Cim(S(tipSzo::kFormak));
     iro_.Bekezdes(S(tipSzo::kFormakMagyaraz));
+    // With multivalued dependencies, each scheme's 4NF test besides.
+    const std::vector<tipNegyedik> negy = Negyedikek(be_);
+    if (!negy.empty()) NegyedikBevezet(iro_, f_);
     for (const tipSemaMinoseg& s : q.semak) {
-      iro_.Bekezdes(S(s.eldontott ? tipSzo::kSemaForma : tipSzo::kSemaFormaNyitott,
-                      {Szam(s.sor), semak_[s.sor - 1], FormaNev(s.forma)}));
-      iro_.Pontok({S(tipSzo::kSemaKulcsai, {Kulcsok(s.kulcsok, s.kulcsok_teljes)}), Itelet(s)});
+      const tipNegyedik* e = negy.empty() ? nullptr : &negy[static_cast<size_t>(s.sor - 1)];
+      if (e != nullptr && e->negyedik && e->eldontott) {
+        iro_.Bekezdes(S(tipSzo::kSemaForma, {Szam(s.sor), semak_[s.sor - 1], "4NF"}));
+      } else {
+        iro_.Bekezdes(S(s.eldontott ? tipSzo::kSemaForma : tipSzo::kSemaFormaNyitott,
+                        {Szam(s.sor), semak_[s.sor - 1], FormaNev(s.forma)}));
+      }
+      std::vector<std::string> pontok{S(tipSzo::kSemaKulcsai, {Kulcsok(s.kulcsok, s.kulcsok_teljes)}),
+                                      Itelet(s)};
+      if (e != nullptr) pontok.push_back(NegyedikItelet(iro_, f_, *e));
+      iro_.Pontok(pontok);
     }
   }
 
@@ -262,7 +273,7 @@ std::string tipIro::Halmaz(const std::vector<std::string>& elemek) {
 tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes) {
   tipMinosegFeladat q{MinosegBe(f), f.nevek, {}, {}, vesztesegmentes};
   for (const tipSema& s : f.semak) q.semak.push_back(s.szoveg);
-  for (const tipFugg& d : f.fuggosegek) q.sorok.push_back(d.szoveg);
+  for (const tipFuggosor& d : Fuggosorok(f)) q.sorok.push_back(d.fugg->szoveg);
   return q;
 }
 

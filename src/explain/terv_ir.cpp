@@ -33,6 +33,7 @@ class tipTervMondo {
     } else if (t_.relacio.eldontott && t_.relacio.forma == tipForma::k3NF) {
       iro_.Bekezdes(S(tipSzo::kTerv3nf));
     }
+    if (!f_.be.tobbesek.empty()) iro_.Bekezdes(S(tipSzo::kTervTobbes));
     if (f_.be.fuggosegek.empty()) {
       iro_.Bekezdes(S(tipSzo::kFedesUres));
       return;
@@ -282,4 +283,5 @@ void TervElmond(tipIro& iro, const tipMinosegFeladat& f, const tipTerv& t) {
   m.Fedes();
   m.Szintezis();
   m.Bontas();
+  NegyTervElmond(iro, f, t.negyedik);
 }
