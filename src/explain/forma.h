@@ -105,15 +105,9 @@ void Magyarazat(const tipFeladat& f, const std::string& forma, const tipBeallita
 // explanation's numbering: the schemes and dependencies on columns, the
 // column names, scheme lines and dependency lines, and the chase's verdict.
 // The schemes and dependencies of the problem, in its numbering: a
-// dependency of either kind is numbered by its place among the dependency
-// lines, as Fuggosorok lists them.
+// dependency of either kind by its place among the dependency lines, as
+// Fuggosegei lists them.
 tipMinosegBe MinosegBe(const tipFeladat& f);
-struct tipFuggosor {
-  const tipFugg* fugg;  // the line's dependency
-  bool tobbes;          // multivalued: among tipFeladat::tobbertekuek
-};
-// The dependencies of both kinds in line order: dependency l at l-1.
-std::vector<tipFuggosor> Fuggosorok(const tipFeladat& f);
 
 struct tipMinosegFeladat {
   tipMinosegBe be;

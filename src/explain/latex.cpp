@@ -97,13 +97,12 @@ constexpr size_t kBlokk = 14;
 
 class tipLatex : public tipIro {
  public:
-  tipLatex(std::ostream& ki, bool cirill, bool tobb) : ki_(ki), cirill_(cirill), tobb_(tobb) {}
+  tipLatex(std::ostream& ki, bool cirill) : ki_(ki), cirill_(cirill) {}
   void Kezd() override {
     ki_ << "% " << Szo(tipSzo::kTexMegjegyzes) << "\n"
         << "\\documentclass[a4paper]{article}\n"
            "\\usepackage[margin=2cm]{geometry}\n"
-        << (tobb_ ? "\\usepackage{amssymb}\n" : "")
-        << "\\ifdefined\\directlua\n"
+           "\\ifdefined\\directlua\n"
         << kLua <<
            "\\else\n"
         << (cirill_ ? "  \\usepackage[T2A,T1]{fontenc}\n" : "  \\usepackage[T1]{fontenc}\n")
@@ -216,7 +215,8 @@ class tipLatex : public tipIro {
   std::string Metszet() override { return "$\\cap$"; }
   std::string Minusz() override { return "$-$"; }
   std::string Nyil() override { return "$\\rightarrow$"; }
-  std::string TobbNyil() override { return "$\\twoheadrightarrow$"; }
+  // \twoheadrightarrow without amssymb, which the document does not load.
+  std::string TobbNyil() override { return "$\\rightarrow\\mathrel{\\mkern-14mu}\\rightarrow$"; }
   std::string LezartJel() override { return "$^{+}$"; }
   std::string Kozte(const std::string& jel) override { return "~" + jel + "~"; }
 
@@ -226,7 +226,6 @@ class tipLatex : public tipIro {
   }
   std::ostream& ki_;
   bool cirill_;
-  bool tobb_;  // multivalued dependencies given: their arrow needs amssymb
 };
 
 }  // namespace
@@ -242,5 +241,5 @@ std::unique_ptr<tipIro> LatexIro(std::ostream& ki, const tipFeladat& f) {
   for (const tipSema& s : f.semak) nez(s.szoveg);
   for (const tipFugg& d : f.fuggosegek) nez(d.szoveg);
   for (const tipFugg& d : f.tobbertekuek) nez(d.szoveg);
-  return std::make_unique<tipLatex>(ki, cirill, !f.tobbertekuek.empty());
+  return std::make_unique<tipLatex>(ki, cirill);
 }

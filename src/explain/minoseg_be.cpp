@@ -14,24 +14,15 @@ bool Oszlopai(const std::vector<int32_t>& nevek, tipOszlopok& oszlopok) {
 
 }  // namespace
 
-std::vector<tipFuggosor> Fuggosorok(const tipFeladat& f) {
-  std::vector<tipFuggosor> sorok;
-  for (const tipFugg& d : f.fuggosegek) sorok.push_back({&d, false});
-  for (const tipFugg& d : f.tobbertekuek) sorok.push_back({&d, true});
-  std::stable_sort(sorok.begin(), sorok.end(), [](const tipFuggosor& a, const tipFuggosor& b) {
-    return a.fugg->sor < b.fugg->sor;
-  });
-  return sorok;
-}
-
 tipMinosegBe MinosegBe(const tipFeladat& f) {
   tipMinosegBe be;
   be.n = f.n();
   for (const tipSema& s : f.semak) be.semak.push_back(s.oszlopok);
-  const std::vector<tipFuggosor> sorok = Fuggosorok(f);
-  for (size_t l = 0; l < sorok.size(); ++l) {
-    const tipFugg& d = *sorok[l].fugg;
-    const bool tobbes = sorok[l].tobbes;
+  // Numbered as the explanation numbers them, multivalued ones among them.
+  const std::vector<tipEgyFugg> mind = Fuggosegei(f);
+  for (size_t l = 0; l < mind.size(); ++l) {
+    const tipFugg& d = *mind[l].d;
+    const bool tobbes = mind[l].tobb;
     tipFuggo fuggo{static_cast<int32_t>(l + 1), {}, {}};
     if (!Oszlopai(d.balo, fuggo.bal) || !Oszlopai(d.jobbo, fuggo.jobb)) {
       be.kihagyott.push_back(fuggo.index);
