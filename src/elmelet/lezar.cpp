@@ -59,7 +59,7 @@ tipLezaro::tipLezaro(int32_t n, const std::vector<tipFuggo>& fuggosegek)
 namespace {
 
 // The closures of single columns kept, whatever the number of columns.
-constexpr size_t kKeptSzavak = size_t{1} << 22;
+constexpr size_t kTartottSzavak = size_t{1} << 22;
 
 // The columns 1..n in x.
 int32_t Hany(const tipHalmaz& x) {
@@ -77,7 +77,7 @@ const tipHalmaz* tipLezaro::Alap(const tipHalmaz& x) {
   for (size_t i = 0; i < x.w.size(); ++i)
     for (uint64_t w = x.w[i]; w != 0; w &= w - 1) {
       const size_t c = i * 64 + static_cast<size_t>(__builtin_ctzll(w));
-      if (egyes_[c] < 0 && !uj && (lezartak_.size() + 1) * x.w.size() <= kKeptSzavak) {
+      if (egyes_[c] < 0 && !uj && (lezartak_.size() + 1) * x.w.size() <= kTartottSzavak) {
         uj = true;
         tipHalmaz egy(n_);
         egy.tesz(static_cast<int32_t>(c));
