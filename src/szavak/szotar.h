@@ -359,6 +359,7 @@ enum class tipSzo {
   kJelSemak,
   kJelFugg,
   kJelFuggMaskent,
+  kJelFuggSemanak,
   kJelKihagyva,
   kJelValaszFugg,
   kJelUtf16,
