@@ -378,6 +378,7 @@ enum class tipSzo {
   kJelSemak,
   kJelFugg,
   kJelFuggMaskent,
+  kJelFuggSemanak,
   kJelKihagyva,
   kJelValaszFugg,
   kJelUtf16,
