@@ -259,6 +259,13 @@ enum class tipSzo {
   kJHibaMondat,
   kJElveszett1,
   kJElveszettFd,
+  kJUjSor,
+  kJMegorizFd,
+  kJTobbKorlat,
+  kJNegyAlatta,
+  kJNegyNyitott,
+  kJNegyDontetlen,
+  kJTobbCsak4nf,
   // lossless-grade: answers named by their paths, the platforms' sheets.
   kJHibaAzonos,
   kJVisszaHiba,
