@@ -183,7 +183,7 @@ EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, cons
         return 3;
       }
       if (!LezartjaOlvas(g, lezartsor, p.lezartja, rossz)) {
-        kimenet = Szo(tipSzo::kJRosszLezart, {lezartsor, rossz});
+        kimenet = rossz;
         return 3;
       }
     }
