@@ -98,3 +98,46 @@ TEST(Grade4nf, AgainstTheOracle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Generated 4NF exercises: multivalued dependencies each not implied by the
+// functional ones, the relation not in 4NF, the task's wording in the
+// language asked, every line ended, and the solution full marks.
+TEST(Grade4nf, GeneratedSolutionsEarnFullMarks) {
+  for (tipNyelv ny : {tipNyelv::kAngol, tipNyelv::kMagyar}) {
+    nyelv = ny;
+    tipGeneralas kert;
+    kert.db = 12;
+    kert.mag = 39;
+    kert.negyedik = true;
+    const std::vector<tipGeneralt> gen = General(kert);
+    ASSERT_EQ(gen.size(), 12u);
+    for (const tipGeneralt& e : gen) {
+      ASSERT_EQ(e.feladat.back(), '\n');
+      EXPECT_NE(e.feladat.find(ny == tipNyelv::kAngol ? "# 1. Give a lossless decomposition of R into 4NF"
+                                                      : "# 1. Adja meg R veszteségmentes"),
+                std::string::npos)
+          << e.feladat;
+      const tipGyakorlat g = Gyakorlat(e.feladat, true);
+      ASSERT_EQ(g.hiba.hiba, tipOlvasHiba::kNincs) << e.feladat;
+      ASSERT_FALSE(g.tobbes.empty()) << e.feladat;
+      for (const tipTobbes& t : g.tobbes)
+        EXPECT_FALSE(TobbKovet(g.feladat.n(), g.be.fuggosegek, {}, tipHalmaz(g.feladat.n(), t.bal),
+                               tipHalmaz(g.feladat.n(), t.jobb)))
+            << e.feladat;
+      tipOszlopok minden;
+      for (int32_t c = 1; c <= g.feladat.n(); ++c) minden.push_back(c);
+      EXPECT_FALSE(Negyedik(g.feladat.n(), g.be.fuggosegek, g.tobbes, minden).negyedik) << e.feladat;
+      ASSERT_EQ(e.megoldasok.size(), 1u);
+      tipPontok p;
+      p.negyedik = true;
+      const tipJegy j = Jegyez(g, e.megoldasok.front().second, tipForma::kBCNF, p);
+      EXPECT_EQ(j.pont, j.max) << e.feladat << "--- solution:\n" << e.megoldasok.front().second;
+      EXPECT_TRUE(j.lossless && j.normal_form && j.preserving);
+    }
+  }
+  nyelv = tipNyelv::kAngol;
+}
+
+}  // namespace

@@ -190,6 +190,9 @@ struct tipGeneralas {
   int32_t attr = 0, fuggo = 0;
   tipForma cel = tipForma::k3NF;
   int32_t megorzo = -1;
+  // A decomposition into 4NF asked, `cel` unused: the exercise gets
+  // multivalued dependencies too, and its only task is the decomposition.
+  bool negyedik = false;
 };
 
 // One exercise: its file, with the set of its closure task and the task

@@ -394,7 +394,7 @@ const char* Angol(tipSzo szo) {
              "                      [--feedback DIR]\n"
              "                      [--worksheet FILE | --gradebook FILE --column NAME]\n"
              "       lossless-grade --generate N --out DIR [--seed S] [--attributes K]\n"
-             "                      [--dependencies M] [--target 3nf|bcnf]\n"
+             "                      [--dependencies M] [--target 3nf|bcnf|4nf]\n"
              "                      [--preserving yes|no] [--quiz moodle|gift]\n"
              "       lossless-grade -h | --help | --version\n"
              "Marks each ANSWER, a student's decomposition of the relation of EXERCISE (an\n"
@@ -403,7 +403,8 @@ const char* Angol(tipSzo szo) {
              "scheme against the target (3NF unless given).\n"
              "  --target T        the normal form every scheme must reach: 3nf, bcnf or 4nf\n"
              "                    (4nf: lossless by the chase with the exercise's\n"
-             "                    multivalued dependencies too, X->>Y)\n"
+             "                    multivalued dependencies too, X->>Y; with --generate,\n"
+             "                    exercises with them, whose one task is the decomposition)\n"
              "  --task T          what each answer gives: decomposition (unless given), keys\n"
              "                    (the candidate keys, one per line), cover (a minimal cover,\n"
              "                    one dependency per line), closure (the closure of a set) or\n"
@@ -552,6 +553,11 @@ const char* Angol(tipSzo szo) {
       return "{1} (line {2})";
     case S::kJMegorizFd:
       return "Every functional dependency is preserved.";
+    case S::kJKviz4nf:
+      return "--quiz goes with --target 3nf or bcnf: a 4NF exercise has no questions a platform marks";
+    case S::kGBontas4NF:
+      return "1. Give a lossless decomposition of R into 4NF that preserves every functional dependency, one "
+             "scheme per line.";
     case S::kJUjSor:
       return "row {1}, added";
     case S::kJTobbKorlat:

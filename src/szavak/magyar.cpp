@@ -413,7 +413,7 @@ const char* Magyar(tipSzo szo) {
              "                          [--feedback MAPPA]\n"
              "                          [--worksheet FÁJL | --gradebook FÁJL --column NÉV]\n"
              "           lossless-grade --generate N --out MAPPA [--seed S] [--attributes K]\n"
-             "                          [--dependencies M] [--target 3nf|bcnf]\n"
+             "                          [--dependencies M] [--target 3nf|bcnf|4nf]\n"
              "                          [--preserving yes|no] [--quiz moodle|gift]\n"
              "           lossless-grade -h | --help | --version\n"
              "Pontozza a VÁLASZ fájlokat: mindegyik egy hallgató felbontása a FELADAT\n"
@@ -423,7 +423,9 @@ const char* Magyar(tipSzo szo) {
              "(ha nincs megadva, 3NF).\n"
              "  --target C          a normálforma, amelyet minden sémának el kell érnie:\n"
              "                      3nf, bcnf vagy 4nf (4nf: a veszteségmentességet a\n"
-             "                      feladat többértékű függőségeivel, X->>Y, is üldözi)\n"
+             "                      feladat többértékű függőségeivel, X->>Y, is üldözi; a\n"
+             "                      --generate mellett ilyen függőségeket tartalmazó\n"
+             "                      feladatokat ír, egyetlen feladatrészük a felbontás)\n"
              "  --task F            mit ad meg a válasz: decomposition (ha nincs megadva),\n"
              "                      keys (a kulcsok, soronként egy), cover (minimális fedés,\n"
              "                      soronként egy függőség), closure (egy halmaz lezártja)\n"
@@ -573,6 +575,12 @@ const char* Magyar(tipSzo szo) {
       return "{1} ({2}. sor)";
     case S::kJMegorizFd:
       return "Minden funkcionális függőség megőrződik.";
+    case S::kJKviz4nf:
+      return "a --quiz a --target 3nf vagy bcnf mellé való: egy 4NF-feladatnak nincs olyan kérdése, "
+             "amelyet egy platform maga értékel";
+    case S::kGBontas4NF:
+      return "1. Adja meg R veszteségmentes, a funkcionális függőségeket megőrző felbontását 4NF sémákra, "
+             "soronként egy sémát.";
     case S::kJUjSor:
       return "a hozzáadott {1}. sor";
     case S::kJTobbKorlat:

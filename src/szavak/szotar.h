@@ -260,6 +260,8 @@ enum class tipSzo {
   kJElveszett1,
   kJElveszettFd,
   kJUjSor,
+  kJKviz4nf,
+  kGBontas4NF,
   kJMegorizFd,
   kJTobbKorlat,
   kJNegyAlatta,

@@ -270,7 +270,7 @@ int main(int argc, char** argv) {
         return Rossz(Szo(tipSzo::kJRosszSzam, {"--dependencies", "1", "12", fuggo}));
       if (hova.empty()) return Rossz(Szo(tipSzo::kJNincsKimenet));
       if (!fajlok.empty()) return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {fajlok.front()}));
-      if (cel != "3nf" && cel != "bcnf" && cel != "3NF" && cel != "BCNF")
+      if (cel != "3nf" && cel != "bcnf" && cel != "3NF" && cel != "BCNF" && cel != "4nf" && cel != "4NF")
         return Rossz(Szo(tipSzo::kJIsmeretlenCel, {cel}));
       if (!megorzo.empty() && megorzo != "yes" && megorzo != "no")
         return Rossz(Szo(tipSzo::kJRosszMegorzo, {megorzo}));
@@ -280,7 +280,10 @@ int main(int argc, char** argv) {
       kert.attr = static_cast<int32_t>(k);
       kert.fuggo = static_cast<int32_t>(m);
       kert.cel = cel == "3nf" || cel == "3NF" ? tipForma::k3NF : tipForma::kBCNF;
-      if (!megorzo.empty() && kert.cel != tipForma::kBCNF) return Rossz(Szo(tipSzo::kJMegorzoCel));
+      kert.negyedik = cel == "4nf" || cel == "4NF";
+      if (!megorzo.empty() && (kert.cel != tipForma::kBCNF || kert.negyedik))
+        return Rossz(Szo(tipSzo::kJMegorzoCel));
+      if (!kviz.empty() && kert.negyedik) return Rossz(Szo(tipSzo::kJKviz4nf));
       kert.megorzo = megorzo.empty() ? -1 : megorzo == "yes" ? 1 : 0;
       if (!kviz.empty() && kviz != "moodle" && kviz != "gift") return Rossz(Szo(tipSzo::kJRosszKviz, {kviz}));
       return Generalas(kert, hova, kviz);
