@@ -626,12 +626,16 @@ async function indul() {
     lepesre(cel);
   });
   window.addEventListener("hashchange", async () => {
+    const elotte = [$("input").value, JSON.stringify(kerdes())];
     if (await linkOlvas()) {
       peldaBol = false;
-      if (feladatLinkbol) bemenetValtozott();
-      else magyaraz();
+      // A link to a task waits for its answer: what is shown of another
+      // exercise or task says it is out of date.
+      if (!feladatLinkbol) magyaraz();
+      else if ($("input").value !== elotte[0]) bemenetValtozott();
+      else if (JSON.stringify(kerdes()) !== elotte[1]) jegyElavult();
       feladatLinkFrissit();
-      if ($("answer").value) jegyKer();
+      if ($("answer").value && !feladatLinkbol) jegyKer();
     }
     szovegekKiir();
   });

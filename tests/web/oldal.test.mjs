@@ -637,6 +637,15 @@ test("every task marked by the link, as lossless-grade marks it, and a teacher's
   await page.click("#grade-button");
   await page.waitForFunction(() => /Q/.test(document.getElementById("grade-status").textContent));
   assert.match(await page.textContent("#grade-status"), /names no attribute of the exercise: Q/);
+  // The teacher's link followed on the page itself changes nothing shown;
+  // a link to another exercise's task leaves what is shown out of date.
+  await page.click("#task-link");
+  await page.waitForFunction(() => /task=closure&of=Q&/.test(location.hash));
+  assert.equal(await page.isVisible("#eredmeny-elavult"), false);
+  await page.evaluate((h) => { location.hash = h; }, `#input=${encodeURIComponent(exercise)}&task=keys&lang=en`);
+  await page.waitForSelector("#eredmeny-elavult:not([hidden])");
+  assert.equal(await page.inputValue("#task"), "keys");
+  assert.equal(await page.inputValue("#input"), exercise);
   await close(page);
 });
 
@@ -896,17 +905,20 @@ test("the table of notations, through the page", async () => {
       }
     } else {
       // An answer goes in the answer box as text: the cases that are text.
+      // A task's sets are marked as keys, its dependencies as a cover.
       if (!c.utf8 || c.bytes.includes(13)) continue;
+      const task = c.head.includes("sets") ? "keys" : c.head.includes("dependencies") ? "cover" : "decomposition";
       const exercise = Buffer.from(c.head[1]);
       fs.writeFileSync(path.join(tmp, "exercise"), exercise);
       fs.writeFileSync(path.join(tmp, "answer.txt"), c.bytes);
       // Its status tells the class's marks apart; the marks are on its
       // output whatever it is.
       const graded = spawnSync(path.join(NATIVE, "lossless-grade"),
-        [path.join(tmp, "exercise"), path.join(tmp, "answer.txt"), "--format", "json", "--target", "3nf"]);
+        [path.join(tmp, "exercise"), path.join(tmp, "answer.txt"), "--format", "json", "--target", "3nf", "--task", task]);
       const want = JSON.parse(graded.stdout.toString("utf8"))[0];
       await page.evaluate((t) => { document.getElementById("input").value = t; document.getElementById("input").dispatchEvent(new Event("input")); }, exercise.toString("utf8"));
       await run(page, () => page.click("#explain"));
+      await page.selectOption("#task", task);
       await page.evaluate((t) => { document.getElementById("answer").value = t; document.getElementById("grade").hidden = true; }, c.bytes.toString("utf8"));
       await page.click("#grade-button");
       await page.waitForSelector("#grade:not([hidden])");
