@@ -104,10 +104,11 @@ void Magyarazat(const tipFeladat& f, const std::string& forma, const tipBeallita
 // What the sections after the verdict work on and show, in the
 // explanation's numbering: the schemes and dependencies on columns, the
 // column names, scheme lines and dependency lines, and the chase's verdict.
-// The schemes and dependencies of the problem, in its numbering: a
-// dependency of either kind by its place among the dependency lines, as
-// Fuggosegei lists them.
-tipMinosegBe MinosegBe(const tipFeladat& f);
+// The schemes and dependencies of the problem, in its numbering: the
+// functional dependencies alone by their place among them; with `tobbes`,
+// the multivalued ones too, each dependency of either kind by its place
+// among the dependency lines, as Fuggosegei lists them.
+tipMinosegBe MinosegBe(const tipFeladat& f, bool tobbes = false);
 
 struct tipMinosegFeladat {
   tipMinosegBe be;

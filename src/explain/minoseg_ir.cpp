@@ -271,7 +271,7 @@ std::string tipIro::Halmaz(const std::vector<std::string>& elemek) {
 }
 
 tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes) {
-  tipMinosegFeladat q{MinosegBe(f), f.nevek, {}, {}, vesztesegmentes};
+  tipMinosegFeladat q{MinosegBe(f, true), f.nevek, {}, {}, vesztesegmentes};
   for (const tipSema& s : f.semak) q.semak.push_back(s.szoveg);
   for (const tipEgyFugg& d : Fuggosegei(f)) q.sorok.push_back(d.d->szoveg);
   return q;
