@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
-
-#include "elmelet/elmelet.h"
 
 namespace {
 
@@ -133,18 +130,12 @@ tipEllenpelda Ellenpelda(const tipFeladat& f, const tipAllas& vegso) {
   std::sort(e.illesztes.begin(), e.illesztes.end());
   e.illesztes.erase(std::unique(e.illesztes.begin(), e.illesztes.end()), e.illesztes.end());
   if (e.illesztes_meret > kMutatott) e.illesztes.resize(kMinta);
-  e.tipp = Tipp(f, vegso);
+  e.tipp = f.tobbertekuek.empty() ? Tipp(f, vegso) : TippTobb(f, vegso);
   return e;
 }
 
-namespace {
-
-// Javit from `alap`, the final tableau with the new row all its own symbols:
-// copying it and handing the new row the distinguished symbols of its
-// columns costs less than linking a tableau's rows again.
-bool JavitAlapbol(const tipFeladat& f, const tipAllas& alap, const std::vector<int32_t>& oszlopok) {
-  tipAllas t = alap;
-  for (int32_t c : oszlopok) t.Csere(c, t.k(), 0);
+bool Javit(const tipFeladat& f, const tipAllas& vegso, const std::vector<int32_t>& oszlopok) {
+  tipAllas t(vegso, oszlopok);
   tipMod mod;
   mod.tanuig = true;
   mod.uj = t.k();
@@ -152,42 +143,14 @@ bool JavitAlapbol(const tipFeladat& f, const tipAllas& alap, const std::vector<i
   return Magyaraz(f, t, mod, csendes).tanu != 0;
 }
 
-}  // namespace
-
-bool Javit(const tipFeladat& f, const tipAllas& vegso, const std::vector<int32_t>& oszlopok) {
-  return JavitAlapbol(f, tipAllas(vegso, {}), oszlopok);
-}
-
-std::vector<int32_t> Tipp(const tipFeladat& f, const tipAllas& vegso) {
-  const int32_t n = f.n();
-  // The dependencies as the chase uses them: a name no scheme has tells no
-  // rows apart and changes nothing.
-  std::vector<tipFuggo> fuggosegek;
-  for (size_t l = 0; l < f.fuggosegek.size(); ++l) {
-    tipFuggo d{static_cast<int32_t>(l + 1), {}, {}};
-    for (int32_t c : f.fuggosegek[l].balo)
-      if (c != 0) d.bal.push_back(c);
-    for (int32_t c : f.fuggosegek[l].jobbo)
-      if (c != 0) d.jobb.push_back(c);
-    fuggosegek.push_back(std::move(d));
+std::vector<int32_t> TippTobb(const tipFeladat& f, const tipAllas& vegso) {
+  std::vector<int32_t> x;
+  for (int32_t c = 1; c <= f.n(); ++c) x.push_back(c);
+  for (int32_t c = 1; c <= f.n(); ++c) {
+    std::vector<int32_t> nelkule;
+    for (int32_t d : x)
+      if (d != c) nelkule.push_back(d);
+    if (Javit(f, vegso, nelkule)) x.swap(nelkule);
   }
-  tipLezaro lezaro(n, fuggosegek);
-  tipHalmaz mind(n);
-  for (int32_t c = 1; c <= n; ++c) mind.tesz(c);
-  // A multivalued dependency makes a row entirely distinguished from rows
-  // none of which is a superkey, so with one the chase always decides.
-  bool kulcs = !f.tobbertekuek.empty();
-  for (const tipSema& s : f.semak) kulcs = kulcs || mind.resze(lezaro.Lezar(tipHalmaz(n, s.oszlopok)));
-  // Made at the first chase: where no scheme is a superkey, there may be none.
-  std::optional<tipAllas> alap;
-  tipHalmaz x = mind;
-  for (int32_t c = 1; c <= n; ++c) {
-    x.vesz(c);
-    if (kulcs || mind.resze(lezaro.Lezar(x))) {
-      if (!alap) alap.emplace(vegso, std::vector<int32_t>{});
-      if (JavitAlapbol(f, *alap, x.lista())) continue;
-    }
-    x.tesz(c);
-  }
-  return x.lista();
+  return x;
 }

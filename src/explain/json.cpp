@@ -216,7 +216,7 @@ class tipJson : public tipElbeszelo {
       ki_ << "null";
     }
     const tipMinosegFeladat q = MinosegFeladat(f_, veg_.tanu != 0);
-    ki_ << MinosegJson(q.be, q.tobbesek) << ",\n  \"design\": " << (b_.terv ? TervJson(Tervez(q)) : "null")
+    ki_ << MinosegJson(q) << ",\n  \"design\": " << (b_.terv ? TervJson(Tervez(q)) : "null")
         << "\n}\n";
   }
 

@@ -14,30 +14,33 @@ bool Oszlopai(const std::vector<int32_t>& nevek, tipOszlopok& oszlopok) {
 
 }  // namespace
 
-tipMinosegBe MinosegBe(const tipFeladat& f) {
+tipMinosegBe MinosegBe(const tipFeladat& f, bool tobbes) {
   tipMinosegBe be;
   be.n = f.n();
   for (const tipSema& s : f.semak) be.semak.push_back(s.oszlopok);
   // Numbered as the explanation numbers them, multivalued ones among them.
-  const std::vector<tipEgyFugg> mind = Fuggosegei(f);
+  std::vector<tipEgyFugg> mind;
+  if (tobbes) {
+    mind = Fuggosegei(f);
+  } else {
+    for (const tipFugg& d : f.fuggosegek) mind.push_back({&d, false});
+  }
   for (size_t l = 0; l < mind.size(); ++l) {
     const tipFugg& d = *mind[l].d;
-    if (mind[l].tobb) {
-      const auto nulla = [](const std::vector<int32_t>& v) { return std::find(v.begin(), v.end(), 0) != v.end(); };
-      if (nulla(d.balo) || nulla(d.jobbo)) be.kihagyott.push_back(static_cast<int32_t>(l + 1));
-      continue;
-    }
     tipFuggo fuggo{static_cast<int32_t>(l + 1), {}, {}};
-    if (Oszlopai(d.balo, fuggo.bal) && Oszlopai(d.jobbo, fuggo.jobb)) {
-      be.fuggosegek.push_back(std::move(fuggo));
-    } else {
+    if (!Oszlopai(d.balo, fuggo.bal) || !Oszlopai(d.jobbo, fuggo.jobb)) {
       be.kihagyott.push_back(fuggo.index);
+    } else if (mind[l].tobb) {
+      be.tobbesek.push_back({fuggo.index, std::move(fuggo.bal), std::move(fuggo.jobb)});
+    } else {
+      be.fuggosegek.push_back(std::move(fuggo));
     }
   }
   return be;
 }
 
-void KetTobb(tipMinoseg& q, const tipMinosegBe& be, const std::vector<tipTobbes>& tobbesek) {
+void KetTobb(tipMinoseg& q, const tipMinosegBe& be) {
+  const std::vector<tipTobbes>& tobbesek = be.tobbesek;
   if (q.ket.empty() || tobbesek.empty()) return;
   tipKetSema& k = q.ket[0];
   const tipHalmaz r1(be.n, be.semak[0]), r2(be.n, be.semak[1]), metszet(be.n, k.metszet);
