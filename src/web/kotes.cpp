@@ -72,17 +72,6 @@ EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mi
       kimenet = HibaMondat(hiba);
       return 2;
     }
-    // Read as lossless-explain reads them, but the page's stepper does not
-    // show rows added yet: a multivalued dependency is refused, as it was
-    // before it was read, the line as written.
-    if (!f.tobbertekuek.empty()) {
-      const tipFugg& d = f.tobbertekuek.front();
-      hiba = {tipOlvasHiba::kTobberteku, d.sor, d.szoveg, "", {}};
-      for (const tipJelzes& j : f.jelzesek)
-        if (j.sor == d.sor) hiba.irva = j.irva;
-      kimenet = HibaMondat(hiba);
-      return 2;
-    }
     std::ostringstream ki;
     if (forma == "design") {
       javaslatok = TervOldal(f, ki);
@@ -136,6 +125,10 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
       {"ketVeg", tipSzo::kKetVeg},
       {"vesztesegmentes", tipSzo::kIgen},
       {"veszteseges", tipSzo::kNem},
+      {"ujSor", tipSzo::kUjSor},
+      {"tanuUj", tipSzo::kTanuUj},
+      {"korlatVerdikt", tipSzo::kKorlatVerdikt},
+      {"teljesulTobb", tipSzo::kTeljesulTobb},
   };
   kimenet = "{";
   for (const auto& [nev, szo] : mondatok) {

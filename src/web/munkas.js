@@ -46,6 +46,17 @@ function furcsaBetuk(ertek, betuk) {
   return betuk;
 }
 
+// Whether the bytes hold ->> or ↠, so that the input may have multivalued
+// dependencies, which lossless does not read: its verdict then waits for the
+// explanation's.
+function tobbesJel(b) {
+  for (let i = 0; i + 2 < b.length; ++i) {
+    if ((b[i] === 0x2d && b[i + 1] === 0x3e && b[i + 2] === 0x3e) || (b[i] === 0xe2 && b[i + 1] === 0x86 && b[i + 2] === 0xa0))
+      return true;
+  }
+  return false;
+}
+
 const kimenet = (motor) => motor.HEAPU8.slice(motor._Kimenet(), motor._Kimenet() + motor._Kimenethossz());
 
 async function futtat(bajtok, forma, nyelv) {
@@ -123,6 +134,7 @@ self.onmessage = async (e) => {
       elfogyott = statusz === 4 && forma !== "result";
       const uzenet = { forma, statusz, bajtok: ki.buffer };
       if (forma === "result" && statusz === 0) uzenet.cellak = motor._Cellak();
+      if (forma === "result") uzenet.tobbes = tobbesJel(bajtok);
       if (forma === "json" && statusz === 0 && ki.length <= LATHATO) {
         uzenet.magyarazat = JSON.parse(new TextDecoder().decode(ki));
         uzenet.betuk = [...furcsaBetuk(uzenet.magyarazat, new Set())];

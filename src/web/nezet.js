@@ -235,7 +235,7 @@ function* ellenpeldaRajzol(hova, m) {
   resz.hidden = !e;
   if (!e) return;
   const nevek = fejlecNevek(m);
-  hova.append(el("p", {}, kitolt(M.relacio)), ujTabla(nevek, e.relation || []), el("p", {}, kitolt(M.teljesul)),
+  hova.append(el("p", {}, kitolt(M.relacio)), ujTabla(nevek, e.relation || []), el("p", {}, kitolt((m.dependencies || []).some((d) => d.kind === "mvd") ? M.teljesulTobb : M.teljesul)),
     el("p", {}, kitolt(M.vetuletek)));
   yield;
   const vetuletek = e.projections || [];

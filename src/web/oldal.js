@@ -340,6 +340,9 @@ function ujMunkas() {
       }
       fut = false;
       leall();
+      // No explanation came to say otherwise: lossless's verdict stands.
+      if (tobbesVar !== null && !magyarazat) verdiktRajzol(tobbesVar);
+      tobbesVar = null;
       const nevek = hianyzik.map((f) => $(`download-${f}`).textContent).join(", ");
       for (const f of FORMAK) if (!MINDIG.includes(f) && !kimenetek[f]) $(`download-${f}`).disabled = !kimenetek.result || hianyzik.includes(f);
       // Done once the page shows all of it, the box too.
@@ -361,7 +364,7 @@ function ujMunkas() {
       kimenetek[d.forma] = null;
       vagas(T().nemOlvasott(new TextDecoder().decode(new Uint8Array(d.bajtok))), true);
     } else {
-      kimenet(d.forma, new Uint8Array(d.bajtok), d.magyarazat, d.betuk, d.cellak);
+      kimenet(d.forma, new Uint8Array(d.bajtok), d.magyarazat, d.betuk, d.cellak, d.tobbes);
     }
   };
   w.onerror = (e) => {
@@ -372,18 +375,27 @@ function ujMunkas() {
   return w;
 }
 
-// The result file comes first, and with it the verdict; the explanation
-// shows the rest, when it is there and the page can hold it. `betuk`: the
-// characters of its texts outside printable ASCII; `cellak`, the result's
-// tableau's.
-function kimenet(forma, bajtok, olvasott, betuk, cellak) {
+// lossless's verdict, held back while the explanation, which reads
+// multivalued dependencies that lossless does not, may give another.
+let tobbesVar = null;
+
+// The result file comes first, and with it the verdict, unless `tobbes`, the
+// input may have multivalued dependencies; the explanation shows the rest,
+// when it is there and the page can hold it. `betuk`: the characters of its
+// texts outside printable ASCII; `cellak`, the result's tableau's.
+function kimenet(forma, bajtok, olvasott, betuk, cellak, tobbes) {
   kimenetek[forma] = bajtok;
   $(`download-${forma}`).disabled = false;
   if (forma === "result") {
-    if (cellak <= NYITOTT) futott.kell = true;
+    // With multivalued dependencies the verdict is the explanation's: it is
+    // made whatever the size.
+    if (cellak <= NYITOTT || tobbes) futott.kell = true;
     if (haladas && futott.kell) haladas.hol = "magyarazat";
     // The verdict is the file's last line; the rest is the input again.
-    verdiktRajzol(new TextDecoder().decode(bajtok.subarray(bajtok.lastIndexOf(10) + 1)));
+    const verdikt = eredmenyVerdikt(bajtok);
+    tobbesVar = tobbes ? verdikt : null;
+    if (tobbes) urit($("verdict"));
+    else verdiktRajzol(verdikt);
     $("cut").hidden = true;
     reszekRejt();
     $("magyarazat-nagy").textContent = futott.kell ? "" : T().magyarazatNagy(cellak);
@@ -403,7 +415,7 @@ function kimenet(forma, bajtok, olvasott, betuk, cellak) {
 // Hides the parts of the page that the explanation fills; its drawing
 // shows each again as it draws it.
 function reszekRejt() {
-  for (const id of ["summary", "adatok", "lepteto", "vegso-resz", "tanu", "warnings", "quality", "counterexample"])
+  for (const id of ["summary", "adatok", "lepteto", "vegso-resz", "tanu", "tobbes-note", "warnings", "quality", "counterexample"])
     $(id).hidden = true;
 }
 
@@ -416,7 +428,15 @@ function vagas(miert, hibas = false) {
   reszekRejt();
 }
 
-function verdiktRajzol(verdikt) {
+const eredmenyVerdikt = (bajtok) => new TextDecoder().decode(bajtok.subarray(bajtok.lastIndexOf(10) + 1));
+
+// The verdict, or, where the bound on added rows stopped the chase first
+// (`verdikt` null), the tool's sentence that it decides nothing.
+function verdiktRajzol(verdikt, m) {
+  if (verdikt === null) {
+    urit($("verdict")).append(kitolt(M.korlatVerdikt, m.summary.rows_added));
+    return;
+  }
   urit($("verdict")).append(el("strong", {}, verdikt), " (",
     verdikt === "vesztesegmentes" ? T().igen : T().nem, ")");
 }
@@ -432,10 +452,20 @@ async function eredmenyRajzol(lepes, betuk) {
 
 // Each part is shown as it is drawn, none with what an earlier run left in it.
 function* eredmenyReszek(m, lepes) {
-  verdiktRajzol(m.verdict);
+  verdiktRajzol(m.verdict, m);
+  // With multivalued dependencies the verdict is the explanation's: the
+  // result file is lossless's, of the functional ones alone.
+  const tobbes = (m.dependencies || []).some((d) => d.kind === "mvd");
+  $("tobbes-note").textContent = tobbes && kimenetek.result ? T().tobbesEredmeny(eredmenyVerdikt(kimenetek.result)) : "";
+  $("tobbes-note").hidden = !$("tobbes-note").textContent;
+  tobbesVar = null;
   const tanu = $("tanu");
-  tanu.textContent = m.witness ? T().tanu(m.witness, semaNev(m, m.witness.row), m.witness.dependency, fuggosegSor(m, m.witness.dependency)) : "";
-  tanu.hidden = !m.witness;
+  const w = m.witness;
+  // A row added has no scheme: the witness is said with the rows it came from.
+  const uj = w && w.scheme === null ? (m.steps || []).find((s) => s.kind === "add" && s.row === w.row) : null;
+  tanu.textContent = !w ? "" : uj ? kitolt(M.tanuUj, w.row, uj.dependency, uj.first, uj.second, w.pass, w.dependency)
+    : T().tanu(w, semaNev(m, w.row), w.dependency, fuggosegSor(m, w.dependency));
+  tanu.hidden = !w;
   // One count of steps everywhere: the stepper's, an equation each.
   $("summary").textContent = m.summary ? T().osszegzes({ ...m.summary, steps: Array.isArray(m.steps) ? m.steps.length : m.summary.steps }) : "";
   $("summary").hidden = false;
@@ -458,17 +488,22 @@ function* eredmenyReszek(m, lepes) {
 }
 
 // The stepper moves the shown tableau a step at a time, forward by the
-// step's new symbols and back by its old ones.
+// step's new symbols and back by its old ones; a row a multivalued
+// dependency added comes after the others, and goes again.
 function lepesre(cel) {
   const lepesek = magyarazat.steps || [];
   cel = Math.max(0, Math.min(lepesek.length, Math.trunc(cel) || 0));
   while (allapot.lepes < cel) {
-    for (const c of lepesCellai(lepesek[allapot.lepes])) allapot.tabla[c.sor - 1][c.oszlop - 1] = c.uj;
+    const l = lepesek[allapot.lepes];
+    if (l.kind === "add") allapot.tabla.push(l.symbols.slice());
+    else for (const c of lepesCellai(l)) allapot.tabla[c.sor - 1][c.oszlop - 1] = c.uj;
     ++allapot.lepes;
   }
   while (allapot.lepes > cel) {
     --allapot.lepes;
-    for (const c of lepesCellai(lepesek[allapot.lepes])) allapot.tabla[c.sor - 1][c.oszlop - 1] = c.regi;
+    const l = lepesek[allapot.lepes];
+    if (l.kind === "add") allapot.tabla.pop();
+    else for (const c of lepesCellai(l)) allapot.tabla[c.sor - 1][c.oszlop - 1] = c.regi;
   }
   lepesRajzol();
 }
@@ -487,8 +522,22 @@ function lepesRajzol() {
     $(id).setAttribute("aria-disabled", String(veg));
   const valt = new Set();
   let kiemelt = null;
+  let mutat = null;
   if (i === 0) {
     $("step-text").textContent = lepesek.length === 0 ? `${T().kezdo} ${T().nincsLepes}` : T().kezdo;
+  } else if (lepesek[i - 1].kind === "add") {
+    // A row added: every cell of it new, the rows that agree on the left
+    // side marked, and what it takes from each of its two rows told.
+    const l = lepesek[i - 1];
+    for (let c = 1; c <= l.symbols.length; ++c) valt.add(`${l.row},${c}`);
+    const sorok = lepesSorai(l);
+    kiemelt = new Set(sorok);
+    mutat = { sor: l.row, oszlop: 1 };
+    const nevek = oszlopNevek(m);
+    const halmaz = (n) => `{${n.join(", ")}}`;
+    const masodikbol = nevek.filter((_, c) => !l.from_first.includes(c + 1));
+    $("step-text").textContent = T().ujSorSzoveg(l, fuggosegSor(m, l.dependency), T().egyezik(sorok),
+      kitolt(M.ujSor, l.row, halmaz(l.from_first.map((c) => nevek[c - 1])), l.first, halmaz(masodikbol), l.second, l.symbols.join(", ")));
   } else {
     const l = lepesek[i - 1];
     const cellak = lepesCellai(l);
@@ -498,9 +547,9 @@ function lepesRajzol() {
     $("step-text").textContent = T().lepesSzoveg(l, fuggosegSor(m, l.dependency), T().egyezik(sorok),
       oszlopNevek(m)[l.column - 1], cellak.map((c) => c.sor).sort((a, b) => a - b), [...new Set(cellak.map((c) => c.regi))]);
   }
-  const elso = i > 0 ? lepesCellai(lepesek[i - 1])[0] : null;
+  const elso = i > 0 && !mutat ? lepesCellai(lepesek[i - 1])[0] : null;
   tablaRajzol($("tableau"), fejlecNevek(m), allapot.tabla,
-    { valt, kiemelt, mutat: elso ? { sor: elso.sor, oszlop: elso.oszlop } : null });
+    { valt, kiemelt, mutat: mutat || (elso ? { sor: elso.sor, oszlop: elso.oszlop } : null) });
 }
 
 // A format not made yet is made now, in a worker of its own, from the last

@@ -50,7 +50,9 @@ const SZOVEGEK = {
       (w.pass > 0 ? ` in pass ${w.pass}, at step ${w.step}, by dependency ${i} (${f}).` : " from the start."),
     osszegzes: (o) => `${db(o.rows, "row")}, ${db(o.columns, "column")}, ` +
       `${db(o.dependencies, "dependency", "dependencies")}; ` +
-      `${db(o.passes, "pass", "passes")}, ${db(o.steps, "step")}.`,
+      `${db(o.passes, "pass", "passes")}, ${db(o.steps, "step")}` +
+      (o.rows_added === undefined ? "." : `; multivalued dependencies added ${db(o.rows_added, "row")}.`),
+    tobbesEredmeny: (v) => `The result file is lossless's, which reads no multivalued dependency: its verdict, “${v}”, is of the functional dependencies alone.`,
     letoltes: "Download:",
     eredmenyfajl: "result file",
     szoveg: "text",
@@ -83,6 +85,7 @@ const SZOVEGEK = {
     elso: "first step", vissza: "back", elore: "forward", utolso: "last step",
     kezdo: "The initial tableau: row r holds the distinguished symbol a<column> where its scheme has the column's attribute, and b<row>.<column> elsewhere.",
     egyezik: (sorok) => `rows ${felsorol(sorok, "and")} agree on its left side`,
+    ujSorSzoveg: (l, fugg, egyezes, mondat) => `Pass ${l.pass}, dependency ${l.dependency} (${fugg}): ${egyezes}; ${mondat}`,
     lepesSzoveg: (l, fugg, egyezes, oszlop, sorok, regiek) =>
       `Pass ${l.pass}, dependency ${l.dependency} (${fugg}): ${egyezes}; in column ${l.column} (${oszlop}), ` +
       `${felsorol(regiek, "and")} ${regiek.length === 1 ? "becomes" : "become"} ${l.new} in ${sorok.length === 1 ? "row" : "rows"} ${felsorol(sorok, "and")}.`,
@@ -223,7 +226,9 @@ const SZOVEGEK = {
       ? `${nevelo(w.pass)} ${w.pass}. menetben, ${nevelo(w.step)} ${w.step}. lépésben, ${nevelo(i)} ${i}. (${f}) függőség által lett csupa megkülönböztetett jel.`
       : "már kezdetben csupa megkülönböztetett jel."),
     osszegzes: (o) => `${o.rows} sor, ${o.columns} oszlop, ${o.dependencies} függőség; ` +
-      `${o.passes} menet, ${o.steps} lépés.`,
+      `${o.passes} menet, ${o.steps} lépés` +
+      (o.rows_added === undefined ? "." : `; a többértékű függőségek ${o.rows_added} sort adtak hozzá.`),
+    tobbesEredmeny: (v) => `Az eredményfájl a lossless-é, amely nem olvas többértékű függőséget: a döntése („${v}”) csak a funkcionális függőségekre vonatkozik.`,
     letoltes: "Letöltés:",
     eredmenyfajl: "eredményfájl",
     szoveg: "szöveg",
@@ -257,6 +262,7 @@ const SZOVEGEK = {
     elso: "első lépés", vissza: "vissza", elore: "előre", utolso: "utolsó lépés",
     kezdo: "A kezdő tábla: az r. sorban a<oszlop> megkülönböztetett jel áll, ahol a sor sémája tartalmazza az oszlop attribútumát, máshol b<sor>.<oszlop>.",
     egyezik: (sorok) => `${nevelo(sorok[0])} ${felsorol(sorok.map((s) => s + "."), "és")} sor megegyezik a függőség bal oldalán`,
+    ujSorSzoveg: (l, fugg, egyezes, mondat) => `${l.pass}. menet, ${l.dependency}. függőség (${fugg}): ${egyezes}; ${mondat}`,
     lepesSzoveg: (l, fugg, egyezes, oszlop, sorok, regiek) =>
       `${l.pass}. menet, ${l.dependency}. függőség (${fugg}): ${egyezes}; ${nevelo(l.column)} ${l.column}. oszlopban (${oszlop}) ` +
       `${felsorol(regiek, "és")} helyére ${l.new} kerül ${nevelo(sorok[0])} ${felsorol(sorok.map((s) => s + "."), "és")} sorban.`,

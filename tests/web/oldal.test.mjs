@@ -800,6 +800,43 @@ test("one count of steps: the summary's, the stepper's and the witness's", async
   await close(page);
 });
 
+// Rows a multivalued dependency adds, in the stepper: each comes as the
+// next row, every cell of it marked, said as the text output says it, and
+// the steps end at the final tableau and go back to the initial one. The
+// verdict is the explanation's; the result file's, lossless's of the
+// functional dependencies alone, is said to be so.
+test("rows added by multivalued dependencies, step by step, and the verdict they give", async () => {
+  const fixtures = path.join(path.dirname(process.env.LOSSLESS_NOTATION), "explain_cases");
+  for (const name of ["mvd_course", "mvd_fd", "mvd_lossy"]) {
+    const bytes = fs.readFileSync(path.join(fixtures, name, "input"));
+    const want = nativeJson(bytes);
+    const text = native(bytes, "text").toString("utf8");
+    const page = await open(`${pathToFileURL(path.join(SITE, "index.html")).href}#input=${encodeURIComponent(bytes.toString("utf8"))}&lang=en`);
+    assert.deepEqual(await page.evaluate(() => magyarazat), want, name);
+    assert.equal(await page.textContent("#verdict strong"), want.verdict, name);
+    const lossless = native(bytes, "result").toString("utf8").split("\n").pop();
+    assert.ok((await page.textContent("#tobbes-note")).includes(`“${lossless}”`), name);
+    if (want.witness) assert.ok(text.includes(await page.textContent("#tanu")), name);
+    assert.ok(want.steps.some((s) => s.kind === "add"), name);
+    for (const [i, s] of want.steps.entries()) {
+      await page.click("#step-forward");
+      assert.equal(await page.inputValue("#step-number"), String(i + 1), name);
+      if (s.kind !== "add") continue;
+      const shown = await cells(page, "#tableau");
+      assert.equal(shown.length, s.row, name);
+      assert.deepEqual(shown[s.row - 1], s.symbols, name);
+      const marked = await page.$$eval("#tableau tbody tr", (trs) => trs.map((tr) => tr.querySelectorAll("td.valt").length));
+      assert.deepEqual(marked, shown.map((_, r) => (r === s.row - 1 ? s.symbols.length : 0)), name);
+      const said = (await page.textContent("#step-text")).replace(/^.*?; (row \d+ added)/, "$1");
+      assert.ok(text.includes(said), `${name}: ${said}`);
+    }
+    assert.deepEqual(await cells(page, "#tableau"), want.final, name);
+    await page.click("#step-first");
+    assert.deepEqual(await cells(page, "#tableau"), want.initial, name);
+    await close(page);
+  }
+});
+
 // A chain of dependencies splits the relation once per level: on a phone
 // the tree's indentation stops growing, nothing runs off the page, and no
 // task of its drawing holds the page's thread for more than 50 ms.
@@ -931,17 +968,11 @@ test("the table of notations, through the page", async () => {
         continue;
       }
       const notes = want.warnings.filter((w) => w.kind === "notation");
-      // lossless-explain reads multivalued dependencies, and explains them;
-      // the page refuses them until its stepper shows the rows they add.
       const mvd = want.dependencies.some((d) => d.kind === "mvd");
-      if (mvd) {
-        assert.match(await page.textContent("#cut"), /is a multivalued dependency, which is not read yet/, where);
-      } else {
-        const got = await page.evaluate(() => magyarazat);
-        assert.deepEqual(got, want, where);
-        const rows = await page.$$eval("#olvasat-tabla tbody tr", (trs) => trs.map((tr) => tr.cells[0].textContent));
-        assert.deepEqual(rows, notes.map((w) => String(w.line)).sort((a, b) => a - b), where);
-      }
+      const got = await page.evaluate(() => magyarazat);
+      assert.deepEqual(got, want, where);
+      const rows = await page.$$eval("#olvasat-tabla tbody tr", (trs) => trs.map((tr) => tr.cells[0].textContent));
+      assert.deepEqual(rows, notes.map((w) => String(w.line)).sort((a, b) => a - b), where);
       // A case without "mvd" is the reading of a reader that refuses them;
       // lossless-explain reads it as the same lines with "mvd" are read.
       if (c.utf8 && (!mvd || c.head.includes("mvd"))) {
