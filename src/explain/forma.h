@@ -120,6 +120,17 @@ const char* FormaNev(tipForma f);
 // The first of `jeloltek` that names no attribute, or the last primed: the
 // letters of a rule, so that none reads as one of the relation's names.
 std::string Betu(const std::vector<std::string>& nevek, std::initializer_list<const char*> jeloltek);
+// The letters of the preservation test's rule, none of them a name of the
+// relation's: the page words the rule with them too.
+struct tipMegorzesBetui {
+  std::string x, y;  // the dependency's sides, X -> Y
+  std::string z;     // the set that grows from X
+  std::string r;     // a scheme
+};
+tipMegorzesBetui MegorzesBetui(const std::vector<std::string>& nevek);
+// Each name's place in the Hungarian alphabet, from 0, names that tie in
+// their order: Hungarian text lists a set's names so.
+std::vector<int32_t> MagyarHelyek(const std::vector<std::string>& nevek);
 // Why a scheme breaks a normal form, as one sentence made by `szo`, from
 // X -> A as the format shows X (`x`), A (`a`), the key X is part of and the
 // arrow; empty for a scheme that breaks none.

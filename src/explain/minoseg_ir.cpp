@@ -41,25 +41,26 @@ class tipMondo {
       iro_.Bekezdes(
           S(l.size() == 1 ? tipSzo::kKihagyott1 : tipSzo::kKihagyottT, {Felsorol(iro_, l)}));
     }
+    const tipMegorzesBetui b = MegorzesBetui(nevek_);
     const std::string metszet = iro_.Kozte(iro_.Metszet());
-    const std::string zr = "(Z" + metszet + "R)" + iro_.LezartJel() + metszet + "R";
-    iro_.Bekezdes(S(tipSzo::kMegorzesMagyaraz, {iro_.Nyil(), zr}));
+    const std::string zr = "(" + b.z + metszet + b.r + ")" + iro_.LezartJel() + metszet + b.r;
+    iro_.Bekezdes(S(tipSzo::kMegorzesMagyaraz, {iro_.Nyil(), zr, b.x, b.y, b.z, b.r}));
     for (const tipMegorzes& d : q.megorzes) {
       const tipFuggo& f = Fuggo(d.index);
-      const std::string s =
-          S(tipSzo::kMegorzesFugg, {Szam(d.index), iro_.Nev(f_.sorok[d.index - 1]), H(f.bal)});
+      const std::string s = S(tipSzo::kMegorzesFugg,
+                              {Szam(d.index), iro_.Nev(f_.sorok[d.index - 1]), H(f.bal), b.z});
       if (d.lepesek.empty() && d.megmarad) {
-        iro_.Bekezdes(s + " " + S(tipSzo::kMarMegvan, {H(f.jobb)}));
+        iro_.Bekezdes(s + " " + S(tipSzo::kMarMegvan, {H(f.jobb), b.z}));
         continue;
       }
       iro_.Bekezdes(s);
       std::vector<std::string> pontok;
       for (const tipNoves& n : d.lepesek)
         pontok.push_back(S(tipSzo::kNoves, {Szam(n.sor), semak_[n.sor - 1], metszet, H(n.metszet),
-                                            zr, H(Egyutt(n.metszet, n.uj)), H(n.uj)}));
+                                            zr, H(Egyutt(n.metszet, n.uj)), H(n.uj), b.z, b.r}));
       if (!pontok.empty()) iro_.Pontok(pontok);
-      iro_.Bekezdes(d.megmarad ? S(tipSzo::kMegmarad, {H(f.jobb)})
-                               : S(tipSzo::kElveszett, {H(d.z), H(Hianyzik(f.jobb, d.z))}));
+      iro_.Bekezdes(d.megmarad ? S(tipSzo::kMegmarad, {H(f.jobb), b.z})
+                               : S(tipSzo::kElveszett, {H(d.z), H(Hianyzik(f.jobb, d.z)), b.z}));
     }
     if (q.megorzes.empty()) {
       iro_.Bekezdes(S(tipSzo::kNincsMegorzendo));
@@ -190,14 +191,7 @@ std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek,
     static std::vector<int32_t> hely;
     if (kesz != nevek) {
       kesz = nevek;
-      std::vector<int32_t> c(nevek.size());
-      for (size_t i = 0; i < c.size(); ++i) c[i] = static_cast<int32_t>(i);
-      std::stable_sort(c.begin(), c.end(), [&](int32_t a, int32_t b) {
-        return MagyarElobb(nevek[static_cast<size_t>(a)], nevek[static_cast<size_t>(b)]);
-      });
-      hely.assign(c.size(), 0);
-      for (size_t i = 0; i < c.size(); ++i)
-        hely[static_cast<size_t>(c[i])] = static_cast<int32_t>(i);
+      hely = MagyarHelyek(nevek);
     }
     std::sort(sorrend.begin(), sorrend.end(), [&](int32_t a, int32_t b) {
       return hely[static_cast<size_t>(a - 1)] < hely[static_cast<size_t>(b - 1)];
@@ -217,6 +211,22 @@ std::string Betu(const std::vector<std::string>& nevek,
   }
   while (std::find(nevek.begin(), nevek.end(), b) != nevek.end()) b += "'";
   return b;
+}
+
+std::vector<int32_t> MagyarHelyek(const std::vector<std::string>& nevek) {
+  std::vector<int32_t> c(nevek.size());
+  for (size_t i = 0; i < c.size(); ++i) c[i] = static_cast<int32_t>(i);
+  std::stable_sort(c.begin(), c.end(), [&](int32_t a, int32_t b) {
+    return MagyarElobb(nevek[static_cast<size_t>(a)], nevek[static_cast<size_t>(b)]);
+  });
+  std::vector<int32_t> hely(c.size(), 0);
+  for (size_t i = 0; i < c.size(); ++i) hely[static_cast<size_t>(c[i])] = static_cast<int32_t>(i);
+  return hely;
+}
+
+tipMegorzesBetui MegorzesBetui(const std::vector<std::string>& nevek) {
+  return {Betu(nevek, {"X", "U", "V", "W"}), Betu(nevek, {"Y", "P", "Q"}),
+          Betu(nevek, {"Z", "K", "L"}), Betu(nevek, {"R", "S", "T"})};
 }
 
 const char* FormaNev(tipForma f) {

@@ -193,15 +193,15 @@ const char* Angol(tipSzo szo) {
              "attribute, so they are left out of this section and those after it.";
     case S::kKihagyottFugg: return "dependency {1}, {2}";
     case S::kMegorzesMagyaraz:
-      return "A dependency X{1}Y is preserved when it follows from the dependencies projected "
-             "onto the schemes. The test does not list the projections: Z starts as X and grows, "
-             "scheme by scheme R, by {2}, round after round, until it holds Y (preserved) or "
-             "stops growing (lost).";
-    case S::kMegorzesFugg: return "Dependency {1}, {2}: Z = {3}.";
-    case S::kNoves: return "row {1} ({2}): Z{3}R = {4}, {5} = {6} adds {7}.";
-    case S::kMarMegvan: return "Z already holds {1}: preserved.";
-    case S::kMegmarad: return "Z holds {1}: preserved.";
-    case S::kElveszett: return "Z stops at {1}, which lacks {2}: lost.";
+      return "A dependency {3}{1}{4} is preserved when it follows from the dependencies projected "
+             "onto the schemes. The test does not list the projections: {5} starts as {3} and "
+             "grows, scheme by scheme {6}, by {2}, round after round, until it holds {4} "
+             "(preserved) or stops growing (lost).";
+    case S::kMegorzesFugg: return "Dependency {1}, {2}: {4} = {3}.";
+    case S::kNoves: return "row {1} ({2}): {8}{3}{9} = {4}, {5} = {6} adds {7}.";
+    case S::kMarMegvan: return "{2} already holds {1}: preserved.";
+    case S::kMegmarad: return "{2} holds {1}: preserved.";
+    case S::kElveszett: return "{3} stops at {1}, which lacks {2}: lost.";
     case S::kNincsMegorzendo: return "There are no dependencies to preserve.";
     case S::kMindMegmarad: return "Every dependency is preserved.";
     case S::kElveszett1:

@@ -204,17 +204,18 @@ const char* Magyar(tipSzo szo) {
              "további szakaszokból.";
     case S::kKihagyottFugg: return "a(z) {1}. függőség ({2})";
     case S::kMegorzesMagyaraz:
-      return "Egy X{1}Y függőség megmarad, ha következik a sémákra vetített függőségekből. A "
-             "teszt nem sorolja fel a vetületeket: Z kezdetben X, majd sémáról sémára haladva "
-             "minden R sémánál hozzávesszük {2} elemeit, körről körre, amíg Z tartalmazza Y-t "
-             "(a függőség megmarad), vagy már nem bővül (elveszett). Ha minden függőség "
+      return "Egy {3}{1}{4} függőség megmarad, ha következik a sémákra vetített függőségekből. A "
+             "teszt nem sorolja fel a vetületeket: {5} kezdetben {3}, majd sémáról sémára haladva "
+             "minden {6} sémánál hozzávesszük {2} elemeit, körről körre, amíg {5} tartalmazza "
+             "{4}-t (a függőség megmarad), vagy már nem bővül (elveszett). Ha minden függőség "
              "megmarad, a felbontás függőségőrző.";
-    case S::kMegorzesFugg: return "{1}. függőség, {2}: Z = {3}.";
-    case S::kNoves: return "{1}. sor ({2}): Z{3}R = {4}, {5} = {6}, új elemek: {7}.";
-    case S::kMarMegvan: return "Z már kezdetben tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
-    case S::kMegmarad: return "Z tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
+    case S::kMegorzesFugg: return "{1}. függőség, {2}: {4} = {3}.";
+    case S::kNoves: return "{1}. sor ({2}): {8}{3}{9} = {4}, {5} = {6}, új elemek: {7}.";
+    case S::kMarMegvan:
+      return "{2} már kezdetben tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
+    case S::kMegmarad: return "{2} tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
     case S::kElveszett:
-      return "Z nem bővül tovább (Z = {1}), és hiányzik belőle {2}: a függőség elveszett.";
+      return "{3} nem bővül tovább ({3} = {1}), és hiányzik belőle {2}: a függőség elveszett.";
     case S::kNincsMegorzendo: return "Nincs megőrzendő függőség.";
     case S::kMindMegmarad: return "Minden függőség megmarad.";
     case S::kElveszett1:

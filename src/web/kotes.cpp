@@ -30,6 +30,8 @@ std::string kimenet;
 double cellak = 0;
 // The design's proposals as input files, from the last "design" run.
 std::vector<std::string> javaslatok(2);
+// The last explanation's attribute names, column c's at c-1.
+std::vector<std::string> nevek;
 
 }  // namespace
 
@@ -72,6 +74,7 @@ EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mi
       kimenet = HibaMondat(hiba);
       return 2;
     }
+    nevek = f.nevek;
     std::ostringstream ki;
     if (forma == "design") {
       javaslatok = TervOldal(f, ki);
@@ -97,6 +100,7 @@ EMSCRIPTEN_KEEPALIVE void Javaslat(int i) { kimenet = javaslatok.at(i == 1 ? 1 :
 EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
   nyelv = std::string(nyelvkod) == "hu" ? tipNyelv::kMagyar : tipNyelv::kAngol;
   static const std::pair<const char*, tipSzo> mondatok[] = {
+      {"tanuKezdettol", tipSzo::kTanuKezdettol},
       {"relacio", tipSzo::kRelacio},
       {"teljesul", tipSzo::kTeljesul},
       {"vetuletek", tipSzo::kVetuletek},
@@ -108,6 +112,9 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
       {"hianyJel", tipSzo::kHianySzoveg},
       {"hianyzik", tipSzo::kHianyzik},
       {"tipp", tipSzo::kTipp},
+      {"kihagyott1", tipSzo::kKihagyott1},
+      {"kihagyottT", tipSzo::kKihagyottT},
+      {"kihagyottFugg", tipSzo::kKihagyottFugg},
       {"megorzesMagyaraz", tipSzo::kMegorzesMagyaraz},
       {"megorzesFugg", tipSzo::kMegorzesFugg},
       {"noves", tipSzo::kNoves},
@@ -120,6 +127,10 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
       {"elveszettT", tipSzo::kElveszettT},
       {"es", tipSzo::kEs},
       {"sorszam", tipSzo::kSorszam},
+      {"ketCim", tipSzo::kKetCim},
+      {"ket", tipSzo::kKet},
+      {"ketBenne", tipSzo::kKetBenne},
+      {"ketNincs", tipSzo::kKetNincs},
       {"ketMinta", tipSzo::kKetMintChase},
       {"ketMas", tipSzo::kKetMasChase},
       {"ketVeg", tipSzo::kKetVeg},
@@ -223,6 +234,18 @@ EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, cons
     return 5;
   }
   return 0;
+}
+
+// What the page words as the last explanation's text does, into the output
+// as JSON: the preservation rule's letters, {"x", "y", "z", "r"}, and
+// "abc", each column's place in the Hungarian alphabet, from 0.
+EMSCRIPTEN_KEEPALIVE void Betuk() {
+  const tipMegorzesBetui b = MegorzesBetui(nevek);
+  kimenet = "{\"x\": " + JsonSzoveg(b.x) + ", \"y\": " + JsonSzoveg(b.y) + ", \"z\": " +
+            JsonSzoveg(b.z) + ", \"r\": " + JsonSzoveg(b.r) + ", \"abc\": [";
+  const std::vector<int32_t> hely = MagyarHelyek(nevek);
+  for (size_t i = 0; i < hely.size(); ++i) kimenet += (i ? "," : "") + std::to_string(hely[i]);
+  kimenet += "]}";
 }
 
 // The cells of the last "result" run's tableau.

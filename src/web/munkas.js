@@ -64,6 +64,15 @@ function javaslatok(motor) {
   });
 }
 
+// What the page words as the explanation's text does, from the run that
+// made it: the preservation rule's letters, and in Hungarian each column's
+// place in the alphabet, in which a set lists its names.
+function betuk(motor, nyelv) {
+  motor._Betuk();
+  const b = JSON.parse(new TextDecoder().decode(kimenet(motor)));
+  return { ...b, abc: nyelv === "hu" ? b.abc : null };
+}
+
 // The tool's sentences that the page fills in, in the language.
 async function mondatok(nyelv) {
   const motor = await ujMotor();
@@ -126,6 +135,7 @@ self.onmessage = async (e) => {
       if (forma === "json" && statusz === 0 && ki.length <= LATHATO) {
         uzenet.magyarazat = JSON.parse(new TextDecoder().decode(ki));
         uzenet.betuk = [...furcsaBetuk(uzenet.magyarazat, new Set())];
+        uzenet.kotesbol = betuk(motor, e.data.nyelv);
       }
       const atadott = [ki.buffer];
       if (forma === "design" && statusz === 0) {

@@ -273,7 +273,7 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.getAttribute("html", "lang"), "hu");
       assert.equal(await page.textContent("#explain"), "Magyarázat");
       assert.equal(await page.textContent("#verdict"), "vesztesegmentes (a felbontás nem veszít információt)");
-      assert.equal(await page.textContent("#tanu"), "Az 1. sor (A,B séma) az 1. menetben, az 1. lépésben, az 1. (B->C) függőség által lett csupa megkülönböztetett jel.");
+      assert.equal(await page.textContent("#tanu"), "Az 1. sor, az A,B séma sora, az 1. menetben, az 1. lépésben az 1. (B->C) függőségtől lett teljesen megkülönböztetett.");
       assert.equal(await page.textContent("#example option[value='road.txt']"), "út");
       assert.equal(await page.getAttribute("#download-text", "aria-label"), "A magyarázat letöltése szövegként");
       assert.match(await page.textContent("footer"), /^lossless \d+\.\d+\.\d+\. Minden ezen az oldalon/);
@@ -841,6 +841,45 @@ test("the two-scheme test keeps the reason it differs from the chase", async () 
     const line = native(Buffer.from(text), "text", lang).toString("utf8").split("\n").find((l) => l.includes("R1 ∩ R2 ="));
     const last = /[^.]*\.$/.exec(line.replace(/\s+$/, ""))[0].trim();
     assert.ok((await page.textContent("#two-schemes")).endsWith(` ${last}`), `${lang} ${text}: ${last}`);
+  }
+  await close(page);
+});
+
+// The sentences the page fills in from the tool's patterns read as
+// lossless-explain's text output reads them, in either language: the
+// preservation section line for line, its rule in letters that name none of
+// the relation's attributes (X, Y, Z and R taken; every stand-in taken),
+// one dependency left out and two, and a set's names in the Hungarian
+// alphabet; and each sentence of the counterexample and the two-scheme test
+// as a line of the text output.
+test("the sentences the page fills in are lossless-explain's, in both languages", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
+  const inputs = [
+    "X,Y,író\nY,Z,település,R\n\nX->Y\nY->Z\nZ->X\nQ->X\nY->település\nX,Y->R",
+    "X,U,V,W,Y\nP,Q,Z,K,L,R,S,T\n\nX->P\nP,Q->Z",
+    "A,B\nB,C\n\nA->C\nQ->A\nW->B",
+    "ár,b\nb,év,c\n\nár->év\nc->ár",
+    "A,B,C\nA\n\nA->B",
+  ];
+  for (const text of inputs) {
+    for (const lang of ["en", "hu"]) {
+      const where = `${lang} ${JSON.stringify(text)}`;
+      if ((await page.inputValue("#lang")) !== lang) await run(page, () => page.selectOption("#lang", lang));
+      await run(page, () => page.evaluate((t) => {
+        document.getElementById("input").value = t;
+        document.getElementById("explain").click();
+      }, text));
+      const lines = native(Buffer.from(text), "text", lang).toString("utf8").split("\n").map((l) => l.replace(/^\s*- /, ""));
+      const from = lines.indexOf(lang === "hu" ? "Függőségmegőrzés" : "Dependency preservation") + 2;
+      const shown = await page.$$eval("#preservation p, #preservation li", (es) => es.map((e) => e.textContent));
+      assert.deepEqual(shown, lines.slice(from, lines.indexOf("", from)), where);
+      for (const s of await page.$$eval("#ellenpelda p, #ellenpelda h3, #two-schemes", (es) => es.map((e) => e.textContent)))
+        assert.ok(lines.includes(s), `${where}: ${s}`);
+      // A witness from the start is said in the tool's words; a later one
+      // adds the stepper's step.
+      const tanu = await page.textContent("#tanu");
+      if (!/at step|lépésben/.test(tanu)) assert.ok(lines.some((l) => l.startsWith(tanu)), `${where}: ${tanu}`);
+    }
   }
   await close(page);
 });
