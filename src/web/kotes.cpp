@@ -236,16 +236,14 @@ EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, cons
   return 0;
 }
 
-// What the page words as the last explanation's text does, into the output
-// as JSON: the preservation rule's letters, {"x", "y", "z", "r"}, and
-// "abc", each column's place in the Hungarian alphabet, from 0.
-EMSCRIPTEN_KEEPALIVE void Betuk() {
-  const tipMegorzesBetui b = MegorzesBetui(nevek);
-  kimenet = "{\"x\": " + JsonSzoveg(b.x) + ", \"y\": " + JsonSzoveg(b.y) + ", \"z\": " +
-            JsonSzoveg(b.z) + ", \"r\": " + JsonSzoveg(b.r) + ", \"abc\": [";
+// Each column of the last explanation in the Hungarian alphabet, its place
+// from 0, as a JSON array into the output: Hungarian text lists a set's
+// names in that order.
+EMSCRIPTEN_KEEPALIVE void Abc() {
   const std::vector<int32_t> hely = MagyarHelyek(nevek);
+  kimenet = "[";
   for (size_t i = 0; i < hely.size(); ++i) kimenet += (i ? "," : "") + std::to_string(hely[i]);
-  kimenet += "]}";
+  kimenet += "]";
 }
 
 // The cells of the last "result" run's tableau.

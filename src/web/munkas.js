@@ -64,13 +64,11 @@ function javaslatok(motor) {
   });
 }
 
-// What the page words as the explanation's text does, from the run that
-// made it: the preservation rule's letters, and in Hungarian each column's
-// place in the alphabet, in which a set lists its names.
-function betuk(motor, nyelv) {
-  motor._Betuk();
-  const b = JSON.parse(new TextDecoder().decode(kimenet(motor)));
-  return { ...b, abc: nyelv === "hu" ? b.abc : null };
+// Each column's place in the Hungarian alphabet, in which Hungarian text
+// lists a set's names, from the run that made the explanation.
+function abc(motor) {
+  motor._Abc();
+  return JSON.parse(new TextDecoder().decode(kimenet(motor)));
 }
 
 // The tool's sentences that the page fills in, in the language.
@@ -135,7 +133,7 @@ self.onmessage = async (e) => {
       if (forma === "json" && statusz === 0 && ki.length <= LATHATO) {
         uzenet.magyarazat = JSON.parse(new TextDecoder().decode(ki));
         uzenet.betuk = [...furcsaBetuk(uzenet.magyarazat, new Set())];
-        uzenet.kotesbol = betuk(motor, e.data.nyelv);
+        if (e.data.nyelv === "hu") uzenet.abc = abc(motor);
       }
       const atadott = [ki.buffer];
       if (forma === "design" && statusz === 0) {

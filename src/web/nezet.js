@@ -267,8 +267,7 @@ function oszlopokSzovege(m, oszlopok) {
 // the order of the Hungarian alphabet.
 function halmaz(m, oszlopok) {
   const nevek = oszlopNevek(m);
-  const hely = kotesbol.abc;
-  const sorban = hely ? [...(oszlopok || [])].sort((a, b) => hely[a - 1] - hely[b - 1]) : oszlopok || [];
+  const sorban = abc ? [...(oszlopok || [])].sort((a, b) => abc[a - 1] - abc[b - 1]) : oszlopok || [];
   return `{${sorban.map((c) => nevek[c - 1]).join(", ")}}`;
 }
 
@@ -276,7 +275,7 @@ const novekvo = (oszlopok) => [...new Set(oszlopok || [])].sort((a, b) => a - b)
 
 // Dependency preservation in the tool's own sentences (M), as the text
 // output tells it: Z defined, then each dependency's Z growing row by row,
-// in the tool's letters for the rule (kotesbol), which no name of the
+// in the letters the explanation gives for the rule, which no name of the
 // relation's is.
 function* megorzesResz(hova, m) {
   const p = m.preservation;
@@ -288,7 +287,7 @@ function* megorzesResz(hova, m) {
   if (kihagyott.length > 0)
     resz.append(el("p", {}, kitolt(kihagyott.length === 1 ? M.kihagyott1 : M.kihagyottT,
       felsorol(kihagyott.map((i) => kitolt(M.kihagyottFugg, i, fuggosegSor(m, i))), M.es.trim()))));
-  const { x, y, z, r } = kotesbol;
+  const { x, y, z, r } = p.letters || { x: "X", y: "Y", z: "Z", r: "R" };
   const zr = `(${z} ∩ ${r})+ ∩ ${r}`;
   resz.append(el("p", {}, kitolt(M.megorzesMagyaraz, "->", zr, x, y, z, r)));
   const lepesek = p.steps || [];
@@ -307,9 +306,9 @@ function* megorzesResz(hova, m) {
     if (sajat.length > 0) resz.append(el("ul", {}, ...sajat.map((n) => el("li", {}, kitolt(M.noves, n.row,
       semaNev(m, n.row), " ∩ ", halmaz(m, n.from), zr, halmaz(m, novekvo([...n.from, ...n.added])),
       halmaz(m, n.added), z, r)))));
-    const zben = new Set(d.closure || []);
+    const vegso = new Set(d.closure || []);
     resz.append(el("p", {}, d.preserved ? kitolt(M.megmarad, halmaz(m, jobb), z)
-      : kitolt(M.elveszett, halmaz(m, d.closure), halmaz(m, jobb.filter((c) => !zben.has(c))), z)));
+      : kitolt(M.elveszett, halmaz(m, d.closure), halmaz(m, jobb.filter((c) => !vegso.has(c))), z)));
   }
   const tobb = tobbiek(p.dependencies || []);
   if (tobb) resz.append(tobb);
