@@ -43,45 +43,40 @@ void tipAllas::Foglal() {
   const size_t meret = static_cast<size_t>(n_) * static_cast<size_t>(k_ + 1);
   cella_.assign(meret, 0);
   fej_.assign(meret, 0);
-  farok_.assign(meret, 0);
   kov_.assign(meret, 0);
   db_.assign(meret, 0);
   elso_.assign(meret, 0);
 }
 
+// Each symbol's rows, ascending, each row put before those below it.
 void tipAllas::Lancol() {
   for (int32_t c = 1; c <= n_; ++c)
-    for (int32_t r = 1; r <= k_; ++r) {
+    for (int32_t r = k_; r >= 1; --r) {
       const size_t v = Hely(cella_[Hely(r, c)], c);
-      if (fej_[v] == 0) {
-        fej_[v] = r;
-        elso_[v] = r;
-      } else {
-        kov_[Hely(farok_[v], c)] = r;
-      }
-      farok_[v] = r;
+      kov_[Hely(r, c)] = fej_[v];
+      fej_[v] = elso_[v] = r;
       ++db_[v];
     }
 }
 
+// The rows of `regi` go before those of `uj`: the last of them, reached
+// while their cells are written, is linked to uj's first.
 std::vector<int32_t> tipAllas::Csere(int32_t c, int32_t regi, int32_t uj) {
   std::vector<int32_t> sorok;
   const size_t honnan = Hely(regi, c), hova = Hely(uj, c);
+  int32_t utolso = 0;
   for (int32_t r = fej_[honnan]; r != 0; r = kov_[Hely(r, c)]) {
     cella_[Hely(r, c)] = uj;
     if (uj == 0) --nemnullas_[r];
     sorok.push_back(r);
+    utolso = r;
   }
   if (sorok.empty()) return sorok;
-  if (fej_[hova] == 0) {
-    fej_[hova] = fej_[honnan];
-  } else {
-    kov_[Hely(farok_[hova], c)] = fej_[honnan];
-  }
-  farok_[hova] = farok_[honnan];
+  kov_[Hely(utolso, c)] = fej_[hova];
+  fej_[hova] = fej_[honnan];
   db_[hova] += db_[honnan];
   elso_[hova] = elso_[hova] == 0 ? elso_[honnan] : std::min(elso_[hova], elso_[honnan]);
-  fej_[honnan] = farok_[honnan] = db_[honnan] = elso_[honnan] = 0;
+  fej_[honnan] = db_[honnan] = elso_[honnan] = 0;
   std::sort(sorok.begin(), sorok.end());
   return sorok;
 }

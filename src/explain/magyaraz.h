@@ -48,7 +48,7 @@ class tipAllas {
   void Foglal();  // makes room for the cells and their links
   void Lancol();  // links the rows of each symbol, from the cells
   int32_t k_, n_;
-  std::vector<int32_t> cella_, fej_, farok_, kov_, db_;
+  std::vector<int32_t> cella_, fej_, kov_, db_;
   std::vector<int32_t> elso_;  // per symbol and column, the lowest row holding it
   std::vector<int32_t> nemnullas_;  // per row, its cells not yet distinguished
 };
