@@ -116,7 +116,10 @@ std::vector<std::string> Olvasata(const tipEset& e) {
     std::istringstream be(e.fej[1]);
     for (std::string nev; std::getline(be, nev, ',');) nevek.push_back(nev);
   }
-  const tipOlvasat o = e.fej[0] == "answer" ? ValaszOlvasat(Bajtok(e), nevek)
+  const tipValaszFajta mit = Van(e, "sets")           ? tipValaszFajta::kHalmazok
+                            : Van(e, "dependencies") ? tipValaszFajta::kFuggosegek
+                                                     : tipValaszFajta::kSemak;
+  const tipOlvasat o = e.fej[0] == "answer" ? ValaszOlvasat(Bajtok(e), nevek, mit)
                                             : Olvasat(Bajtok(e), Van(e, "mvd"));
   std::vector<std::string> ki;
   if (!o.jo()) {
@@ -124,10 +127,11 @@ std::vector<std::string> Olvasata(const tipEset& e) {
     return ki;
   }
   for (const tipOlvasottSema& s : o.semak)
-    ki.push_back("scheme " + std::to_string(s.sor) + " " + Sema(s.nevek) +
+    ki.push_back("scheme " + std::to_string(s.sor) + (s.nevek.empty() ? "" : " ") + Sema(s.nevek) +
                  (s.ismeretlen.empty() ? "" : " unknown " + Sema(s.ismeretlen)));
   for (const tipOlvasottFugg& d : o.fuggosegek)
     ki.push_back("dependency " + std::to_string(d.sor) + " " + Fugg(d));
+  for (const tipOlvasottSzoveg& t : o.szovegek) ki.push_back("text " + std::to_string(t.sor) + " " + t.irva);
   for (const tipJelzes& j : o.jelzesek)
     ki.push_back("note " + std::to_string(j.sor) + " " + JelzesNeve(j.fajta));
   return ki;

@@ -159,8 +159,11 @@ tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel,
   be.fuggosegek = g.be.fuggosegek;
   be.kihagyott = g.be.kihagyott;
   const tipMinoseg q = Minoseg(be);
-  for (int32_t l : q.elveszett)
-    j.elveszett.push_back(g.feladat.fuggosegek[static_cast<size_t>(l - 1)].sor);
+  for (int32_t l : q.elveszett) {
+    const tipFugg& d = g.feladat.fuggosegek[static_cast<size_t>(l - 1)];
+    j.elveszett.push_back(d.sor);
+    j.elveszett_fd.push_back(d.szoveg);
+  }
   j.preserving = j.elveszett.empty();
   j.normal_form = true;
   for (size_t r = 0; r < semak.size(); ++r) {

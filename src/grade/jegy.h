@@ -110,6 +110,7 @@ struct tipJegy {
   int64_t nf_pont = 0;
   std::vector<std::string> hianyzo, tobblet;  // missing and extra names
   std::vector<int32_t> elveszett;             // the lost dependencies' exercise lines
+  std::vector<std::string> elveszett_fd;      // those dependencies, as read (A,B->C)
   // For a lossy answer, the chase's final tableau in brief: each row's
   // scheme and its symbols.
   std::vector<std::pair<std::string, std::string>> ellenpelda;

@@ -16,12 +16,13 @@ std::string Szam(int64_t v) { return std::to_string(v); }
 // A name as the student reads it: the empty name in words.
 std::string Olvashato(const std::string& nev) { return nev.empty() ? Szo(tipSzo::kJUresNev) : nev; }
 
-// "3., 4. és 7." in Hungarian, "3, 4 and 7" in English.
-std::string Sorszamok(const std::vector<int32_t>& sorok) {
+// The lost dependencies, each quoted with its exercise line:
+// `C,D->E` (line 4), `B->A` (line 6) and ...
+std::string Elveszettek(const tipJegy& j) {
   std::string s;
-  for (size_t i = 0; i < sorok.size(); ++i)
-    s += (i == 0 ? "" : i + 1 == sorok.size() ? Szo(tipSzo::kEs) : ", ") +
-         Szo(tipSzo::kSorszam, {Szam(sorok[i])});
+  for (size_t i = 0; i < j.elveszett.size(); ++i)
+    s += (i == 0 ? "" : i + 1 == j.elveszett.size() ? Szo(tipSzo::kEs) : ", ") +
+         Szo(tipSzo::kJElveszettFd, {"`" + Lathato(j.elveszett_fd[i]) + "`", Szam(j.elveszett[i])});
   return s;
 }
 
@@ -113,7 +114,7 @@ void JsonKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy
        << "},\n    \"lossless\": {\"ok\": " << (j.lossless ? "true" : "false")
        << "},\n    \"preserving\": {\"ok\": " << (j.preserving ? "true" : "false") << ", \"lost\": [";
     for (size_t l = 0; l < j.elveszett.size(); ++l) ki << (l == 0 ? "" : ", ") << j.elveszett[l];
-    ki << "]},\n    \"normal_form\": {\"target\": \"" << FormaNev(j.cel)
+    ki << "], \"lost_dependencies\": " << JsonLista(j.elveszett_fd) << "},\n    \"normal_form\": {\"target\": \"" << FormaNev(j.cel)
        << "\", \"ok\": " << (j.nf_nyitott ? "null" : j.normal_form ? "true" : "false")
        << ", \"schemes\": [";
     for (size_t r = 0; r < j.semak.size(); ++r) {
@@ -288,7 +289,8 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
     return m;
   }
   if (!j.feladat.empty()) {
-    m = j.mondatok;
+    for (const tipJelzes& jelzes : j.jelzesek) m.push_back(JelzesMondat(jelzes));
+    m.insert(m.end(), j.mondatok.begin(), j.mondatok.end());
     m.push_back(Szo(tipSzo::kJPontszam, {Szam(j.pont), Szam(j.max)}));
     return m;
   }
@@ -308,8 +310,8 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
       m.push_back(Szo(tipSzo::kJVeszteseges, {sorok}));
     }
     m.push_back(j.preserving                ? Szo(tipSzo::kJMegoriz)
-                : j.elveszett.size() == 1 ? Szo(tipSzo::kJElveszett1, {Sorszamok(j.elveszett)})
-                                          : Szo(tipSzo::kJElveszett, {Sorszamok(j.elveszett)}));
+                : j.elveszett.size() == 1 ? Szo(tipSzo::kJElveszett1, {Elveszettek(j)})
+                                          : Szo(tipSzo::kJElveszett, {Elveszettek(j)}));
     for (const tipSemaJegy& s : j.semak) {
       const std::string sor = Szam(s.sor), sema = Sema(g, s.oszlopok), forma = FormaNev(s.forma);
       if (s.alatta && s.miert != tipMiert::kNincs) {

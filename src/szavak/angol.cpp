@@ -489,7 +489,7 @@ const char* Angol(tipSzo szo) {
     case S::kJMegoriz:
       return "Every dependency is preserved.";
     case S::kJElveszett:
-      return "Not preserved: the dependencies on lines {1} of the exercise.";
+      return "Not preserved: the exercise's dependencies {1}.";
     case S::kJFormaJo:
       return "Every scheme is at least in {1}.";
     case S::kJForma:
@@ -557,7 +557,9 @@ const char* Angol(tipSzo szo) {
     case S::kJHibaMondat:
       return "The answer could not be marked: {1}.";
     case S::kJElveszett1:
-      return "Not preserved: the dependency on line {1} of the exercise.";
+      return "Not preserved: the exercise's dependency {1}.";
+    case S::kJElveszettFd:
+      return "{1} (line {2})";
     case S::kJHibaAzonos:
       return "its name is that of another answer, {1}; rename one of them";
     case S::kJVisszaHiba:

@@ -514,7 +514,7 @@ const char* Magyar(tipSzo szo) {
     case S::kJMegoriz:
       return "Minden függőség megőrződik.";
     case S::kJElveszett:
-      return "Nem őrződnek meg a feladat {1} sorában álló függőségek.";
+      return "Nem őrződnek meg a feladat függőségei: {1}.";
     case S::kJFormaJo:
       return "Minden séma legalább {1}-ben van.";
     case S::kJForma:
@@ -581,7 +581,9 @@ const char* Magyar(tipSzo szo) {
     case S::kJHibaMondat:
       return "A válasz nem pontozható: {1}.";
     case S::kJElveszett1:
-      return "Nem őrződik meg a feladat {1} sorában álló függőség.";
+      return "Nem őrződik meg a feladat függősége: {1}.";
+    case S::kJElveszettFd:
+      return "{1} ({2}. sor)";
     case S::kJHibaAzonos:
       return "a neve egy másik válaszé is ({1}); az egyiket nevezze át";
     case S::kJVisszaHiba:

@@ -267,6 +267,7 @@ enum class tipSzo {
   kJKevesFeladat,
   kJHibaMondat,
   kJElveszett1,
+  kJElveszettFd,
   // lossless-grade: answers named by their paths, the platforms' sheets.
   kJHibaAzonos,
   kJVisszaHiba,

@@ -155,7 +155,7 @@ function szovegekKiir() {
     "ellen-cim": "ellenCim", labjegyzet: "labjegyzet", "edit-full": "egeszet", "design-open": "terv",
     "terv-cim": "tervCim", "terv-sugo": "tervSugo", "design-download-3nf": "tervLetolt3nf",
     "design-link-3nf": "tervLink3nf", "design-download-bcnf": "tervLetoltBcnf", "design-link-bcnf": "tervLinkBcnf",
-    "jegy-cim": "jegyCim", "jegy-sugo": "jegySugo", "cel-cimke": "celCimke", "grade-button": "jegyez",
+    "jegy-cim": "jegyCim", "cel-cimke": "celCimke", "grade-button": "jegyez",
     "encoding-label": "kodolasValaszt", "example-undo": "peldaVissza", "olvasat-cim": "olvasatCim" };
   for (const [id, kulcs] of Object.entries(ki)) $(id).textContent = t[kulcs];
   document.title = `lossless: ${t.cim}`;
@@ -168,6 +168,7 @@ function szovegekKiir() {
   }
   for (const f of FORMAK) $(`download-${f}`).setAttribute("aria-label", t.letoltesNevek[f]);
   for (const [k, n] of Object.entries(KODOLAS_LISTA[nyelv])) $("encoding").querySelector(`option[value="${k}"]`).textContent = n;
+  feladatKiir();
 }
 
 // A result no longer true of the input (or of the answer) stays in sight,
@@ -570,6 +571,7 @@ async function indul() {
   }
   peldaBol = !linkbol;
   szovegekKiir();
+  if (linkbol) feladatLinkFrissit();
 
   valaszto.addEventListener("change", () => { peldaValaszt(); if (valaszto.value) magyaraz(); });
   // The explanation's own words are in the language too: it is made again,
@@ -626,7 +628,9 @@ async function indul() {
   window.addEventListener("hashchange", async () => {
     if (await linkOlvas()) {
       peldaBol = false;
-      magyaraz();
+      if (feladatLinkbol) bemenetValtozott();
+      else magyaraz();
+      feladatLinkFrissit();
       if ($("answer").value) jegyKer();
     }
     szovegekKiir();
@@ -636,7 +640,7 @@ async function indul() {
   tervIndul();
   jegyIndul();
   for (const g of document.querySelectorAll(".gorgeto")) szelesek.observe(g);
-  magyaraz();
+  if (!feladatLinkbol) magyaraz();
   if ($("answer").value) jegyKer();
 }
 

@@ -87,8 +87,9 @@ function watchLongTasks() {
 }
 
 // A page that fails the test on any script error, dialog, or request for
-// anything but the page itself and what it makes in memory.
-async function open(url, { longTasks = false } = {}) {
+// anything but the page itself and what it makes in memory; opened, unless
+// `runs` is false, once its first run is done.
+async function open(url, { longTasks = false, runs = true } = {}) {
   const page = await browser.newPage();
   if (longTasks) await page.addInitScript(watchLongTasks);
   page.errors = [];
@@ -103,7 +104,7 @@ async function open(url, { longTasks = false } = {}) {
     d.dismiss();
   });
   await page.goto(url);
-  await page.waitForSelector("body[data-run=done]");
+  if (runs) await page.waitForSelector("body[data-run=done]");
   return page;
 }
 
@@ -556,6 +557,89 @@ test("an answer marked by the link, as lossless-grade marks it", async () => {
   }
 });
 
+// Every task of the chapter, marked on the page by lossless-grade's own
+// marking and opened by its link: an exercise as lossless-grade --generate
+// writes it, with its closure line and task wording, explained as
+// lossless-explain explains the lines before them; each answer's score,
+// criteria, lines and sentences as lossless-grade gives them, in either
+// language; and the teacher's link, which opens the exercise with its task,
+// no answer and no explanation until one is asked for.
+test("every task marked by the link, as lossless-grade marks it, and a teacher's link to a task", async () => {
+  const before = "A,B,C,D,E\n\nA->B\nB->C\nC,D->E\n";
+  const exercise = before + "closure: A\n# 3. Give the closure of this set: A.\n";
+  const url = pathToFileURL(path.join(SITE, "index.html")).href;
+  fs.writeFileSync(path.join(tmp, "exercise"), exercise);
+  const cases = [
+    ["keys", "{D, A}\n", {}],
+    ["keys", "A,D\nA,B,D\nC,D\nA,D\n", { lang: "hu" }],
+    ["cover", "A->B\nB->C\nC,D->E\n", {}],
+    ["cover", "A->B,C\nB->C\nA,C,D->E\n", { canonical: true }],
+    ["closure", "A,B,C\n", {}],
+    ["closure", "{B}+ = {B, C}\n", { of: "B" }],
+    ["closure", "A\nB\nX\n", { of: "B", lang: "hu" }],
+    ["normal-form", "1NF\nA->B\n", {}],
+    ["normal-form", "3NF\nB->C\n", { lang: "hu" }],
+  ];
+  for (const [task, answer, o] of cases) {
+    const where = `${task} ${JSON.stringify(answer)} ${JSON.stringify(o)}`;
+    const lang = o.lang || "en";
+    fs.writeFileSync(path.join(tmp, "answer.txt"), answer);
+    const args = [path.join(tmp, "exercise"), path.join(tmp, "answer.txt"), "--format", "json", "--task", task, "--lang", lang,
+      ...(o.canonical ? ["--canonical"] : []), ...(o.of ? ["--of", o.of] : [])];
+    const want = JSON.parse(spawnSync(path.join(NATIVE, "lossless-grade"), args).stdout.toString("utf8"))[0];
+    const extra = (o.canonical ? "&canonical=1" : "") + (o.of ? `&of=${encodeURIComponent(o.of)}` : "");
+    const page = await open(`${url}#input=${encodeURIComponent(exercise)}&answer=${encodeURIComponent(answer)}&task=${task}${extra}&lang=${lang}`);
+    await page.waitForSelector("#grade:not([hidden])");
+    assert.equal(await page.getAttribute("#grade", "data-score"), String(want.score), where);
+    assert.equal(await page.getAttribute("#grade", "data-max-score"), String(want.max_score), where);
+    const marks = await page.$$eval("#grade-criteria li", (lis) => lis.map((li) => li.className));
+    assert.deepEqual(marks, Object.values(want.criteria).map((c) => (c.ok ? "jo" : "rossz")), where);
+    const lines = await page.$$eval("#grade-lines li", (lis) => lis.map((li) => [li.value, li.querySelector("code").textContent]));
+    assert.deepEqual(lines, want.lines.map((l) => [l.line, l.written]), where);
+    const sentences = await page.$$eval("#grade-feedback li", (lis) => lis.map((li) => li.textContent));
+    const score = lang === "hu" ? `Pontszám: ${want.score} / ${want.max_score}.` : `Score: ${want.score} of ${want.max_score}.`;
+    assert.equal([...sentences, score].join(" "), want.feedback, where);
+    // The teacher's link holds the exercise and the task, not the answer.
+    const link = await page.getAttribute("#task-link", "href");
+    assert.match(link, new RegExp(`&task=${task}&`), where);
+    assert.doesNotMatch(link, /answer=/, where);
+    if (o.of) assert.match(link, /&of=B&/, where);
+    await close(page);
+  }
+  // Opened by the teacher's link: the task chosen, its own field shown, no
+  // answer, and the exercise not explained until asked, since the
+  // explanation tells the keys and the normal form.
+  const page = await open(`${url}#input=${encodeURIComponent(exercise)}&task=closure&lang=en`, { runs: false });
+  await page.waitForFunction(() => /The task is below/.test(document.getElementById("status").textContent));
+  assert.equal(await page.isVisible("#eredmeny"), false);
+  // The explanation is of the lines before the closure line, as
+  // lossless-explain explains them.
+  await run(page, () => page.click("#explain"));
+  assert.equal(await page.isVisible("#cut"), false);
+  assert.deepEqual(await page.evaluate(() => magyarazat), nativeJson(Buffer.from(before)));
+  assert.equal(await page.inputValue("#task"), "closure");
+  assert.equal(await page.isVisible("#of"), true);
+  assert.equal(await page.isVisible("#target"), false);
+  assert.equal(await page.inputValue("#answer"), "");
+  await page.fill("#answer", "A,B,C");
+  await page.click("#grade-button");
+  await page.waitForSelector("#grade:not([hidden])");
+  assert.equal(await page.getAttribute("#grade", "data-score"), "1");
+  // A closure task with no set is said to need one.
+  await run(page, async () => {
+    await page.fill("#input", before);
+    await page.click("#explain");
+  });
+  await page.click("#grade-button");
+  await page.waitForFunction(() => /closure/.test(document.getElementById("grade-status").textContent));
+  assert.match(await page.textContent("#grade-status"), /Name the set whose closure is asked/);
+  await page.fill("#of", "Q");
+  await page.click("#grade-button");
+  await page.waitForFunction(() => /Q/.test(document.getElementById("grade-status").textContent));
+  assert.match(await page.textContent("#grade-status"), /names no attribute of the exercise: Q/);
+  await close(page);
+});
+
 // A file that is not UTF-8 is read as text: UTF-16 by its byte order mark,
 // otherwise Windows-1250 or the code page picked; the page says so, and
 // names that differ only in an accented letter stay apart, edited or not.
@@ -812,17 +896,20 @@ test("the table of notations, through the page", async () => {
       }
     } else {
       // An answer goes in the answer box as text: the cases that are text.
+      // A task's sets are marked as keys, its dependencies as a cover.
       if (!c.utf8 || c.bytes.includes(13)) continue;
+      const task = c.head.includes("sets") ? "keys" : c.head.includes("dependencies") ? "cover" : "decomposition";
       const exercise = Buffer.from(c.head[1]);
       fs.writeFileSync(path.join(tmp, "exercise"), exercise);
       fs.writeFileSync(path.join(tmp, "answer.txt"), c.bytes);
       // Its status tells the class's marks apart; the marks are on its
       // output whatever it is.
       const graded = spawnSync(path.join(NATIVE, "lossless-grade"),
-        [path.join(tmp, "exercise"), path.join(tmp, "answer.txt"), "--format", "json", "--target", "3nf"]);
+        [path.join(tmp, "exercise"), path.join(tmp, "answer.txt"), "--format", "json", "--target", "3nf", "--task", task]);
       const want = JSON.parse(graded.stdout.toString("utf8"))[0];
       await page.evaluate((t) => { document.getElementById("input").value = t; document.getElementById("input").dispatchEvent(new Event("input")); }, exercise.toString("utf8"));
       await run(page, () => page.click("#explain"));
+      await page.selectOption("#task", task);
       await page.evaluate((t) => { document.getElementById("answer").value = t; document.getElementById("grade").hidden = true; }, c.bytes.toString("utf8"));
       await page.click("#grade-button");
       await page.waitForSelector("#grade:not([hidden])");

@@ -335,7 +335,7 @@ int main(int argc, char** argv) {
       if (!mie.empty()) lezartsor = mie;
       if (lezartsor.empty()) return Rossz(Szo(tipSzo::kJNincsLezart));
       if (!LezartjaOlvas(g, lezartsor, p.lezartja, rossz)) {
-        std::cerr << "lossless-grade: " << Szo(tipSzo::kJRosszLezart, {lezartsor, rossz}) << "\n";
+        std::cerr << "lossless-grade: " << rossz << "\n";
         return 2;
       }
     }
