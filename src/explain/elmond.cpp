@@ -28,8 +28,7 @@ std::string Lista(tipIro& iro, const std::vector<std::string>& elemek) {
 std::string Szamlista(tipIro& iro, const std::vector<int32_t>& sorok) {
   std::vector<std::string> elemek;
   for (size_t i = 0; i < sorok.size();) {
-    size_t j = i;
-    while (j + 1 < sorok.size() && sorok[j + 1] == sorok[j] + 1) ++j;
+    const size_t j = Futam(sorok, i);
     if (j - i >= 2) {
       elemek.push_back(S(iro, tipSzo::kSorszam, {Szam(sorok[i]) + iro.Kotojel() + Szam(sorok[j])}));
     } else {
@@ -427,6 +426,20 @@ std::string Szo(tipIro& iro, tipSzo szo, std::initializer_list<std::string> mive
 std::unique_ptr<tipElbeszelo> Elmondo(tipIro& iro, const tipFeladat& f, const tipVeg& veg,
                                       const tipBeallitas& b) {
   return std::make_unique<tipElmondo>(iro, f, veg, b);
+}
+
+size_t Futam(const std::vector<int32_t>& sorok, size_t i) {
+  size_t j = i;
+  for (size_t d = 1;;) {
+    if (j + d < sorok.size() && sorok[j + d] == sorok[j] + static_cast<int32_t>(d)) {
+      j += d;
+      d *= 2;
+    } else if (d > 1) {
+      d /= 2;
+    } else {
+      return j;
+    }
+  }
 }
 
 std::string Jel(int32_t ertek, int32_t oszlop) {

@@ -182,6 +182,11 @@ std::string JsonMezo(const std::string& kulcs, const std::string& bajtok);
 // The bytes as a JSON string, a byte that is not part of UTF-8 as U+FFFD.
 std::string JsonSzoveg(const std::string& bajtok);
 
+// The end of the run of consecutive rows from sorok[i], ascending rows: as
+// sorok[j + d] == sorok[j] + d says every row between is there, a run of
+// thousands is found in a few looks.
+size_t Futam(const std::vector<int32_t>& sorok, size_t i);
+
 // A symbol in the notation of text, Markdown and JSON: a<column> for the
 // distinguished symbol, b<row>.<column> for the one that started in that row.
 std::string Jel(int32_t ertek, int32_t oszlop);

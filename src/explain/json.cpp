@@ -131,23 +131,6 @@ class tipKi {
   std::string p_;  // written, not yet passed on
 };
 
-// The end of the run of consecutive rows from sorok[i]: rows ascend, so
-// sorok[j + d] == sorok[j] + d says every row between is there, and a run
-// of thousands is found in a few looks.
-size_t Futam(const std::vector<int32_t>& sorok, size_t i) {
-  size_t j = i;
-  for (size_t d = 1;;) {
-    if (j + d < sorok.size() && sorok[j + d] == sorok[j] + static_cast<int32_t>(d)) {
-      j += d;
-      d *= 2;
-    } else if (d > 1) {
-      d /= 2;
-    } else {
-      return j;
-    }
-  }
-}
-
 class tipJson : public tipElbeszelo {
  public:
   tipJson(std::ostream& ki, const tipFeladat& f, const tipVeg& veg, const tipBeallitas& b)
