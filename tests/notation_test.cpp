@@ -172,3 +172,33 @@ TEST(Jeloles, MultivaluedDependenciesStayApart) {
   EXPECT_EQ(f.figyelmeztetesek[0].nev, "X");
   EXPECT_FALSE(Olvasat("R(C,T,B)\n\nC->>T\n").jo());
 }
+
+// A dependency noted though it reads back as written gives the reason that
+// is true of the line: a left-side name holding '-' or '>', or its place
+// before the first empty line, where lossless reads schemes.
+TEST(Jeloles, AnUnchangedDependencyIsNotedForItsOwnReason) {
+  const struct {
+    const char* bemenet;
+    int32_t sor;
+    tipSzo szo;
+  } esetek[] = {
+      {"A,B\nB,C\nA->B", 3, tipSzo::kJelFuggSemanak},
+      {"A,B,C\nA,B->C", 2, tipSzo::kJelFuggSemanak},
+      {"A,B\n\nA-B->C", 3, tipSzo::kJelFuggMaskent},
+      {"A,B\n\nA>B->C", 3, tipSzo::kJelFuggMaskent},
+      {"A,B\nA-B->C", 2, tipSzo::kJelFuggMaskent},
+  };
+  for (const auto& e : esetek) {
+    const tipOlvasat o = Olvasat(e.bemenet);
+    ASSERT_TRUE(o.jo()) << e.bemenet;
+    bool volt = false;
+    for (const tipJelzes& j : o.jelzesek) {
+      if (j.sor != e.sor) continue;
+      volt = true;
+      EXPECT_EQ(JelzesSzo(j), e.szo) << e.bemenet;
+    }
+    EXPECT_TRUE(volt) << e.bemenet;
+  }
+  const tipOlvasat o = Olvasat("A,B\n\nA->B");
+  EXPECT_TRUE(o.jelzesek.empty());
+}

@@ -760,6 +760,8 @@ const char* Angol(tipSzo szo) {
       return "line {1}: {2} is read as the dependency {3}.";
     case S::kJelFuggMaskent:
       return "line {1}: {2} is read as the dependency {3}, a name on its left side holding \"-\" or \">\"; lossless cuts the left side at the line's first \"-\" and the right side after its first \">\", and so reads the line otherwise.";
+    case S::kJelFuggSemanak:
+      return "line {1}: {2} is read as the dependency {3}; lossless reads every line before the first empty line as a scheme, this one too: for lossless, put an empty line after the schemes.";
     case S::kJelKihagyva:
       return "line {1}: {2} is skipped, as a comment, a heading or blanks.";
     case S::kJelValaszFugg:

@@ -784,6 +784,8 @@ const char* Magyar(tipSzo szo) {
       return "{1}. sor: a(z) {2} olvasata a(z) {3} függőség.";
     case S::kJelFuggMaskent:
       return "{1}. sor: a(z) {2} olvasata a(z) {3} függőség, amelynek bal oldalán egy név \"-\" vagy \">\" jelet tartalmaz; a lossless a bal oldalt a sor első \"-\" jelénél, a jobb oldalt az első \">\" jele után vágja, így másként olvassa a sort.";
+    case S::kJelFuggSemanak:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} függőség; a lossless az első üres sor előtti sorokat sémának olvassa, ezt is: a lossless számára a sémák után következzen egy üres sor.";
     case S::kJelKihagyva:
       return "{1}. sor: a(z) {2} kimarad: megjegyzés, cím vagy csupa szóköz.";
     case S::kJelValaszFugg:

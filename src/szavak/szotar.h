@@ -368,6 +368,7 @@ enum class tipSzo {
   kJelSemak,
   kJelFugg,
   kJelFuggMaskent,
+  kJelFuggSemanak,
   kJelKihagyva,
   kJelValaszFugg,
   kJelUtf16,

@@ -25,6 +25,9 @@
 namespace {
 
 std::string kimenet;
+// The last "result" run's tableau, rows times columns: the page makes the
+// explanation of a large one only when it is opened.
+double cellak = 0;
 // The design's proposals as input files, from the last "design" run.
 std::vector<std::string> javaslatok(2);
 
@@ -52,6 +55,7 @@ EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mi
       BeolvasCsendben(tartalom);
       Felepit();
       Chase();
+      cellak = static_cast<double>(run.k) * run.n;
       kimenet = Eredmeny(tartalom, Verdikt());
       return 0;
     }
@@ -220,6 +224,9 @@ EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, cons
   }
   return 0;
 }
+
+// The cells of the last "result" run's tableau.
+EMSCRIPTEN_KEEPALIVE double Cellak() { return cellak; }
 
 EMSCRIPTEN_KEEPALIVE const char* Kimenet() { return kimenet.data(); }
 

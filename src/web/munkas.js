@@ -122,6 +122,7 @@ self.onmessage = async (e) => {
       // its bytes are the sentence that says which line, and how to write it.
       elfogyott = statusz === 4 && forma !== "result";
       const uzenet = { forma, statusz, bajtok: ki.buffer };
+      if (forma === "result" && statusz === 0) uzenet.cellak = motor._Cellak();
       if (forma === "json" && statusz === 0 && ki.length <= LATHATO) {
         uzenet.magyarazat = JSON.parse(new TextDecoder().decode(ki));
         uzenet.betuk = [...furcsaBetuk(uzenet.magyarazat, new Set())];

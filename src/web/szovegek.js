@@ -42,6 +42,8 @@ const SZOVEGEK = {
     keszul: (mi) => `Making the download: ${mi}…`,
     hiba: "The run failed: ",
     eredmenyCim: "Verdict",
+    magyarazatCim: "Explanation, step by step",
+    magyarazatNagy: (n) => `(a tableau of ${ezres(n, ",")} cells: made when you open it, which may take a while)`,
     igen: "lossless",
     nem: "not lossless",
     tanu: (w, s, i, f) => `Row ${w.row}, of the scheme ${s}, became entirely distinguished` +
@@ -212,6 +214,8 @@ const SZOVEGEK = {
     keszul: (mi) => `A letöltés készül: ${mi}…`,
     hiba: "A futás hibával ért véget: ",
     eredmenyCim: "Döntés",
+    magyarazatCim: "Magyarázat lépésről lépésre",
+    magyarazatNagy: (n) => `(${ezres(n, "\u00a0")} cellás tábla: megnyitáskor készül el, ez eltarthat egy ideig)`,
     // The verdict word is already Hungarian: what follows it says what it means.
     igen: "a felbontás nem veszít információt",
     nem: "a felbontás információt veszít",

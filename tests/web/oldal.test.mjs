@@ -297,27 +297,68 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       await close(page);
     });
 
-    test("Stop ends a long run, and the page goes on to a correct answer", async () => {
+    // The verdict comes alone, the explanation of so large a tableau
+    // made only when it is opened: then with its progress, and Stop and an
+    // edit end it.
+    test("a large tableau's explanation is made when opened, and Stop or an edit ends it", async () => {
       const page = await open(url());
       // 1,500 schemes that all agree on A: millions of pairs, and tens of MB to write.
       const schemes = Array.from({ length: 1500 }, (_, i) => `A,C${i}`).join("\n");
       const deps = Array.from({ length: 20 }, (_, j) => `A->C${j}`).join("\n");
+      const text = `${schemes}\n\n${deps}`;
       // Typed or pasted, this much text takes headless Chromium many seconds.
-      await page.evaluate((text) => {
+      const fill = (t) => page.evaluate((t) => {
         const input = document.getElementById("input");
-        input.value = text;
+        input.value = t;
         input.dispatchEvent(new Event("input"));
-      }, `${schemes}\n\n${deps}`);
-      await page.click("#explain");
-      assert.equal(await page.getAttribute("body", "data-run"), "running");
-      // The progress moves: the time, and what is being made.
-      await page.waitForFunction(() => /^Running… [1-9]\d* s: (the chase for the verdict|making the explanation)/.test(document.getElementById("status").textContent));
+      }, t);
+      await fill(text);
+      await run(page, () => page.click("#explain"));
+      assert.equal(await page.textContent("#verdict strong"), native(Buffer.from(text), "result").toString("latin1").split("\n").at(-1));
+      assert.equal(await page.getAttribute("#magyarazat-resz", "open"), null);
+      assert.equal(await page.evaluate(() => magyarazat), null);
+      assert.match(await page.textContent("#magyarazat-nagy"), /a tableau of 2,251,500 cells: made when you open it/);
+      // The section opens at once; the run starts when the browser says so.
+      await page.click("#magyarazat-resz > summary");
+      await page.waitForFunction(() => document.body.dataset.run === "running");
+      // The progress moves: the time, and what is being made, where the
+      // explanation will be too.
+      await page.waitForFunction(() => /^Running… [1-9]\d* s: making the explanation/.test(document.getElementById("status").textContent));
+      assert.match(await page.textContent("#magyarazat-allapot"), /: making the explanation/);
       await page.click("#stop");
       assert.equal(await page.getAttribute("body", "data-run"), "stopped");
       assert.equal(await page.isDisabled("#stop"), true);
+      assert.equal(await page.getAttribute("#magyarazat-resz", "open"), null);
+      // Opened again, it is made again; an edit of the input ends it, and
+      // nothing of the run comes after.
+      await page.click("#magyarazat-resz > summary");
+      await page.waitForFunction(() => document.body.dataset.run === "running");
+      await page.press("#input", "End");
+      await page.keyboard.type("\nA->C21");
+      assert.equal(await page.getAttribute("body", "data-run"), "stopped");
+      assert.equal(await page.textContent("#status"), "The input has changed: press Explain to run it.");
+      assert.equal(await page.isVisible("#eredmeny-elavult"), true);
+      await new Promise((ok) => setTimeout(ok, 1000));
+      assert.equal(await page.evaluate(() => magyarazat), null);
       await run(page, () => page.selectOption("#example", "lossy.txt"));
       assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
       assert.deepEqual(await cells(page, "#final"), nativeJson(example("lossy.txt")).final);
+      await close(page);
+    });
+
+    test("an explanation opened is lossless-explain's, and the JSON downloads before it is", async () => {
+      const page = await open(url());
+      // 300 schemes over 301 names: past the size whose explanation comes with its verdict.
+      const text = Array.from({ length: 300 }, (_, i) => `A,C${i}`).join("\n") + "\n\nA->C1\nC1->C2";
+      await page.evaluate((t) => { document.getElementById("input").value = t; }, text);
+      await run(page, () => page.click("#explain"));
+      assert.equal(await page.evaluate(() => magyarazat), null);
+      const want = native(Buffer.from(text), "json");
+      assert.ok((await page.download("#download-json")).bytes.equals(want));
+      await run(page, () => page.click("#magyarazat-resz > summary"));
+      assert.deepEqual(await page.evaluate(() => magyarazat), JSON.parse(want.toString("utf8")));
+      assert.equal(await page.isVisible("#final"), true);
+      assert.ok((await page.download("#download-json")).bytes.equals(want));
       await close(page);
     });
 
@@ -416,6 +457,8 @@ async function longestHold(page, name, bytes) {
   fs.writeFileSync(file, bytes);
   await page.evaluate(() => { window.__longest = 0; window.__tasks = []; });
   await run(page, () => page.setInputFiles("#file", file));
+  // The explanation too, of a tableau too large to have it with its verdict.
+  if ((await page.getAttribute("#magyarazat-resz", "open")) === null) await run(page, () => page.click("#magyarazat-resz > summary"));
   await page.waitForFunction(() => location.hash.startsWith("#z=") || !document.getElementById("link-note").hidden);
   // The page answers: a table's pages move.
   if (await page.isVisible("#tableau caption button:not([disabled])")) await page.click("#tableau caption button:not([disabled])");
@@ -488,6 +531,8 @@ test("a run past the browser's memory says so, keeps the verdict, and the page g
     input.dispatchEvent(new Event("input"));
   }, text);
   await run(page, () => page.click("#explain"));
+  assert.equal(await page.textContent("#status"), "Done.");
+  await run(page, () => page.click("#magyarazat-resz > summary"));
   assert.match(await page.textContent("#status"), /^Done, in part: the step-by-step explanation does not fit in the memory/);
   assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
   assert.ok((await page.download("#download-result")).bytes.equals(native(Buffer.from(text), "result")));
@@ -637,6 +682,15 @@ test("every task marked by the link, as lossless-grade marks it, and a teacher's
   await page.click("#grade-button");
   await page.waitForFunction(() => /Q/.test(document.getElementById("grade-status").textContent));
   assert.match(await page.textContent("#grade-status"), /names no attribute of the exercise: Q/);
+  // The teacher's link followed on the page itself changes nothing shown;
+  // a link to another exercise's task leaves what is shown out of date.
+  await page.click("#task-link");
+  await page.waitForFunction(() => /task=closure&of=Q&/.test(location.hash));
+  assert.equal(await page.isVisible("#eredmeny-elavult"), false);
+  await page.evaluate((h) => { location.hash = h; }, `#input=${encodeURIComponent(exercise)}&task=keys&lang=en`);
+  await page.waitForSelector("#eredmeny-elavult:not([hidden])");
+  assert.equal(await page.inputValue("#task"), "keys");
+  assert.equal(await page.inputValue("#input"), exercise);
   await close(page);
 });
 
