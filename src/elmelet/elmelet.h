@@ -121,6 +121,11 @@ tipHalmaz operator-(tipHalmaz a, const tipHalmaz& b);
 
 // Attribute closures by the linear method: each dependency counts the
 // attributes of its left side not yet reached, and fires when none is left.
+// The closures of single columns are kept as they are met: X+ starts from
+// the largest of them among X's columns, a closed set, so that only the
+// columns outside it are followed, and it stops once it holds every column.
+// Where most single columns reach most of the relation, a closure costs what
+// it adds to that set, not the dependencies.
 class tipLezaro {
  public:
   tipLezaro(int32_t n, const std::vector<tipFuggo>& fuggosegek);
@@ -128,9 +133,10 @@ class tipLezaro {
   // X+ under every dependency still in play.
   tipHalmaz Lezar(const tipHalmaz& x);
   // Dependency i, by its place in the list given, takes part in closures or
-  // not: a cover tries each without it.
-  void Kapcsol(int32_t i, bool be) { ki_[static_cast<size_t>(i)] = !be; }
-  // Column c leaves the left side of dependency i.
+  // not: a cover tries each without it. The closures kept go, and no more
+  // are kept.
+  void Kapcsol(int32_t i, bool be);
+  // Column c leaves the left side of dependency i; the same.
   void BalbolVesz(int32_t i, int32_t c);
   // The dependencies as they stand, by their place in the list given.
   size_t db() const { return bal_.size(); }
@@ -150,6 +156,14 @@ class tipLezaro {
   std::vector<int32_t> hany_, sor_;        // counters and queue, kept between calls
   std::vector<uint32_t> mikor_;            // the closure that last set each counter
   uint32_t ora_ = 0;
+  std::vector<int32_t> egyes_;             // column -> its closure's place in lezartak_, or -1
+  std::vector<tipHalmaz> lezartak_;        // the closures of single columns kept
+  std::vector<int32_t> meret_;             // the columns each of them holds
+  bool tart_ = true;                       // closures are kept: no dependency changed
+
+  tipHalmaz Alapbol(const tipHalmaz& x, const tipHalmaz* alap);  // X+ from a closed set alap ⊆ X+
+  const tipHalmaz* Alap(const tipHalmaz& x);  // the largest closure kept of a column of x
+  void Felejt();  // a dependency changed: closures are no longer kept
 };
 
 // The search for every minimal X ⊆ u with cel ⊆ X+. `talal` gets each one and

@@ -398,7 +398,7 @@ const char* Angol(tipSzo szo) {
              "over the BCNF subsets of the relation stopped after {1} closures. The BCNF "
              "decomposition proposed is the one the splits give.";
     case S::kJHasznalat:
-      return "Usage: lossless-grade EXERCISE ANSWER... [--target 3nf|bcnf]\n"
+      return "Usage: lossless-grade EXERCISE ANSWER... [--target 3nf|bcnf|4nf]\n"
              "                      [--task decomposition|keys|cover|closure|normal-form]\n"
              "                      [--canonical] [--of A,B]\n"
              "                      [--format text|markdown|csv|json] [--lang en|hu]\n"
@@ -406,14 +406,17 @@ const char* Angol(tipSzo szo) {
              "                      [--feedback DIR]\n"
              "                      [--worksheet FILE | --gradebook FILE --column NAME]\n"
              "       lossless-grade --generate N --out DIR [--seed S] [--attributes K]\n"
-             "                      [--dependencies M] [--target 3nf|bcnf]\n"
+             "                      [--dependencies M] [--target 3nf|bcnf|4nf]\n"
              "                      [--preserving yes|no] [--quiz moodle|gift]\n"
              "       lossless-grade -h | --help | --version\n"
              "Marks each ANSWER, a student's decomposition of the relation of EXERCISE (an\n"
              "input file as lossless reads it), one scheme per line: the attributes named,\n"
              "the lossless join, dependency preservation and the normal form of every\n"
              "scheme against the target (3NF unless given).\n"
-             "  --target T        the normal form every scheme must reach: 3nf or bcnf\n"
+             "  --target T        the normal form every scheme must reach: 3nf, bcnf or 4nf\n"
+             "                    (4nf: lossless by the chase with the exercise's\n"
+             "                    multivalued dependencies too, X->>Y; with --generate,\n"
+             "                    exercises with them, whose one task is the decomposition)\n"
              "  --task T          what each answer gives: decomposition (unless given), keys\n"
              "                    (the candidate keys, one per line), cover (a minimal cover,\n"
              "                    one dependency per line), closure (the closure of a set) or\n"
@@ -560,6 +563,30 @@ const char* Angol(tipSzo szo) {
       return "Not preserved: the exercise's dependency {1}.";
     case S::kJElveszettFd:
       return "{1} (line {2})";
+    case S::kJMegorizFd:
+      return "Every functional dependency is preserved.";
+    case S::kJKviz4nf:
+      return "--quiz goes with --target 3nf or bcnf: a 4NF exercise has no questions a platform marks";
+    case S::kGBontas4NF:
+      return "1. Give a lossless decomposition of R into 4NF that preserves every functional dependency, one "
+             "scheme per line.";
+    case S::kJUjSor:
+      return "row {1}, added";
+    case S::kJTobbKorlat:
+      return "the chase with multivalued dependencies added {1} rows without deciding whether the "
+             "decomposition is lossless";
+    case S::kJNegyAlatta:
+      return "Line {1}, {2}: below 4NF; {3} ->> {4} holds on it, is not trivial there, and {3} is no "
+             "superkey of it.";
+    case S::kJNegyNyitott:
+      return "Line {1}, {2}: whether it is in 4NF is not decided.";
+    case S::kJNegyDontetlen:
+      return "Whether every scheme is in 4NF is not decided: the search stopped at its limit of {1} "
+             "dependency bases. The points of this criterion ({2}) are neither given nor taken: the "
+             "score is out of {3}.";
+    case S::kJTobbCsak4nf:
+      return "line {1}: {2} is a multivalued dependency; an exercise with multivalued dependencies is "
+             "marked only as a decomposition into 4NF (--target 4nf)";
     case S::kJHibaAzonos:
       return "its name is that of another answer, {1}; rename one of them";
     case S::kJVisszaHiba:

@@ -419,7 +419,7 @@ const char* Magyar(tipSzo szo) {
              "keresés {1} lezárt után megállt. A javasolt BCNF felbontás az, amelyet a bontások "
              "adnak.";
     case S::kJHasznalat:
-      return "Használat: lossless-grade FELADAT VÁLASZ... [--target 3nf|bcnf]\n"
+      return "Használat: lossless-grade FELADAT VÁLASZ... [--target 3nf|bcnf|4nf]\n"
              "                          [--task decomposition|keys|cover|closure|normal-form]\n"
              "                          [--canonical] [--of A,B]\n"
              "                          [--format text|markdown|csv|json] [--lang en|hu]\n"
@@ -427,7 +427,7 @@ const char* Magyar(tipSzo szo) {
              "                          [--feedback MAPPA]\n"
              "                          [--worksheet FÁJL | --gradebook FÁJL --column NÉV]\n"
              "           lossless-grade --generate N --out MAPPA [--seed S] [--attributes K]\n"
-             "                          [--dependencies M] [--target 3nf|bcnf]\n"
+             "                          [--dependencies M] [--target 3nf|bcnf|4nf]\n"
              "                          [--preserving yes|no] [--quiz moodle|gift]\n"
              "           lossless-grade -h | --help | --version\n"
              "Pontozza a VÁLASZ fájlokat: mindegyik egy hallgató felbontása a FELADAT\n"
@@ -436,7 +436,10 @@ const char* Magyar(tipSzo szo) {
              "összekapcsolás, a függőségmegőrzés és minden séma normálformája a célhoz mérve\n"
              "(ha nincs megadva, 3NF).\n"
              "  --target C          a normálforma, amelyet minden sémának el kell érnie:\n"
-             "                      3nf vagy bcnf\n"
+             "                      3nf, bcnf vagy 4nf (4nf: a veszteségmentességet a\n"
+             "                      feladat többértékű függőségeivel, X->>Y, is üldözi; a\n"
+             "                      --generate mellett ilyen függőségeket tartalmazó\n"
+             "                      feladatokat ír, egyetlen feladatrészük a felbontás)\n"
              "  --task F            mit ad meg a válasz: decomposition (ha nincs megadva),\n"
              "                      keys (a kulcsok, soronként egy), cover (minimális fedés,\n"
              "                      soronként egy függőség), closure (egy halmaz lezártja)\n"
@@ -584,6 +587,31 @@ const char* Magyar(tipSzo szo) {
       return "Nem őrződik meg a feladat függősége: {1}.";
     case S::kJElveszettFd:
       return "{1} ({2}. sor)";
+    case S::kJMegorizFd:
+      return "Minden funkcionális függőség megőrződik.";
+    case S::kJKviz4nf:
+      return "a --quiz a --target 3nf vagy bcnf mellé való: egy 4NF-feladatnak nincs olyan kérdése, "
+             "amelyet egy platform maga értékel";
+    case S::kGBontas4NF:
+      return "1. Adja meg R veszteségmentes, a funkcionális függőségeket megőrző felbontását 4NF sémákra, "
+             "soronként egy sémát.";
+    case S::kJUjSor:
+      return "a hozzáadott {1}. sor";
+    case S::kJTobbKorlat:
+      return "a többértékű függőségekkel végzett üldözés {1} sort adott a táblához, és még nem dőlt "
+             "el, hogy a felbontás veszteségmentes-e";
+    case S::kJNegyAlatta:
+      return "{1}. sor, {2}: a 4NF alatt; teljesül rajta a(z) {3} ->> {4} függőség, amely ott nem "
+             "triviális, és {3} nem szuperkulcsa.";
+    case S::kJNegyNyitott:
+      return "{1}. sor, {2}: nem dőlt el, hogy 4NF-ben van-e.";
+    case S::kJNegyDontetlen:
+      return "Nem dőlt el, hogy minden séma 4NF-ben van-e: a keresés elérte a(z) {1} "
+             "függőségbázisból álló korlátját. Ennek a szempontnak a(z) {2} pontját a program sem meg "
+             "nem adja, sem le nem vonja: a pontszám {3} pontból számít.";
+    case S::kJTobbCsak4nf:
+      return "{1}. sor: a(z) {2} többértékű függőség; a többértékű függőségeket tartalmazó feladatot "
+             "a program csak 4NF-be bontásként értékeli (--target 4nf)";
     case S::kJHibaAzonos:
       return "a neve egy másik válaszé is ({1}); az egyiket nevezze át";
     case S::kJVisszaHiba:
