@@ -3,8 +3,10 @@
 // is the chase of the final tableau with X's row added; only that row breaks
 // the fixed point, so the chase is an equation at a time, each symbol of a
 // column with its rows listed, the smaller of two classes made one renamed
-// into the larger, and after each test the tableau is put back from a log
-// of what it wrote, not copied for the next.
+// into the larger. The tests are not made one by one: the columns are
+// halved, each half tested with the columns all its tests share, and what
+// a half wrote is put back from a log before the other half, so that each
+// column is added once on each level of halving.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -26,6 +28,7 @@ class tipJavitas {
     nullas_.assign(meret, 0);
     cella_.resize(meret);
     nemnullas_.assign(sorok_, 0);
+    nulla_.assign(static_cast<size_t>(n_) + 1, 0);
     jegy_.assign(sorok_, 0);
     for (int32_t c = 1; c <= n_; ++c) {
       nullas_[H(0, c)] = 1;
@@ -59,22 +62,31 @@ class tipJavitas {
     }
   }
 
-  // Whether adding a scheme of `oszlopok` makes a row entirely distinguished.
-  bool Javit(const std::vector<int32_t>& oszlopok) {
-    bool kesz = false;
+  // The new row's symbols as the chase of the final tableau with it leaves
+  // them, where they agree with another row on an empty left side; true
+  // when a row became entirely distinguished.
+  bool Indul() {
+    for (int32_t i : ures_)
+      if (Egyenlo(i, k_, 1)) return true;
+    return Kovetes();
+  }
+
+  // The new row made distinguished in `oszlopok` too, and the chase followed
+  // to its end; true when a row became entirely distinguished, and then the
+  // tableau is left half done, to be put back.
+  bool Tesz(const std::vector<int32_t>& oszlopok) {
     for (int32_t c : oszlopok)
-      if ((kesz = Egyesit(c, Jel(k_, c), 0))) break;
-    // Every row agrees on an empty left side.
-    for (size_t i = 0; i < ures_.size() && !kesz; ++i) kesz = Egyenlo(ures_[i], k_, 1);
-    while (!kesz && !sor_.empty()) {
-      const tipEsemeny e = sor_.back();
-      sor_.pop_back();
-      kesz = Kovet(e);
-    }
+      if (Egyesit(c, Jel(k_, c), nulla_[static_cast<size_t>(c)])) return true;
+    return Kovetes();
+  }
+
+  size_t Jelol() const { return naplo_.size(); }  // a mark in the log
+
+  // Everything written since the mark, put back.
+  void Vissza(size_t jel) {
     sor_.clear();
-    for (size_t i = naplo_.size(); i-- > 0;) *naplo_[i].first = naplo_[i].second;
-    naplo_.clear();
-    return kesz;
+    for (size_t i = naplo_.size(); i-- > jel;) *naplo_[i].first = naplo_[i].second;
+    naplo_.resize(jel);
   }
 
  private:
@@ -110,6 +122,7 @@ class tipJavitas {
         if (hatra == 0) return true;
       }
       Ir(nullas_[hb], 1);
+      if (nullas_[ha]) Ir(nulla_[static_cast<size_t>(c)], b);
     }
     if (db_[ha] == 0) return false;
     for (int32_t r = fej_[ha], i = db_[ha]; i > 0; --i, r = kov_[H(r, c)]) Ir(cella_[H(r, c)], b);
@@ -136,6 +149,15 @@ class tipJavitas {
   // column, one of each stands for all; on a wider one, each row that
   // changed is made one with every other that agrees with it, so that every
   // pair is equated by the join that made it agree.
+  bool Kovetes() {
+    while (!sor_.empty()) {
+      const tipEsemeny e = sor_.back();
+      sor_.pop_back();
+      if (Kovet(e)) return true;
+    }
+    return false;
+  }
+
   bool Kovet(const tipEsemeny& e) {
     ++jel_;
     for (int32_t p = e.fej, j = 0; j < e.db; ++j, p = kov_[H(p, e.c)]) jegy_[p] = jel_;
@@ -175,6 +197,7 @@ class tipJavitas {
   std::vector<int32_t> kov_;        // per column and row, the next row of its class
   std::vector<int32_t> cella_;      // per column and row, its symbol
   std::vector<int32_t> nemnullas_;  // per row, its cells not yet distinguished
+  std::vector<int32_t> nulla_;      // per column, the symbol of its distinguished rows
   std::vector<tipOszlopok> bal_, jobb_;       // each dependency's columns, the left once each
   std::vector<std::vector<int32_t>> nevezo_;  // per column, the dependencies whose left side names it
   std::vector<int32_t> ures_;                 // the dependencies with an empty left side
@@ -186,36 +209,42 @@ class tipJavitas {
 
 }  // namespace
 
+namespace {
+
+// The columns lo..hi decided, the tableau holding the new row distinguished
+// in the columns kept below lo and in every column above hi: the test of
+// column c is the chase with the new row distinguished in the columns kept
+// below c and all above it. Each half is tested with what all its tests
+// share, so that a column is added on each level, not for each test: where
+// that alone mends the decomposition, every test of the half does, and
+// where nothing is left to add and none does, the column stays.
+void Bont(tipJavitas& j, int32_t lo, int32_t hi, std::vector<char>& marad) {
+  if (lo == hi) {
+    marad[static_cast<size_t>(lo)] = 1;
+    return;
+  }
+  const int32_t kozep = lo + (hi - lo) / 2;
+  const size_t jel = j.Jelol();
+  std::vector<int32_t> oszlopok;
+  for (int32_t c = kozep + 1; c <= hi; ++c) oszlopok.push_back(c);
+  if (!j.Tesz(oszlopok)) Bont(j, lo, kozep, marad);
+  j.Vissza(jel);
+  oszlopok.clear();
+  for (int32_t c = lo; c <= kozep; ++c)
+    if (marad[static_cast<size_t>(c)]) oszlopok.push_back(c);
+  if (!j.Tesz(oszlopok)) Bont(j, kozep + 1, hi, marad);
+  j.Vissza(jel);
+}
+
+}  // namespace
+
 std::vector<int32_t> Tipp(const tipFeladat& f, const tipAllas& vegso) {
   const int32_t n = f.n();
-  // The dependencies as the chase uses them: a name no scheme has tells no
-  // rows apart and changes nothing.
-  std::vector<tipFuggo> fuggosegek;
-  for (size_t l = 0; l < f.fuggosegek.size(); ++l) {
-    tipFuggo d{static_cast<int32_t>(l + 1), {}, {}};
-    for (int32_t c : f.fuggosegek[l].balo)
-      if (c != 0) d.bal.push_back(c);
-    for (int32_t c : f.fuggosegek[l].jobbo)
-      if (c != 0) d.jobb.push_back(c);
-    fuggosegek.push_back(std::move(d));
-  }
-  tipLezaro lezaro(n, fuggosegek);
-  tipHalmaz mind(n);
-  for (int32_t c = 1; c <= n; ++c) mind.tesz(c);
-  bool kulcs = false;
-  for (const tipSema& s : f.semak) kulcs = kulcs || mind.resze(lezaro.Lezar(tipHalmaz(n, s.oszlopok)));
-  // A row becomes entirely distinguished only if its scheme is a superkey:
-  // where no scheme is one, a test is made only for one that is. Made at the
-  // first test.
-  std::vector<tipJavitas> javitas;
-  tipHalmaz x = mind;
-  for (int32_t c = 1; c <= n; ++c) {
-    x.vesz(c);
-    if (kulcs || mind.resze(lezaro.Lezar(x))) {
-      if (javitas.empty()) javitas.emplace_back(f, vegso);
-      if (javitas.front().Javit(x.lista())) continue;
-    }
-    x.tesz(c);
-  }
-  return x.lista();
+  std::vector<char> marad(static_cast<size_t>(n) + 1, 0);
+  tipJavitas j(f, vegso);
+  if (n > 0 && !j.Indul()) Bont(j, 1, n, marad);
+  std::vector<int32_t> tipp;
+  for (int32_t c = 1; c <= n; ++c)
+    if (marad[static_cast<size_t>(c)]) tipp.push_back(c);
+  return tipp;
 }

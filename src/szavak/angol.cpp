@@ -193,15 +193,15 @@ const char* Angol(tipSzo szo) {
              "attribute, so they are left out of this section and those after it.";
     case S::kKihagyottFugg: return "dependency {1}, {2}";
     case S::kMegorzesMagyaraz:
-      return "A dependency X{1}Y is preserved when it follows from the dependencies projected "
-             "onto the schemes. The test does not list the projections: Z starts as X and grows, "
-             "scheme by scheme R, by {2}, round after round, until it holds Y (preserved) or "
-             "stops growing (lost).";
-    case S::kMegorzesFugg: return "Dependency {1}, {2}: Z = {3}.";
-    case S::kNoves: return "row {1} ({2}): Z{3}R = {4}, {5} = {6} adds {7}.";
-    case S::kMarMegvan: return "Z already holds {1}: preserved.";
-    case S::kMegmarad: return "Z holds {1}: preserved.";
-    case S::kElveszett: return "Z stops at {1}, which lacks {2}: lost.";
+      return "A dependency {3}{1}{4} is preserved when it follows from the dependencies projected "
+             "onto the schemes. The test does not list the projections: {5} starts as {3} and "
+             "grows, scheme by scheme {6}, by {2}, round after round, until it holds {4} "
+             "(preserved) or stops growing (lost).";
+    case S::kMegorzesFugg: return "Dependency {1}, {2}: {4} = {3}.";
+    case S::kNoves: return "row {1} ({2}): {8}{3}{9} = {4}, {5} = {6} adds {7}.";
+    case S::kMarMegvan: return "{2} already holds {1}: preserved.";
+    case S::kMegmarad: return "{2} holds {1}: preserved.";
+    case S::kElveszett: return "{3} stops at {1}, which lacks {2}: lost.";
     case S::kNincsMegorzendo: return "There are no dependencies to preserve.";
     case S::kMindMegmarad: return "Every dependency is preserved.";
     case S::kElveszett1:
@@ -301,10 +301,11 @@ const char* Angol(tipSzo szo) {
     case S::kBcnfMagyaraz:
       return "A scheme {5} that breaks BCNF, where {3} {1} {4} holds on it with {4} not in {3} "
              "and {3} not a superkey of {5}, is split into {2} and the rest of {5} with {3}, "
-             "until every scheme is in BCNF. The violation taken first: the first dependency "
-             "of the minimal cover that lies within the scheme and breaks BCNF there; when "
-             "none does, the first found from closures, attribute by attribute in column "
-             "order. Another choice of violation can give another decomposition, equally "
+             "until every scheme is in BCNF. The relation itself is split by the violation its "
+             "normal form test shows, the one the Normal forms section shows for a scheme of "
+             "all its attributes; every other scheme by the first dependency of the minimal "
+             "cover that lies within it and breaks BCNF there, or when none does, the first "
+             "found from closures, attribute by attribute in column order. Another choice of violation can give another decomposition, equally "
              "valid. The splits:";
     case S::kBcnfHasit:
       return "{1}: {2} holds and {3} is not a superkey: split into {4} and {5}.";
@@ -364,6 +365,65 @@ const char* Angol(tipSzo szo) {
     case S::kBcnfMasikMegoriz: return "That one preserves every dependency.";
     case S::kBcnfMasikElveszett1: return "That one does not preserve the input's dependency {1}.";
     case S::kBcnfMasikElveszettT: return "That one does not preserve the input's dependencies {1}.";
+    case S::kFormakNegyedik:
+      return "With multivalued dependencies given, the forms up to BCNF below are those of the "
+             "functional dependencies; 4NF takes both kinds. A scheme {4} is in 4NF when every "
+             "multivalued dependency {2} {1} {3} that holds on it and is not trivial there (of "
+             "the attributes of {4} outside {2}, some are in {3} and some are not) has a "
+             "superkey {2}; which ones hold is read from the dependency basis of {2}. A scheme "
+             "in 4NF is also in BCNF under every functional dependency that follows from both "
+             "kinds.";
+    case S::kNegyedikJo:
+      return "4NF: every multivalued dependency {2} {1} {3} that holds on the scheme and is not "
+             "trivial there has a superkey {2}.";
+    case S::kNemNegyedik:
+      return "not 4NF: {1} holds on the scheme and is not trivial there, and {2} is not a "
+             "superkey.";
+    case S::kNegyedikNyitott:
+      return "whether it is in 4NF is not known: the search stopped after {1} dependency bases "
+             "without finding a violation.";
+    case S::kNegyCim:
+      return "Design: a 4NF decomposition";
+    case S::kNegyMagyaraz:
+      return "A scheme {4} that breaks 4NF, where {2} {1} {3} holds on it and is not trivial "
+             "there and {2} is not a superkey of {4}, is split into {2}{3} and {4}{5}{3}, until "
+             "every scheme is in 4NF; each split is lossless, since {2} {1} {3} holds on {4}. "
+             "The violation taken: one with a left side as small as any, the first in column "
+             "order, and as its right side that of a multivalued dependency given with that left "
+             "side, within the scheme, or else the first block of the left side's dependency "
+             "basis that meets the scheme. Another choice can give another decomposition, equally "
+             "valid. The splits:";
+    case S::kNegyHasit:
+      return "{1}: {2} holds and {3} is not a superkey: split into {4} and {5}.";
+    case S::kNegyJo:
+      return "{1}: in 4NF.";
+    case S::kNegyNyitott:
+      return "{1}: not known whether in 4NF: the search stopped after {2} dependency bases "
+             "without finding a violation.";
+    case S::kNegyBizonyitas:
+      return "Proof, by this tool's own tests:";
+    case S::kNegyChaseJo:
+      return "the chase, with the multivalued dependencies too: lossless (row {1} becomes "
+             "entirely distinguished);";
+    case S::kNegyChaseJoUj:
+      return "the chase, with the multivalued dependencies too: lossless (row {1}, one the chase "
+             "added, becomes entirely distinguished);";
+    case S::kTervTobbes:
+      return "The minimal cover, the 3NF synthesis and the BCNF decomposition take the functional "
+             "dependencies alone; the 4NF decomposition at the end takes the multivalued ones "
+             "too.";
+    case S::kNegyChaseNem:
+      return "the chase, with the multivalued dependencies too: not lossless;";
+    case S::kNegyChaseKorlat:
+      return "the chase, with the multivalued dependencies too: not finished, since it "
+             "stopped at its bound of {1} rows added before a row became entirely "
+             "distinguished;";
+    case S::kNegyFormak:
+      return "4NF: {1}.";
+    case S::kNegyFormaNem:
+      return "{1} not in 4NF";
+    case S::kNegyFormaNyitott:
+      return "{1} not decided";
     case S::kBcnfRelacio:
       return "The relation is in BCNF: its BCNF decomposition is the relation itself.";
     case S::kBcnfSzintezis:

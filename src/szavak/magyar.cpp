@@ -204,17 +204,17 @@ const char* Magyar(tipSzo szo) {
              "további szakaszokból.";
     case S::kKihagyottFugg: return "a(z) {1}. függőség ({2})";
     case S::kMegorzesMagyaraz:
-      return "Egy X{1}Y függőség megmarad, ha következik a sémákra vetített függőségekből. A "
-             "teszt nem sorolja fel a vetületeket: Z kezdetben X, majd sémáról sémára haladva "
-             "minden R sémánál hozzávesszük {2} elemeit, körről körre, amíg Z tartalmazza Y-t "
-             "(a függőség megmarad), vagy már nem bővül (elveszett). Ha minden függőség "
+      return "Egy {3}{1}{4} függőség megmarad, ha következik a sémákra vetített függőségekből. A "
+             "teszt nem sorolja fel a vetületeket: {5} kezdetben {3}, majd sémáról sémára haladva "
+             "minden {6} sémánál hozzávesszük {2} elemeit, körről körre, amíg {5} tartalmazza "
+             "{4}-t (a függőség megmarad), vagy már nem bővül (elveszett). Ha minden függőség "
              "megmarad, a felbontás függőségőrző.";
-    case S::kMegorzesFugg: return "{1}. függőség, {2}: Z = {3}.";
-    case S::kNoves: return "{1}. sor ({2}): Z{3}R = {4}, {5} = {6}, új elemek: {7}.";
-    case S::kMarMegvan: return "Z már kezdetben tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
-    case S::kMegmarad: return "Z tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
+    case S::kMegorzesFugg: return "{1}. függőség, {2}: {4} = {3}.";
+    case S::kNoves: return "{1}. sor ({2}): {8}{3}{9} = {4}, {5} = {6}, új elemek: {7}.";
+    case S::kMarMegvan: return "{2} már kezdetben tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
+    case S::kMegmarad: return "{2} tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
     case S::kElveszett:
-      return "Z nem bővül tovább (Z = {1}), és hiányzik belőle {2}: a függőség elveszett.";
+      return "{3} nem bővül tovább ({3} = {1}), és hiányzik belőle {2}: a függőség elveszett.";
     case S::kNincsMegorzendo: return "Nincs megőrzendő függőség.";
     case S::kMindMegmarad: return "Minden függőség megmarad.";
     case S::kElveszett1:
@@ -319,9 +319,12 @@ const char* Magyar(tipSzo szo) {
              "függőség, ahol a(z) {4} attribútum nem eleme a(z) {3} halmaznak, és a(z) {3} "
              "halmaz nem szuperkulcsa a(z) {5} sémának, akkor a séma két sémára bomlik: {2}, "
              "valamint a séma maradéka a(z) {3} halmazzal együtt; ez addig folytatódik, amíg "
-             "minden séma BCNF. Elsőként a minimális fedés első olyan függősége bont, amely a "
-             "sémán belül van, és ott sérti a BCNF-et; ha ilyen nincs, akkor a lezártakból, "
-             "attribútumonként oszlopsorrendben elsőként talált sértő függőség. Más sértő "
+             "minden séma BCNF. Magát a relációt az a sértő függőség bontja, amelyet a "
+             "normálforma vizsgálata mutat, ugyanaz, amelyet a Normálformák szakasz mutat egy "
+             "minden attribútumot tartalmazó sémánál; minden más sémát a minimális fedés első "
+             "olyan függősége, amely a sémán belül van, és ott sérti a BCNF-et, ha pedig ilyen "
+             "nincs, a lezártakból, attribútumonként oszlopsorrendben elsőként talált sértő "
+             "függőség. Más sértő "
              "függőség választása más, ugyanúgy helyes felbontást adhat. A bontások:";
     case S::kBcnfHasit:
       return "{1}: {2} teljesül, és {3} nem szuperkulcs: a séma két részre bomlik, {4} és {5}.";
@@ -385,6 +388,64 @@ const char* Magyar(tipSzo szo) {
     case S::kBcnfMasikMegoriz: return "Ez utóbbi minden függőséget megőriz.";
     case S::kBcnfMasikElveszett1: return "Ez utóbbi a bemenet függőségei közül ezt nem őrzi meg: {1}.";
     case S::kBcnfMasikElveszettT: return "Ez utóbbi a bemenet függőségei közül ezeket nem őrzi meg: {1}.";
+    case S::kFormakNegyedik:
+      return "Többértékű függőségek mellett a BCNF-ig terjedő formák alább a funkcionális "
+             "függőségekéi; a 4NF mindkét fajtát figyelembe veszi. Egy {4} séma 4NF, ha minden "
+             "rajta teljesülő és ott nem triviális {2} {1} {3} többértékű függőségben (a(z) {4} "
+             "séma {2} halmazon kívüli attribútumai közül van, amelyik {3} eleme, és van, "
+             "amelyik nem) a(z) {2} halmaz szuperkulcs; hogy melyik teljesül, a(z) {2} halmaz "
+             "függőségi bázisából olvasható ki. A 4NF séma BCNF is minden olyan funkcionális "
+             "függőség szerint, amely a két fajtából következik.";
+    case S::kNegyedikJo:
+      return "4NF: a sémán teljesülő minden, ott nem triviális {2} {1} {3} többértékű "
+             "függőségben a(z) {2} halmaz szuperkulcs.";
+    case S::kNemNegyedik:
+      return "nem 4NF: {1} teljesül a sémán, ott nem triviális, és {2} nem szuperkulcs.";
+    case S::kNegyedikNyitott:
+      return "nem tudni, hogy 4NF-e: a keresés {1} függőségi bázis után sértő függőség "
+             "nélkül megállt.";
+    case S::kNegyCim:
+      return "Tervezés: 4NF felbontás";
+    case S::kNegyMagyaraz:
+      return "Ha egy {4} séma sérti a 4NF-et, vagyis teljesül rajta egy ott nem triviális "
+             "{2} {1} {3} többértékű függőség, és a(z) {2} halmaz nem szuperkulcsa a(z) {4} "
+             "sémának, akkor a séma két sémára bomlik: {2}{3} és {4}{5}{3}; ez addig "
+             "folytatódik, amíg minden séma 4NF. Minden bontás veszteségmentes, mert a(z) {2} "
+             "{1} {3} függőség teljesül a(z) {4} sémán. A bontó függőség bal oldala a lehető "
+             "legkisebb, ezek közül oszlopsorrendben az első, jobb oldala pedig egy ugyanilyen bal "
+             "oldalú, megadott többértékű függőség jobb oldalának a sémába eső része, ha van "
+             "ilyen, különben a bal oldal függőségi bázisának első blokkja, amelynek van eleme a "
+             "sémában. Más választás más, "
+             "ugyanúgy helyes felbontást adhat. A bontások:";
+    case S::kNegyHasit:
+      return "{1}: {2} teljesül, és {3} nem szuperkulcs: a séma két részre bomlik, {4} és {5}.";
+    case S::kNegyJo:
+      return "{1}: 4NF.";
+    case S::kNegyNyitott:
+      return "{1}: nem tudni, hogy 4NF-e: a keresés {2} függőségi bázis után sértő függőség "
+             "nélkül megállt.";
+    case S::kNegyBizonyitas:
+      return "Bizonyítás az eszköz saját tesztjeivel:";
+    case S::kNegyChaseJo:
+      return "a chase, a többértékű függőségekkel is: veszteségmentes (a(z) {1}. sor teljesen "
+             "megkülönböztetett lesz);";
+    case S::kNegyChaseJoUj:
+      return "a chase, a többértékű függőségekkel is: veszteségmentes (a(z) {1}. sor, amelyet a "
+             "chase adott hozzá, teljesen megkülönböztetett lesz);";
+    case S::kTervTobbes:
+      return "A minimális fedés, a 3NF szintézis és a BCNF felbontás csak a funkcionális "
+             "függőségekkel számol; a végén a 4NF felbontás a többértékűekkel is.";
+    case S::kNegyChaseNem:
+      return "a chase, a többértékű függőségekkel is: nem veszteségmentes;";
+    case S::kNegyChaseKorlat:
+      return "a chase, a többértékű függőségekkel is: nem ért véget, mert {1} hozzáadott sornál, "
+             "a korlátjánál megállt, mielőtt egy sor teljesen megkülönböztetett lett volna;";
+    case S::kNegyFormak:
+      return "4NF: {1}.";
+    case S::kNegyFormaNem:
+      return "{1} nem 4NF";
+    case S::kNegyFormaNyitott:
+      return "{1}: nem dőlt el";
     case S::kBcnfRelacio: return "A reláció BCNF: BCNF felbontása maga a reláció.";
     case S::kBcnfSzintezis:
       return "A fenti 3NF szintézis BCNF is, veszteségmentes, és minden függőséget megőriz: ez az "
