@@ -87,7 +87,7 @@ const std::vector<tipBemenet>& Bemenetek() {
        true},
       // k schemes of 1-5 of 510 names, 0.9k dependencies: preservation
       // tests, keys and the repair hint over thousands of schemes.
-      {"explain --brief: many schemes x 510", {1000, 2000},
+      {"explain --brief: many schemes x 510", {1000, 2000, 10000},
        [](int k) { return SokSema(k, 510, 1); }, true},
       {"explain --brief --design: width", {20, 40, 60, 120}, Relacio, true, true},
   };

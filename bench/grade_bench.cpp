@@ -65,6 +65,57 @@ void Osztaly(benchmark::State& state) {
 }
 BENCHMARK(Osztaly)->Name("grade/class_500_answers_12_attributes")->Unit(benchmark::kMillisecond);
 
+// 5,000 answers of one task, from their files, marked and written as CSV,
+// as `lossless-grade --task` does it: a third the generator's solution, a
+// third with its first line left out, a third with a line of another task's
+// added. Well under 2 s each.
+void Feladatra(benchmark::State& state, const std::string& feladat) {
+  tipGeneralas kert;
+  kert.mag = 35, kert.attr = 8, kert.fuggo = 6;
+  const tipGeneralt e = General(kert).front();
+  std::string lezartja;
+  const tipGyakorlat g = Gyakorlat(LezartSorKivesz(e.feladat, lezartja));
+  tipPontok p;
+  if (feladat != "decomposition") p.feladat = feladat;
+  std::string rossz;
+  LezartjaOlvas(g, lezartja, p.lezartja, rossz);
+  std::string megoldas;
+  for (const auto& [nev, szoveg] : e.megoldasok)
+    if (nev == feladat) megoldas = szoveg;
+  const fs::path mappa = fs::temp_directory_path() / ("lossless-grade-bench-" + feladat);
+  fs::create_directories(mappa);
+  std::vector<std::string> utak;
+  for (int i = 0; i < 5000; ++i) {
+    const std::string szoveg = i % 3 == 0   ? megoldas
+                               : i % 3 == 1 ? megoldas.substr(megoldas.find('\n') + 1) + "\n"
+                                            : megoldas + (feladat == "cover" ? "A,B\n" : "A->B\n");
+    utak.push_back((mappa / ("student" + std::to_string(i) + ".txt")).string());
+    std::ofstream(utak.back(), std::ios::binary) << szoveg;
+  }
+  int64_t teljes = 0;
+  for (auto _ : state) {
+    std::vector<tipJegy> jegyek;
+    for (const std::string& ut : utak) jegyek.push_back(JegyezFajl(g, ut, tipForma::k3NF, p));
+    std::ostringstream ki;
+    JegyekKiir(ki, g, jegyek, "csv");
+    benchmark::DoNotOptimize(ki.str());
+    teljes = 0;
+    for (const tipJegy& j : jegyek) teljes += j.hiba == tipHiba::kNincs && j.pont == j.max;
+  }
+  state.counters["full_marks"] = static_cast<double>(teljes);
+  fs::remove_all(mappa);
+}
+BENCHMARK_CAPTURE(Feladatra, decomposition, std::string("decomposition"))
+    ->Name("grade/task_decomposition_5000_answers")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Feladatra, keys, std::string("keys"))
+    ->Name("grade/task_keys_5000_answers")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Feladatra, cover, std::string("cover"))
+    ->Name("grade/task_cover_5000_answers")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Feladatra, closure, std::string("closure"))
+    ->Name("grade/task_closure_5000_answers")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Feladatra, normal_form, std::string("normal-form"))
+    ->Name("grade/task_normal_form_5000_answers")->Unit(benchmark::kMillisecond);
+
 // A class of 5,000 from Moodle's download: the students named from their
 // folders, then the grading worksheet of 5,000 rows filled. A teacher
 // waits for this too; well under 2 s.
@@ -98,5 +149,51 @@ void Munkalapra(benchmark::State& state) {
   state.counters["filled"] = static_cast<double>(kitoltve);
 }
 BENCHMARK(Munkalapra)->Name("grade/worksheet_5000_rows")->Unit(benchmark::kMillisecond);
+
+// The same worksheet filled from a real download: 5,000 answers in Moodle's
+// folders read from their files and marked, each one's feedback in one
+// paragraph, the sheet filled. Under 2 s.
+void MunkalapJegyekkel(benchmark::State& state) {
+  tipGeneralas kert;
+  kert.mag = 35, kert.attr = 8, kert.fuggo = 6;
+  const tipGeneralt e = General(kert).front();
+  std::string lezartja;
+  const tipGyakorlat g = Gyakorlat(LezartSorKivesz(e.feladat, lezartja));
+  const std::string& megoldas = e.megoldasok.front().second;
+  const fs::path mappa = fs::temp_directory_path() / "lossless-grade-bench-moodle";
+  std::vector<std::string> utak;
+  std::string lap =
+      "\xEF\xBB\xBF\"Identifier\",\"Full name\",\"Email address\",\"Status\",\"Grade\",\"Maximum Grade\","
+      "\"Grade can be changed\",\"Last modified (submission)\",\"Last modified (grade)\",\"Feedback comments\"\r\n";
+  for (int i = 0; i < 5000; ++i) {
+    const std::string szam = std::to_string(100000 + i), nev = "Student Number" + std::to_string(i);
+    const fs::path hova = mappa / (nev + "_" + szam + "_assignsubmission_file_");
+    fs::create_directories(hova);
+    utak.push_back((hova / "answer.txt").string());
+    std::ofstream(utak.back(), std::ios::binary) << (i % 2 == 0 ? megoldas : megoldas.substr(megoldas.find('\n') + 1));
+    lap += "\"Participant " + szam + "\",\"" + nev + "\",s" + szam +
+           "@example.org,\"Submitted for grading\",,\"100,00\",Yes,\"Sunday, 3 January 2027, 9:00 AM\",-,\r\n";
+  }
+  size_t kitoltve = 0;
+  for (auto _ : state) {
+    const std::vector<tipDiak> d = Diakok(utak);
+    std::vector<tipBeiras> b(d.size());
+    for (size_t i = 0; i < d.size(); ++i) {
+      const tipJegy j = JegyezFajl(g, utak[i], tipForma::k3NF, tipPontok{});
+      b[i].platform = d[i].platform;
+      b[i].azon = d[i].azon;
+      b[i].pontozott = j.hiba == tipHiba::kNincs;
+      b[i].pont = j.pont;
+      b[i].max = j.max;
+      for (const std::string& m : Visszajelzes(g, j)) b[i].visszajelzes += (b[i].visszajelzes.empty() ? "" : " ") + m;
+    }
+    const tipLap l = Munkalap("ws.csv", lap, b);
+    benchmark::DoNotOptimize(l.ki);
+    kitoltve = b.size() - l.arvak.size();
+  }
+  state.counters["filled"] = static_cast<double>(kitoltve);
+  fs::remove_all(mappa);
+}
+BENCHMARK(MunkalapJegyekkel)->Name("grade/worksheet_5000_answers_marked")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // lossless-grade in memory: the first byte picks the format (text,
-// Markdown, CSV, JSON), the language, the target form and the points; the
+// Markdown, CSV, JSON), the language, the target form, the points and the
+// task (a decomposition, each other task, a decomposition into 4NF); the
 // rest is the exercise and then the answers, each after a line "=====".
 // Traps on an exception other than running out of memory, a score outside
 // 0 to the maximum, CSV that does not parse as RFC 4180 with one record of
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "grade/feladatok.h"
 #include "grade/jegy.h"
 #include "json.h"
 #include "szavak/szotar.h"
@@ -81,6 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   const tipForma cel = (valaszto & 8) != 0 ? tipForma::kBCNF : tipForma::k3NF;
   tipPontok p;
   if ((valaszto & 16) != 0) p = tipPontok{2, 0, 3, 5};
+  // The task: the decomposition, each other task, or the decomposition
+  // into 4NF with multivalued dependencies read.
+  const unsigned mit = (valaszto >> 5) % 6;
+  if (mit >= 1 && mit <= 4) p.feladat = Feladatok()[mit];
+  p.lezartja = {1};
+  p.negyedik = mit == 5;
 
   std::vector<std::string> reszek;
   const std::string jel = "\n=====\n";
@@ -96,10 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   std::ostringstream ki;
   std::vector<tipJegy> jegyek;
   try {
-    const tipGyakorlat g = Gyakorlat(reszek[0]);
+    const tipGyakorlat g = Gyakorlat(reszek[0], p.negyedik);
     if (g.feladat.n() == 0) return 0;
     for (size_t i = 1; i < reszek.size(); ++i) {
-      jegyek.push_back(Jegyez(g, reszek[i], cel, p));
+      jegyek.push_back(p.feladat.empty() ? Jegyez(g, reszek[i], cel, p) : FeladatJegyez(g, reszek[i], p));
       jegyek.back().nev = kNevek[i - 1];
       const tipJegy& j = jegyek.back();
       Elvar(j.pont >= 0 && j.pont <= j.max, "score " + std::to_string(j.pont), reszek[i]);

@@ -1,5 +1,6 @@
 // The notation reader in memory: the first byte picks a problem or an
-// answer (over the attributes A to F), the language, and whether the
+// answer (over the attributes A to F: a decomposition's, a task's sets or
+// its dependencies), the language, and whether the
 // reading is explained as JSON; the rest is the text. Traps on an exception
 // other than running out of memory, a sentence that is not UTF-8, a
 // reading numbered with columns out of range or out of order, and an
@@ -64,7 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   try {
     if ((valaszto & 1) != 0) {
       const std::vector<std::string> nevek = {"A", "B", "C", "D", "E", "F"};
-      const tipOlvasat o = ValaszOlvasat(bemenet, nevek);
+      const tipValaszFajta mit = (valaszto & 8) != 0   ? tipValaszFajta::kHalmazok
+                                 : (valaszto & 16) != 0 ? tipValaszFajta::kFuggosegek
+                                                        : tipValaszFajta::kSemak;
+      const tipOlvasat o = ValaszOlvasat(bemenet, nevek, mit);
       Olvasott(o, bemenet);
       return 0;
     }

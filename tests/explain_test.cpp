@@ -196,6 +196,45 @@ TEST(Explaining, ConcreteCounterexamplesHold) {
   EXPECT_GT(ellenpeldak, 100);
 }
 
+// The hint on larger inputs, where the chase with the hint's row follows
+// long runs of equations and left sides of up to four columns, against the
+// hint found by chasing the final tableau with each row added, one by one
+// (Javit, itself held to the whole chase above).
+TEST(Explaining, TheHintOnLargerInputsIsTheOneTheChaseFinds) {
+  std::mt19937 g(38);
+  int ellenpeldak = 0;
+  const auto egy = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+  for (int i = 0; i < 300; ++i) {
+    const int nevek = 4 + egy(20);
+    const auto lista = [&](int db) {
+      std::string s;
+      for (int j = 0; j < db; ++j) s += (j ? "," : "") + std::string("a") + std::to_string(egy(nevek));
+      return s;
+    };
+    std::string bemenet;
+    for (int j = 5 + egy(40); j > 0; --j) bemenet += lista(1 + egy(4)) + "\n";
+    bemenet += "\n";
+    for (int j = egy(40); j > 0; --j) bemenet += lista(egy(12) == 0 ? 0 : 1 + egy(4)) + "->" + lista(1 + egy(2)) + "\n";
+    SCOPED_TRACE(bemenet);
+    Olvas(bemenet);
+    const tipFeladat f = Feladat(bemenet);
+    tipAllas t(f);
+    tipCsendes csendes;
+    if (f.k() == 0 || Magyaraz(f, t, {}, csendes).tanu != 0) continue;
+    ++ellenpeldak;
+    std::vector<int32_t> tipp;
+    for (int32_t c = 1; c <= f.n(); ++c) tipp.push_back(c);
+    for (int32_t c = 1; c <= f.n(); ++c) {
+      std::vector<int32_t> nelkule;
+      for (int32_t d : tipp)
+        if (d != c) nelkule.push_back(d);
+      if (Javit(f, t, nelkule)) tipp.swap(nelkule);
+    }
+    EXPECT_EQ(Tipp(f, t), tipp);
+  }
+  EXPECT_GT(ellenpeldak, 100);
+}
+
 // Whether the test finds a row entirely distinguished once a scheme of these
 // columns is added: the whole chase again, from the initial tableau.
 bool JavitElolrol(const tipFeladat& f, const std::vector<int32_t>& oszlopok) {

@@ -255,4 +255,55 @@ TEST(Quality, TheLeftSidesWithinTheSchemeDecideWithoutABudget) {
   minoseg_keret = regi;
 }
 
+// The closures of single columns that a closure starts from, kept between
+// calls, against the closure worked out by applying every dependency until
+// nothing changes: many closures on one set of dependencies, some of them
+// with empty left sides, over columns that cross a word, and again once a
+// dependency is switched off and nothing more is kept.
+TEST(Quality, ClosuresFromTheSingleColumnsKeptAreTheClosures) {
+  std::mt19937 g(38);
+  for (int eset = 0; eset < 200; ++eset) {
+    const int32_t n = 1 + static_cast<int32_t>(g() % 90);
+    const auto oszlopok = [&](int32_t legfeljebb) {
+      tipOszlopok o;
+      for (int32_t i = static_cast<int32_t>(g() % static_cast<unsigned>(legfeljebb + 1)); i > 0; --i)
+        o.push_back(1 + static_cast<int32_t>(g() % static_cast<unsigned>(n)));
+      std::sort(o.begin(), o.end());
+      return o;
+    };
+    std::vector<tipFuggo> f;
+    for (int i = static_cast<int>(g() % 120); i > 0; --i)
+      f.push_back({static_cast<int32_t>(f.size() + 1), oszlopok(g() % 8 == 0 ? 0 : 3), oszlopok(2)});
+    const auto lezart = [&](const tipOszlopok& x, int32_t ki) {
+      std::vector<bool> z(static_cast<size_t>(n) + 1, false);
+      for (int32_t c : x) z[c] = true;
+      for (bool valt = true; valt;) {
+        valt = false;
+        for (size_t i = 0; i < f.size(); ++i) {
+          bool bal = static_cast<int32_t>(i) != ki;
+          for (int32_t c : f[i].bal) bal = bal && z[c];
+          for (int32_t c : f[i].jobb)
+            if (bal && !z[c]) z[c] = valt = true;
+        }
+      }
+      tipOszlopok o;
+      for (int32_t c = 1; c <= n; ++c)
+        if (z[c]) o.push_back(c);
+      return o;
+    };
+    tipLezaro l(n, f);
+    for (int j = 0; j < 60; ++j) {
+      const tipOszlopok x = oszlopok(j % 3 == 0 ? n : 4);
+      ASSERT_EQ(l.Lezar(tipHalmaz(n, x)).lista(), lezart(tipHalmaz(n, x).lista(), -1));
+    }
+    if (f.empty()) continue;
+    const int32_t ki = static_cast<int32_t>(g() % f.size());
+    l.Kapcsol(ki, false);
+    for (int j = 0; j < 20; ++j) {
+      const tipOszlopok x = oszlopok(4);
+      ASSERT_EQ(l.Lezar(tipHalmaz(n, x)).lista(), lezart(tipHalmaz(n, x).lista(), ki));
+    }
+  }
+}
+
 }  // namespace

@@ -116,7 +116,10 @@ std::vector<std::string> Olvasata(const tipEset& e) {
     std::istringstream be(e.fej[1]);
     for (std::string nev; std::getline(be, nev, ',');) nevek.push_back(nev);
   }
-  const tipOlvasat o = e.fej[0] == "answer" ? ValaszOlvasat(Bajtok(e), nevek)
+  const tipValaszFajta mit = Van(e, "sets")           ? tipValaszFajta::kHalmazok
+                            : Van(e, "dependencies") ? tipValaszFajta::kFuggosegek
+                                                     : tipValaszFajta::kSemak;
+  const tipOlvasat o = e.fej[0] == "answer" ? ValaszOlvasat(Bajtok(e), nevek, mit)
                                             : Olvasat(Bajtok(e), Van(e, "mvd"));
   std::vector<std::string> ki;
   if (!o.jo()) {
@@ -124,10 +127,11 @@ std::vector<std::string> Olvasata(const tipEset& e) {
     return ki;
   }
   for (const tipOlvasottSema& s : o.semak)
-    ki.push_back("scheme " + std::to_string(s.sor) + " " + Sema(s.nevek) +
+    ki.push_back("scheme " + std::to_string(s.sor) + (s.nevek.empty() ? "" : " ") + Sema(s.nevek) +
                  (s.ismeretlen.empty() ? "" : " unknown " + Sema(s.ismeretlen)));
   for (const tipOlvasottFugg& d : o.fuggosegek)
     ki.push_back("dependency " + std::to_string(d.sor) + " " + Fugg(d));
+  for (const tipOlvasottSzoveg& t : o.szovegek) ki.push_back("text " + std::to_string(t.sor) + " " + t.irva);
   for (const tipJelzes& j : o.jelzesek)
     ki.push_back("note " + std::to_string(j.sor) + " " + JelzesNeve(j.fajta));
   return ki;
@@ -167,4 +171,34 @@ TEST(Jeloles, MultivaluedDependenciesStayApart) {
   EXPECT_EQ(f.figyelmeztetesek[0].fajta, tipFajta::kIsmeretlen);
   EXPECT_EQ(f.figyelmeztetesek[0].nev, "X");
   EXPECT_FALSE(Olvasat("R(C,T,B)\n\nC->>T\n").jo());
+}
+
+// A dependency noted though it reads back as written gives the reason that
+// is true of the line: a left-side name holding '-' or '>', or its place
+// before the first empty line, where lossless reads schemes.
+TEST(Jeloles, AnUnchangedDependencyIsNotedForItsOwnReason) {
+  const struct {
+    const char* bemenet;
+    int32_t sor;
+    tipSzo szo;
+  } esetek[] = {
+      {"A,B\nB,C\nA->B", 3, tipSzo::kJelFuggSemanak},
+      {"A,B,C\nA,B->C", 2, tipSzo::kJelFuggSemanak},
+      {"A,B\n\nA-B->C", 3, tipSzo::kJelFuggMaskent},
+      {"A,B\n\nA>B->C", 3, tipSzo::kJelFuggMaskent},
+      {"A,B\nA-B->C", 2, tipSzo::kJelFuggMaskent},
+  };
+  for (const auto& e : esetek) {
+    const tipOlvasat o = Olvasat(e.bemenet);
+    ASSERT_TRUE(o.jo()) << e.bemenet;
+    bool volt = false;
+    for (const tipJelzes& j : o.jelzesek) {
+      if (j.sor != e.sor) continue;
+      volt = true;
+      EXPECT_EQ(JelzesSzo(j), e.szo) << e.bemenet;
+    }
+    EXPECT_TRUE(volt) << e.bemenet;
+  }
+  const tipOlvasat o = Olvasat("A,B\n\nA->B");
+  EXPECT_TRUE(o.jelzesek.empty());
 }

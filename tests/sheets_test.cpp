@@ -77,7 +77,9 @@ TEST(Csv, ReadsWhatSpreadsheetsWrite) {
         // The spans cover the text: every record starts where the last one's line end stops.
         EXPECT_EQ(sorok[r].eleje, r == 0 ? (be.rfind("\xEF\xBB\xBF", 0) == 0 ? 3u : 0u) : sorok[r - 1].zaras);
       }
-      if (!sorok.empty()) EXPECT_EQ(sorok.back().zaras, be.size());
+      if (!sorok.empty()) {
+        EXPECT_EQ(sorok.back().zaras, be.size());
+      }
     }
     EXPECT_EQ(kapott, vart) << be;
   }

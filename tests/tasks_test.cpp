@@ -210,7 +210,7 @@ std::vector<Fd> Fedes(const tipPelda& p, std::mt19937& r) {
   for (size_t i = f.size(); i-- > 0;) {
     std::vector<Fd> nelkul = f;
     nelkul.erase(nelkul.begin() + static_cast<long>(i));
-    if (Resze(f[i].jobb, Lezart(f[i].bal, nelkul))) f = nelkul;
+    if (Resze(f[i].jobb, Lezart(f[i].bal, nelkul))) f = std::move(nelkul);
   }
   return f;
 }
@@ -289,7 +289,9 @@ TEST(Tasks, CoverAgainstTheOracle) {
     ASSERT_EQ(Ok(j, "equivalent"), ekv) << valasz;
     const bool teljes = ekv && std::all_of(varas.begin(), varas.end(), [](const std::string& v) { return v == "ok "; });
     ASSERT_EQ(j.pont == j.max, teljes) << valasz;
-    if (baj == 0) ASSERT_TRUE(teljes) << orakulum::Leiras({p.n, {}, p.f}) << "\n" << valasz;
+    if (baj == 0) {
+      ASSERT_TRUE(teljes) << orakulum::Leiras({p.n, {}, p.f}) << "\n" << valasz;
+    }
     jok += teljes;
   }
   EXPECT_GT(jok, 300);
@@ -345,7 +347,9 @@ TEST(Tasks, GeneratedSolutionsEarnFullMarksInEveryTask) {
         std::set<std::string> sorok;
         for (const tipFugg& f : g.feladat.fuggosegek) sorok.insert(f.szoveg);
         EXPECT_EQ(sorok.size(), g.feladat.fuggosegek.size()) << e.feladat;
-        if (kert.megorzo >= 0) EXPECT_EQ(e.megorzo, kert.megorzo);
+        if (kert.megorzo >= 0) {
+          EXPECT_EQ(e.megorzo, kert.megorzo);
+        }
         if (kert.cel == tipForma::kBCNF) ++megorzok[e.megorzo];
         ASSERT_EQ(e.megoldasok.size(), 5u);
         for (const auto& [feladat, megoldas] : e.megoldasok) {
@@ -356,7 +360,9 @@ TEST(Tasks, GeneratedSolutionsEarnFullMarksInEveryTask) {
           const tipJegy j = feladat == "decomposition" ? Jegyez(g, megoldas, kert.cel, p) : FeladatJegyez(g, megoldas, p);
           const bool teljes = feladat != "decomposition" || e.megorzo != 0;
           EXPECT_EQ(j.pont, j.max - (teljes ? 0 : 1)) << feladat << "\n" << e.feladat << "--- solution:\n" << megoldas;
-          if (!teljes) EXPECT_TRUE(j.attributes && j.lossless && j.normal_form && !j.preserving);
+          if (!teljes) {
+            EXPECT_TRUE(j.attributes && j.lossless && j.normal_form && !j.preserving);
+          }
         }
       }
     }
@@ -388,6 +394,80 @@ TEST(Tasks, TheLinesAfterTheDependencies) {
     EXPECT_EQ(LezartSorKivesz(e.be, nevek), e.ki) << e.be;
     EXPECT_EQ(nevek, e.nevek) << e.be;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Right answers of every task written in the notations the reader knows,
+// in any order: each full marks, whatever notes it gets; the lines the
+// reader refuses in a decomposition refused in every task too, as an error
+// row that says the line.
+TEST(Tasks, RightAnswersInEveryNotation) {
+  // Keys A,D, B,D and C,D; the closure of A is A,B,C; 3NF, A->B breaks BCNF.
+  const std::string ex = "R(A,B,C,D)\n\nA->B\nB->C\nC,D->A\n";
+  struct tipEset {
+    const char *feladat, *valasz;
+  };
+  const std::vector<tipEset> jok = {
+      {"keys", "A,D\nB,D\nC,D\n"},
+      {"keys", "{C, D}\n{A,D}\n{B, D}\n"},
+      {"keys", "K1(A, D), K2(B, D), K3(C, D)\n"},
+      {"keys", "Keys: {D,A} {D,B} {D,C}\n"},
+      {"keys", "1. AD\n2) BD\n- CD\n"},
+      {"keys", "# the keys\r\nK = {a, d}\r\nK = {b, d}\r\nK = {c, d}\r\n"},
+      {"keys", "\xEF\xBB\xBF" "A D\nB\tD\nC D\n"},
+      {"keys", "{A,D}\n{B,D}\n{C,D}\n{A,D}\n"},
+      {"cover", "A->B\nB->C\nC,D->A\n"},
+      {"cover", "{C, D} \xE2\x86\x92 {A}\nB \xE2\x86\x92 C\nA \xE2\x86\x92 B\n"},
+      {"cover", "Minimal cover:\nF = {\n  CD->A,\n  A->B,\n  B->C\n}\n"},
+      {"cover", "f1: a => b\nf2: b --> c\nf3: c d -> a\n"},
+      {"cover", "(D,C)->(A)\n[B]->[C]\nA\xE2\x9F\xB6" "B\n"},
+      {"closure", "A,B,C\n"},
+      {"closure", "{A}+ = {A, B, C}\n"},
+      {"closure", "(A)+ = ABC\n"},
+      {"closure", "A\xE2\x81\xBA = {C, B, A}.\n"},
+      {"closure", "A B C\n"},
+      {"closure", "A\nB\nC\n"},
+      {"normal-form", "3NF\nA->B\n"},
+      {"normal-form", "The relation is in 3NF (not in BCNF).\n{A} \xE2\x86\x92 {B}\n"},
+      {"normal-form", "3nf\nf1: a -> b\n"},
+      {"normal-form", "Highest normal form: 3NF\nA => B\n"},
+  };
+  const tipGyakorlat g = Gyakorlat(ex);
+  for (const tipEset& e : jok) {
+    tipPontok p;
+    p.feladat = e.feladat;
+    p.lezartja = {1};
+    const tipJegy j = FeladatJegyez(g, e.valasz, p);
+    EXPECT_EQ(j.hiba, tipHiba::kNincs) << e.feladat << ": " << e.valasz << j.hiba_ok;
+    EXPECT_EQ(j.pont, j.max) << e.feladat << ": " << e.valasz;
+  }
+  // AB is a name, and so are its letters.
+  const tipGyakorlat ab = Gyakorlat("A,B,AB,C\n\nA->B\n");
+  for (const tipEset& e : std::vector<tipEset>{{"keys", "A,C\nAB\n"},
+                                               {"cover", "A->B\nAB->C\n"},
+                                               {"closure", "C\nAB\n"},
+                                               {"normal-form", "3NF\nAB->C\n"},
+                                               {"cover", "A->B\nA->>C\n"},
+                                               {"keys", "A,C\nA->B->C\n"},
+                                               {"keys", "A,C\n\xE9\n"}}) {
+    tipPontok p;
+    p.feladat = e.feladat;
+    p.lezartja = {1};
+    const tipJegy j = FeladatJegyez(ab, e.valasz, p);
+    EXPECT_EQ(j.hiba, tipHiba::kJeloles) << e.feladat << ": " << e.valasz;
+    EXPECT_NE(HibaSzoveg(j).find("line 2"), std::string::npos) << HibaSzoveg(j);
+  }
+  // The notes on lines read otherwise are the feedback's first sentences.
+  tipPontok p;
+  p.feladat = "keys";
+  const tipJegy j = FeladatJegyez(g, "AD\nb,d\nC,D\n", p);
+  const std::vector<std::string> m = Visszajelzes(g, j);
+  ASSERT_GE(m.size(), 2u);
+  EXPECT_NE(m[0].find("line 1"), std::string::npos) << m[0];
+  EXPECT_NE(m[1].find("`b`"), std::string::npos) << m[1];
 }
 
 }  // namespace

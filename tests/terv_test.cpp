@@ -3,6 +3,7 @@
 // thousands of small random relations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "elmelet/elmelet.h"
@@ -131,6 +132,38 @@ TEST(Design, AgreesWithTheDefinitionsOverEverySubset) {
   EXPECT_GT(kidobott, 100);
   EXPECT_GT(felesleges, 100);
   EXPECT_GT(redundans, 100);
+}
+
+// Split first by the violation the normal form test shows for the whole
+// relation (a partial dependency for a relation in 1NF), the decomposition
+// is still one of the definitions', and its first split is by that
+// violation, its right side grown to X+ within the relation.
+TEST(Design, SplitsTheRelationByTheViolationItsNormalFormShows) {
+  std::mt19937 g(37);
+  int masik = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const Feladat p = General(g);
+    SCOPED_TRACE(Leiras(p));
+    const tipMinosegBe be = Be(p);
+    tipOszlopok minden;
+    for (int32_t c = 1; c <= be.n; ++c) minden.push_back(c);
+    const tipSemaMinoseg q = SemaMinoseg(be.n, be.fuggosegek, minden);
+    if (q.miert == tipMiert::kNincs) continue;
+    const tipFedes c = Fedes(be.n, be.fuggosegek);
+    const tipEgyes gyoker{q.bal, q.jobb};
+    for (bool egyenkent : {false, true}) {
+      const tipBontas b = Bontas(be.n, be.fuggosegek, c, egyenkent, &gyoker);
+      ASSERT_FALSE(b.hasitasok.empty());
+      EXPECT_EQ(b.hasitasok[0].bal, q.bal);
+      EXPECT_TRUE(std::binary_search(b.hasitasok[0].jobb.begin(), b.hasitasok[0].jobb.end(), q.jobb));
+      if (!egyenkent) Bontast(p, b);
+      Felbontas(p, Maszkok(b.semak));
+      masik += b.hasitasok[0].bal != Bontas(be.n, be.fuggosegek, c, egyenkent).hasitasok[0].bal;
+    }
+    if (HasFailure()) return;
+  }
+  // Often not the violation the cover alone gives.
+  EXPECT_GT(masik, 100);
 }
 
 // A B C D E, with A,D->E; B->E; E->A; B,C->D; B,D->C. The first split, by

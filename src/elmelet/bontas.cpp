@@ -53,7 +53,8 @@ int tipBcnfTeszt::Sertes(const tipHalmaz& r, int64_t& keret, tipHalmaz& x, int32
   return 0;
 }
 
-tipBontas Bontas(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes, bool egyenkent) {
+tipBontas Bontas(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes, bool egyenkent,
+                 const tipEgyes* gyoker) {
   tipBontas b;
   if (n == 0) return b;
   tipBcnfTeszt v(n, f, fedes);
@@ -70,7 +71,12 @@ tipBontas Bontas(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fede
     tipHalmaz x(n);
     int32_t a = 0;
     int64_t keret = terv_keret;
-    const int eredmeny = v.Sertes(s.sema, keret, x, a);
+    const bool elso_hasitas = gyoker != nullptr && s.szulo == -1;
+    if (elso_hasitas) {
+      x = tipHalmaz(n, gyoker->bal);
+      a = gyoker->jobb;
+    }
+    const int eredmeny = elso_hasitas ? 1 : v.Sertes(s.sema, keret, x, a);
     if (eredmeny != 1) {
       b.semak.push_back(s.sema.lista());
       b.eldontott.push_back(eredmeny == 0);

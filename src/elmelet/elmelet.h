@@ -22,12 +22,19 @@ struct tipFuggo {
   tipOszlopok bal, jobb;
 };
 
+// A multivalued dependency X ->> Y on columns.
+struct tipTobbes {
+  int32_t index;  // its number among the dependency lines, from 1
+  tipOszlopok bal, jobb;
+};
+
 // What the quality sections work on.
 struct tipMinosegBe {
   int32_t n = 0;                     // columns 1..n, each held by some scheme
   std::vector<tipOszlopok> semak;    // the columns of row r at r-1
   std::vector<tipFuggo> fuggosegek;  // the dependencies that name only columns
-  std::vector<int32_t> kihagyott;    // the numbers of those that name an attribute no scheme has
+  std::vector<tipTobbes> tobbesek;   // the multivalued ones that name only columns
+  std::vector<int32_t> kihagyott;    // the numbers of those of either kind that name an attribute no scheme has
 };
 
 // The preservation test of one dependency X->Y: Z starts as X and grows by
@@ -121,6 +128,11 @@ tipHalmaz operator-(tipHalmaz a, const tipHalmaz& b);
 
 // Attribute closures by the linear method: each dependency counts the
 // attributes of its left side not yet reached, and fires when none is left.
+// The closures of single columns are kept as they are met: X+ starts from
+// the largest of them among X's columns, a closed set, so that only the
+// columns outside it are followed, and it stops once it holds every column.
+// Where most single columns reach most of the relation, a closure costs what
+// it adds to that set, not the dependencies.
 class tipLezaro {
  public:
   tipLezaro(int32_t n, const std::vector<tipFuggo>& fuggosegek);
@@ -128,9 +140,10 @@ class tipLezaro {
   // X+ under every dependency still in play.
   tipHalmaz Lezar(const tipHalmaz& x);
   // Dependency i, by its place in the list given, takes part in closures or
-  // not: a cover tries each without it.
-  void Kapcsol(int32_t i, bool be) { ki_[static_cast<size_t>(i)] = !be; }
-  // Column c leaves the left side of dependency i.
+  // not: a cover tries each without it. The closures kept go, and no more
+  // are kept.
+  void Kapcsol(int32_t i, bool be);
+  // Column c leaves the left side of dependency i; the same.
   void BalbolVesz(int32_t i, int32_t c);
   // The dependencies as they stand, by their place in the list given.
   size_t db() const { return bal_.size(); }
@@ -150,6 +163,14 @@ class tipLezaro {
   std::vector<int32_t> hany_, sor_;        // counters and queue, kept between calls
   std::vector<uint32_t> mikor_;            // the closure that last set each counter
   uint32_t ora_ = 0;
+  std::vector<int32_t> egyes_;             // column -> its closure's place in lezartak_, or -1
+  std::vector<tipHalmaz> lezartak_;        // the closures of single columns kept
+  std::vector<int32_t> meret_;             // the columns each of them holds
+  bool tart_ = true;                       // closures are kept: no dependency changed
+
+  tipHalmaz Alapbol(const tipHalmaz& x, const tipHalmaz* alap);  // X+ from a closed set alap ⊆ X+
+  const tipHalmaz* Alap(const tipHalmaz& x);  // the largest closure kept of a column of x
+  void Felejt();  // a dependency changed: closures are no longer kept
 };
 
 // The search for every minimal X ⊆ u with cel ⊆ X+. `talal` gets each one and
@@ -255,9 +276,11 @@ struct tipBontas {
 
 // `egyenkent`: the other textbook rule, X -> A splitting S into X ∪ {A} and
 // S - {A}, A the violation's right side (the cover's, or the first in
-// column order of X+ ∩ S - X).
+// column order of X+ ∩ S - X). `gyoker`, when given, is the violation the
+// relation itself is split by, the one its normal form test shows, so that
+// the design and the Normal forms section name the same.
 tipBontas Bontas(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes,
-                 bool egyenkent = false);
+                 bool egyenkent = false, const tipEgyes* gyoker = nullptr);
 
 // The test of a scheme for BCNF that a design makes.
 class tipBcnfTeszt {
@@ -334,11 +357,7 @@ tipMegorzes Megoriz(tipLezaro& l, const std::vector<tipHalmaz>& semak, const tip
 
 // Multivalued dependencies and fourth normal form. X ->> Y on columns, beside
 // the functional dependencies; what follows from both kinds is worked out
-// from the dependency basis, never by listing dependencies.
-struct tipTobbes {
-  int32_t index;  // its number among the dependency lines, from 1
-  tipOszlopok bal, jobb;
-};
+// from the dependency basis, never by listing dependencies (tipTobbes above).
 
 // The dependency basis of x under `f` and `t`: the blocks R - x falls into,
 // R being columns 1..n. X ->> Y follows exactly when Y - X is a union of
@@ -360,7 +379,11 @@ tipHalmaz TLezar(int32_t n, const std::vector<tipFuggo>& f, const std::vector<ti
 struct tipNegyedik {
   bool eldontott = true;  // the search finished, or found a violation
   bool negyedik = true;   // in 4NF
-  tipOszlopok bal, jobb;  // a violation X ->> Y, X and Y disjoint, X as small as any
+  // A violation X ->> Y, X and Y disjoint, X as small as any and first in
+  // column order among those; Y a given one's right side within the scheme
+  // where one has the left side X, otherwise the first block of X's basis
+  // that meets the scheme.
+  tipOszlopok bal, jobb;
 };
 
 // The bases one test of a scheme may compute before it stops undecided.
@@ -374,8 +397,13 @@ tipNegyedik Negyedik(int32_t n, const std::vector<tipFuggo>& f, const std::vecto
 // ->> Y holds on S.
 struct tipNegyBontas {
   std::vector<tipHasitas> hasitasok;  // in the order made, depth first
-  std::vector<tipOszlopok> semak;     // the schemes in 4NF, left to right
-  bool teljes = true;                 // every scheme's test finished
+  // The schemes in 4NF, left to right; `eldontott` false for one whose test
+  // ran out of bases before it found a violation.
+  std::vector<tipOszlopok> semak;
+  std::vector<char> eldontott;
+  std::vector<int32_t> helye;  // for each, the split that made it, or -1
+  std::vector<int32_t> oldala;  // which of its split's two parts it is
+  bool teljes = true;           // every scheme's test finished
 };
 
 tipNegyBontas NegyBontas(int32_t n, const std::vector<tipFuggo>& f, const std::vector<tipTobbes>& t);

@@ -43,7 +43,7 @@ tipHalmaz operator&(tipHalmaz a, const tipHalmaz& b) { return a &= b; }
 tipHalmaz operator-(tipHalmaz a, const tipHalmaz& b) { return a -= b; }
 
 tipLezaro::tipLezaro(int32_t n, const std::vector<tipFuggo>& fuggosegek)
-    : n_(n), hol_(static_cast<size_t>(n) + 1) {
+    : n_(n), hol_(static_cast<size_t>(n) + 1), egyes_(static_cast<size_t>(n) + 1, -1) {
   for (const tipFuggo& f : fuggosegek) {
     const int32_t i = static_cast<int32_t>(bal_.size());
     bal_.push_back(tipHalmaz(n, f.bal).lista());  // without repeats
@@ -56,33 +56,88 @@ tipLezaro::tipLezaro(int32_t n, const std::vector<tipFuggo>& fuggosegek)
   mikor_.resize(bal_.size());
 }
 
-tipHalmaz tipLezaro::Lezar(const tipHalmaz& x) {
+namespace {
+
+// The closures of single columns kept, whatever the number of columns.
+constexpr size_t kTartottSzavak = size_t{1} << 22;
+
+// The columns 1..n in x.
+int32_t Hany(const tipHalmaz& x) {
+  int32_t db = -static_cast<int32_t>(x.w[0] & 1);
+  for (uint64_t w : x.w) db += __builtin_popcountll(w);
+  return db;
+}
+
+}  // namespace
+
+const tipHalmaz* tipLezaro::Alap(const tipHalmaz& x) {
+  if (!tart_) return nullptr;
+  int32_t legjobb = -1;
+  bool uj = false;  // one closure of a column is made a call, at most
+  for (size_t i = 0; i < x.w.size(); ++i)
+    for (uint64_t w = x.w[i]; w != 0; w &= w - 1) {
+      const size_t c = i * 64 + static_cast<size_t>(__builtin_ctzll(w));
+      if (egyes_[c] < 0 && !uj && (lezartak_.size() + 1) * x.w.size() <= kTartottSzavak) {
+        uj = true;
+        tipHalmaz egy(n_);
+        egy.tesz(static_cast<int32_t>(c));
+        egyes_[c] = static_cast<int32_t>(lezartak_.size());
+        tipHalmaz z = Alapbol(egy, nullptr);
+        meret_.push_back(Hany(z));
+        lezartak_.push_back(std::move(z));
+      }
+      if (egyes_[c] >= 0 && (legjobb < 0 || meret_[egyes_[c]] > meret_[legjobb])) {
+        legjobb = egyes_[c];
+        if (meret_[legjobb] == n_) return &lezartak_[legjobb];
+      }
+    }
+  return legjobb < 0 ? nullptr : &lezartak_[legjobb];
+}
+
+tipHalmaz tipLezaro::Lezar(const tipHalmaz& x) { return Alapbol(x, Alap(x)); }
+
+tipHalmaz tipLezaro::Alapbol(const tipHalmaz& x, const tipHalmaz* alap) {
   tipHalmaz z = x;
+  if (alap != nullptr) z |= *alap;
+  int32_t db = Hany(z);
+  if (db == n_) return z;
   // A counter is set when first reached: a closure costs what it touches,
-  // not the number of dependencies.
+  // not the number of dependencies. A dependency whose left side lies in
+  // the closed set alap has fired there; the others count only their
+  // columns outside it.
   if (++ora_ == 0) {
     std::fill(mikor_.begin(), mikor_.end(), 0);
     ora_ = 1;
   }
-  sor_ = x.lista();
+  sor_ = alap == nullptr ? x.lista() : (x - *alap).lista();
+  bool tele = false;
   auto tuzel = [&](int32_t f) {
     if (ki_[static_cast<size_t>(f)]) return;
     for (int32_t c : jobb_[f])
       if (!z.van(c)) {
         z.tesz(c);
         sor_.push_back(c);
+        tele = ++db == n_;
       }
   };
-  for (int32_t f : ures_) tuzel(f);
-  for (size_t i = 0; i < sor_.size(); ++i)
+  if (alap == nullptr)
+    for (int32_t f : ures_) tuzel(f);
+  for (size_t i = 0; i < sor_.size() && !tele; ++i)
     for (int32_t f : hol_[sor_[i]]) {
       if (mikor_[f] != ora_) {
         mikor_[f] = ora_;
-        hany_[f] = static_cast<int32_t>(bal_[f].size());
+        int32_t h = 0;
+        for (int32_t c : bal_[f]) h += alap == nullptr || !alap->van(c);
+        hany_[f] = h;
       }
       if (--hany_[f] == 0) tuzel(f);
     }
   return z;
+}
+
+void tipLezaro::Kapcsol(int32_t i, bool be) {
+  ki_[static_cast<size_t>(i)] = !be;
+  Felejt();
 }
 
 void tipLezaro::BalbolVesz(int32_t i, int32_t c) {
@@ -91,6 +146,15 @@ void tipLezaro::BalbolVesz(int32_t i, int32_t c) {
   std::vector<int32_t>& hol = hol_[static_cast<size_t>(c)];
   hol.erase(std::find(hol.begin(), hol.end(), i));
   if (bal.empty()) ures_.push_back(i);
+  Felejt();
+}
+
+void tipLezaro::Felejt() {
+  if (!tart_) return;
+  tart_ = false;
+  lezartak_.clear();
+  meret_.clear();
+  std::fill(egyes_.begin(), egyes_.end(), -1);
 }
 
 namespace {

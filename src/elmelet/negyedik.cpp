@@ -132,6 +132,16 @@ tipNegyedik Negyedik(int32_t n, const std::vector<tipFuggo>& f, const std::vecto
       e.negyedik = false;
       e.bal = x.lista();
       e.jobb = (*elso & s).lista();
+      // A multivalued dependency given with this left side reads better than
+      // a block of the basis, its complement perhaps, when it is not trivial
+      // on the scheme.
+      for (const tipTobbes& d : t) {
+        if (!(tipHalmaz(n, d.bal) == x)) continue;
+        const tipHalmaz y = (tipHalmaz(n, d.jobb) & s) - x;
+        if (y.ures() || (s - x - y).ures()) continue;
+        e.jobb = y.lista();
+        break;
+      }
       return e;
     } while (std::prev_permutation(valaszt.begin(), valaszt.end()));
   }
@@ -154,6 +164,9 @@ tipNegyBontas NegyBontas(int32_t n, const std::vector<tipFuggo>& f, const std::v
     if (!e.eldontott) b.teljes = false;
     if (e.negyedik) {
       b.semak.push_back(v.sema);
+      b.eldontott.push_back(e.eldontott);
+      b.helye.push_back(v.szulo);
+      b.oldala.push_back(v.oldal);
       continue;
     }
     const tipHalmaz s(n, v.sema), y(n, e.jobb);

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
-
-#include "elmelet/elmelet.h"
 
 namespace {
 
@@ -137,55 +134,11 @@ tipEllenpelda Ellenpelda(const tipFeladat& f, const tipAllas& vegso) {
   return e;
 }
 
-namespace {
-
-// Javit from `alap`, the final tableau with the new row all its own symbols:
-// copying it and handing the new row the distinguished symbols of its
-// columns costs less than linking a tableau's rows again.
-bool JavitAlapbol(const tipFeladat& f, const tipAllas& alap, const std::vector<int32_t>& oszlopok) {
-  tipAllas t = alap;
-  for (int32_t c : oszlopok) t.Csere(c, t.k(), 0);
+bool Javit(const tipFeladat& f, const tipAllas& vegso, const std::vector<int32_t>& oszlopok) {
+  tipAllas t(vegso, oszlopok);
   tipMod mod;
   mod.tanuig = true;
   mod.uj = t.k();
   tipCsendes csendes;
   return Magyaraz(f, t, mod, csendes).tanu != 0;
-}
-
-}  // namespace
-
-bool Javit(const tipFeladat& f, const tipAllas& vegso, const std::vector<int32_t>& oszlopok) {
-  return JavitAlapbol(f, tipAllas(vegso, {}), oszlopok);
-}
-
-std::vector<int32_t> Tipp(const tipFeladat& f, const tipAllas& vegso) {
-  const int32_t n = f.n();
-  // The dependencies as the chase uses them: a name no scheme has tells no
-  // rows apart and changes nothing.
-  std::vector<tipFuggo> fuggosegek;
-  for (size_t l = 0; l < f.fuggosegek.size(); ++l) {
-    tipFuggo d{static_cast<int32_t>(l + 1), {}, {}};
-    for (int32_t c : f.fuggosegek[l].balo)
-      if (c != 0) d.bal.push_back(c);
-    for (int32_t c : f.fuggosegek[l].jobbo)
-      if (c != 0) d.jobb.push_back(c);
-    fuggosegek.push_back(std::move(d));
-  }
-  tipLezaro lezaro(n, fuggosegek);
-  tipHalmaz mind(n);
-  for (int32_t c = 1; c <= n; ++c) mind.tesz(c);
-  bool kulcs = false;
-  for (const tipSema& s : f.semak) kulcs = kulcs || mind.resze(lezaro.Lezar(tipHalmaz(n, s.oszlopok)));
-  // Made at the first chase: where no scheme is a superkey, there may be none.
-  std::optional<tipAllas> alap;
-  tipHalmaz x = mind;
-  for (int32_t c = 1; c <= n; ++c) {
-    x.vesz(c);
-    if (kulcs || mind.resze(lezaro.Lezar(x))) {
-      if (!alap) alap.emplace(vegso, std::vector<int32_t>{});
-      if (JavitAlapbol(f, *alap, x.lista())) continue;
-    }
-    x.tesz(c);
-  }
-  return x.lista();
 }

@@ -53,10 +53,12 @@ tipEllenpelda Ellenpelda(const tipFeladat& f, const tipAllas& vegso);
 bool Javit(const tipFeladat& f, const tipAllas& vegso, const std::vector<int32_t>& oszlopok);
 
 // The hint: from all the columns, each left out in turn when, without it,
-// the scheme still mends the decomposition. Each column costs an attribute
-// closure and at most one chase that goes on from `vegso`; the chase is
-// skipped when what is left is not a superkey and no scheme is one, since a
-// row becomes entirely distinguished only if its scheme is a superkey.
+// the scheme still mends the decomposition. The tests share the chase of
+// `vegso` with the scheme's row added, which follows only the equations the
+// new row sets off: halving the columns, each half is chased with the
+// columns all its tests share, then put back, so that the chase costs about
+// as many full chases of the new row as there are levels of halving, not
+// one per column (tipp.cpp).
 std::vector<int32_t> Tipp(const tipFeladat& f, const tipAllas& vegso);
 
 #endif  // LOSSLESS_EXPLAIN_ELLENPELDA_H_

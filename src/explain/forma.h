@@ -61,6 +61,7 @@ class tipIro {
   virtual std::string Metszet() { return "\xE2\x88\xA9"; }  // U+2229
   virtual std::string Minusz() { return "-"; }
   virtual std::string Nyil() { return "->"; }
+  virtual std::string TobbNyil() { return "->>"; }  // a multivalued dependency's
   virtual std::string LezartJel() { return "+"; }  // after a set: its closure
   // An operator between two operands, kept on their line.
   virtual std::string Kozte(const std::string& jel) { return " " + jel + " "; }
@@ -103,8 +104,11 @@ void Magyarazat(const tipFeladat& f, const std::string& forma, const tipBeallita
 // What the sections after the verdict work on and show, in the
 // explanation's numbering: the schemes and dependencies on columns, the
 // column names, scheme lines and dependency lines, and the chase's verdict.
-// The schemes and dependencies of the problem, in its numbering.
-tipMinosegBe MinosegBe(const tipFeladat& f);
+// The schemes and dependencies of the problem, in its numbering: the
+// functional dependencies alone by their place among them; with `tobbes`,
+// the multivalued ones too, each dependency of either kind by its place
+// among the dependency lines, as Fuggosegei lists them.
+tipMinosegBe MinosegBe(const tipFeladat& f, bool tobbes = false);
 
 struct tipMinosegFeladat {
   tipMinosegBe be;
@@ -117,9 +121,19 @@ tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes);
 std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek);
 std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek, const tipOszlopok& oszlopok);
 const char* FormaNev(tipForma f);
-// The first of `jeloltek` that names no attribute, or the last primed: the
-// letters of a rule, so that none reads as one of the relation's names.
-std::string Betu(const std::vector<std::string>& nevek, std::initializer_list<const char*> jeloltek);
+// The letters the sections after the verdict state their rules in, each the
+// first of its candidates that is neither a name of the relation's nor a
+// letter taken before it, or else the last primed until it is neither: one
+// rule for every section, so that no letter reads as an attribute.
+struct tipBetuk {
+  std::string x;  // a left side: X, then Y, W, V, U
+  std::string a;  // one attribute: A, B, C, D, E, G, H, J
+  std::string s;  // a scheme being split: S, T, Q, P
+  std::string y;  // a right side: Y, W, V, U, T
+  std::string z;  // the set the preservation test grows: Z, Q, P, N
+  std::string r;  // a scheme of the decomposition: R, Q, P, N
+};
+tipBetuk Betuk(const std::vector<std::string>& nevek);
 // Why a scheme breaks a normal form, as one sentence made by `szo`, from
 // X -> A as the format shows X (`x`), A (`a`), the key X is part of and the
 // arrow; empty for a scheme that breaks none.
@@ -129,7 +143,7 @@ std::string Sertese(tipMiert miert, const std::string& x, const std::string& a, 
 // After the verdict: preservation, normal forms, keys, the two-scheme test.
 void MinosegElmond(tipIro& iro, const tipMinosegFeladat& f);
 // The same, as the JSON object's last fields.
-std::string MinosegJson(const tipMinosegBe& be);
+std::string MinosegJson(const tipMinosegFeladat& f);
 
 // A design offered as an input file, and what the tool's own tests say of
 // it once the file is read back: the chase's verdict, preservation, normal
@@ -145,6 +159,17 @@ struct tipJavaslat {
   bool eldontott = false;        // every normal form decided
 };
 
+// The 4NF decomposition proposed, when multivalued dependencies are given,
+// and its proof by the tool's own tests: the chase with both kinds of
+// dependency on its schemes, and each scheme's 4NF test.
+struct tipNegyJavaslat {
+  bool van = false;       // multivalued dependencies were given, so there is one
+  tipNegyBontas bontas;
+  int32_t tanu = 0;       // the row the chase made entirely distinguished, or 0
+  bool kesz = true;       // the chase ended before its bound on the rows it adds
+  std::vector<tipNegyedik> formak;  // each scheme's 4NF test
+};
+
 struct tipTerv {
   tipFedes fedes;
   tipSzintezis szintezis;
@@ -154,6 +179,7 @@ struct tipTerv {
   tipMegorzo megorzo;  // the BCNF decomposition proposed, and whether one keeps every dependency
   tipSemaMinoseg relacio;  // the relation's own normal form
   tipJavaslat harmadik, bcnf;  // the synthesis and the BCNF decomposition proposed, proven
+  tipNegyJavaslat negyedik;    // the 4NF decomposition, proven
 };
 
 // The designs of the relation of every attribute the schemes name, and
@@ -164,6 +190,17 @@ tipTerv Tervez(const tipMinosegFeladat& f);
 void TervElmond(tipIro& iro, const tipMinosegFeladat& f, const tipTerv& t);
 // The same, as the JSON object's `design` field.
 std::string TervJson(const tipTerv& t);
+
+// Fourth normal form, when multivalued dependencies are given: each
+// scheme's test, by row; the Normal forms section's words on it; the 4NF
+// decomposition as a design section of its own, after the BCNF one, and as
+// the JSON field `design.fourth`.
+std::vector<tipNegyedik> Negyedikek(const tipMinosegBe& be);
+void NegyedikBevezet(tipIro& iro, const tipMinosegFeladat& f);
+std::string NegyedikItelet(tipIro& iro, const tipMinosegFeladat& f, const tipNegyedik& e);
+tipNegyJavaslat NegyTervez(const tipMinosegBe& be);
+void NegyTervElmond(tipIro& iro, const tipMinosegFeladat& f, const tipNegyJavaslat& j);
+std::string NegyTervJson(const tipNegyJavaslat& j);
 
 // The design sections alone, as an HTML fragment for the page; and the two
 // proposals as input files, each empty where it cannot be written.

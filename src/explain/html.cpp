@@ -67,6 +67,7 @@ class tipHtml : public tipIro {
     return Vedett(Szo(valtozott ? tipSzo::kJelSzoveg : tipSzo::kHianySzoveg));
   }
   std::string Nyil() override { return "-&gt;"; }
+  std::string TobbNyil() override { return "-&gt;&gt;"; }
   std::string LezartJel() override { return "<sup>+</sup>"; }
 
  private:

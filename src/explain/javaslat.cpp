@@ -59,8 +59,26 @@ tipTerv Tervez(const tipMinosegFeladat& f) {
   t.fedes = Fedes(n, f.be.fuggosegek);
   t.szintezis = Szintezis(n, f.be.fuggosegek, t.fedes);
   t.kanonikus = Kanonikus(t.fedes);
-  t.bontas = Bontas(n, f.be.fuggosegek, t.fedes);
-  t.masik = Bontas(n, f.be.fuggosegek, t.fedes, true);
+  // The relation's own normal form matters only when it is not in BCNF:
+  // then the first split takes the violation that form's test shows.
+  tipEgyes gyoker;
+  bool van_gyoker = false;
+  if (n > 0) {
+    tipOszlopok minden;
+    for (int32_t c = 1; c <= n; ++c) minden.push_back(c);
+    tipBcnfTeszt v(n, f.be.fuggosegek, t.fedes);
+    tipHalmaz x(n);
+    int32_t a = 0;
+    int64_t keret = terv_keret;
+    if (v.Sertes(tipHalmaz(n, minden), keret, x, a) != 0) {
+      t.relacio = SemaMinoseg(n, f.be.fuggosegek, minden);
+      van_gyoker = t.relacio.miert != tipMiert::kNincs;
+      gyoker = {t.relacio.bal, t.relacio.jobb};
+    }
+  }
+  const tipEgyes* elso = van_gyoker ? &gyoker : nullptr;
+  t.bontas = Bontas(n, f.be.fuggosegek, t.fedes, false, elso);
+  t.masik = Bontas(n, f.be.fuggosegek, t.fedes, true, elso);
   t.megorzo = Megorzo(n, f.be.fuggosegek, t.fedes, t.szintezis, t.bontas);
   if (n == 0) {
     // Nothing to design, and so nothing left undecided.
@@ -68,12 +86,7 @@ tipTerv Tervez(const tipMinosegFeladat& f) {
     return t;
   }
   t.harmadik = Bizonyit(f, t.szintezis.semak, t.fedes);
-  // Whether the relation is in 3NF matters only when it is not in BCNF.
-  if (t.megorzo.honnan != tipMegorzo::kRelacio) {
-    tipOszlopok minden;
-    for (int32_t c = 1; c <= n; ++c) minden.push_back(c);
-    t.relacio = SemaMinoseg(n, f.be.fuggosegek, minden);
-  }
   t.bcnf = Bizonyit(f, t.megorzo.semak, t.fedes);
+  t.negyedik = NegyTervez(f.be);
   return t;
 }

@@ -100,7 +100,7 @@ class tipJson : public tipElbeszelo {
       : ki_(ki), f_(f), veg_(veg), b_(b) {}
 
   void Eleje(const tipAllas& kezdo) override {
-    ki_ << "{\n  \"version\": 4,\n  \"language\": \""
+    ki_ << "{\n  \"version\": 5,\n  \"language\": \""
         << (nyelv == tipNyelv::kMagyar ? "hu" : "en") << "\",\n  \"options\": {\"pairwise\": "
         << Igaz(b_.mod.paronkent) << ", \"brief\": " << Igaz(b_.rovid) << ", \"until\": \""
         << (b_.mod.tanuig ? "witness" : "end") << "\"},\n";
@@ -185,7 +185,7 @@ class tipJson : public tipElbeszelo {
       ki_ << "null";
     }
     const tipMinosegFeladat q = MinosegFeladat(f_, veg_.tanu != 0);
-    ki_ << MinosegJson(q.be) << ",\n  \"design\": " << (b_.terv ? TervJson(Tervez(q)) : "null")
+    ki_ << MinosegJson(q) << ",\n  \"design\": " << (b_.terv ? TervJson(Tervez(q)) : "null")
         << "\n}\n";
   }
 

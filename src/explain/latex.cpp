@@ -215,6 +215,8 @@ class tipLatex : public tipIro {
   std::string Metszet() override { return "$\\cap$"; }
   std::string Minusz() override { return "$-$"; }
   std::string Nyil() override { return "$\\rightarrow$"; }
+  // \twoheadrightarrow without amssymb, which the document does not load.
+  std::string TobbNyil() override { return "$\\rightarrow\\mathrel{\\mkern-14mu}\\rightarrow$"; }
   std::string LezartJel() override { return "$^{+}$"; }
   std::string Kozte(const std::string& jel) override { return "~" + jel + "~"; }
 
@@ -238,5 +240,6 @@ std::unique_ptr<tipIro> LatexIro(std::ostream& ki, const tipFeladat& f) {
   for (const std::string& nev : f.nevek) nez(nev);
   for (const tipSema& s : f.semak) nez(s.szoveg);
   for (const tipFugg& d : f.fuggosegek) nez(d.szoveg);
+  for (const tipFugg& d : f.tobbertekuek) nez(d.szoveg);
   return std::make_unique<tipLatex>(ki, cirill);
 }

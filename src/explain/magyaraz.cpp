@@ -349,3 +349,12 @@ class tipChase {
 tipVeg Magyaraz(const tipFeladat& f, tipAllas& t, const tipMod& mod, tipFigyelo& figyelo) {
   return tipChase(f, t, mod, figyelo).Fut();
 }
+
+std::vector<tipEgyFugg> Fuggosegei(const tipFeladat& f) {
+  std::vector<tipEgyFugg> mind;
+  for (const tipFugg& d : f.fuggosegek) mind.push_back({&d, false});
+  for (const tipFugg& d : f.tobbertekuek) mind.push_back({&d, true});
+  std::stable_sort(mind.begin(), mind.end(),
+                   [](const tipEgyFugg& a, const tipEgyFugg& b) { return a.d->sor < b.d->sor; });
+  return mind;
+}

@@ -12,6 +12,15 @@
 
 #include "jeloles/feladat.h"
 
+// The dependencies, functional and multivalued, in line order: the numbers
+// the explanation gives them, dependency l at l-1. Without multivalued ones,
+// the functional ones in their own order.
+struct tipEgyFugg {
+  const tipFugg* d;
+  bool tobb;  // multivalued: from tipFeladat::tobbertekuek
+};
+std::vector<tipEgyFugg> Fuggosegei(const tipFeladat& f);
+
 // The tableau in the student's numbering, rows 1..k by columns 1..n. A symbol
 // is 0 for the column's distinguished one, or r for the one that started in
 // row r. Beside every cell, the rows that hold the same symbol are linked, so

@@ -14,17 +14,26 @@ bool Oszlopai(const std::vector<int32_t>& nevek, tipOszlopok& oszlopok) {
 
 }  // namespace
 
-tipMinosegBe MinosegBe(const tipFeladat& f) {
+tipMinosegBe MinosegBe(const tipFeladat& f, bool tobbes) {
   tipMinosegBe be;
   be.n = f.n();
   for (const tipSema& s : f.semak) be.semak.push_back(s.oszlopok);
-  for (size_t l = 0; l < f.fuggosegek.size(); ++l) {
-    const tipFugg& d = f.fuggosegek[l];
+  // Numbered as the explanation numbers them, multivalued ones among them.
+  std::vector<tipEgyFugg> mind;
+  if (tobbes) {
+    mind = Fuggosegei(f);
+  } else {
+    for (const tipFugg& d : f.fuggosegek) mind.push_back({&d, false});
+  }
+  for (size_t l = 0; l < mind.size(); ++l) {
+    const tipFugg& d = *mind[l].d;
     tipFuggo fuggo{static_cast<int32_t>(l + 1), {}, {}};
-    if (Oszlopai(d.balo, fuggo.bal) && Oszlopai(d.jobbo, fuggo.jobb)) {
-      be.fuggosegek.push_back(std::move(fuggo));
-    } else {
+    if (!Oszlopai(d.balo, fuggo.bal) || !Oszlopai(d.jobbo, fuggo.jobb)) {
       be.kihagyott.push_back(fuggo.index);
+    } else if (mind[l].tobb) {
+      be.tobbesek.push_back({fuggo.index, std::move(fuggo.bal), std::move(fuggo.jobb)});
+    } else {
+      be.fuggosegek.push_back(std::move(fuggo));
     }
   }
   return be;

@@ -16,7 +16,8 @@ std::string Szam(int64_t i) { return std::to_string(i); }
 
 class tipMondo {
  public:
-  tipMondo(tipIro& iro, const tipMinosegFeladat& f) : iro_(iro), f_(f), be_(f.be), nevek_(f.nevek) {
+  tipMondo(tipIro& iro, const tipMinosegFeladat& f)
+      : iro_(iro), f_(f), be_(f.be), nevek_(f.nevek), b_(Betuk(f.nevek)) {
     for (const std::string& s : f.semak) semak_.push_back(iro.Nev(s));
   }
 
@@ -42,24 +43,26 @@ class tipMondo {
           S(l.size() == 1 ? tipSzo::kKihagyott1 : tipSzo::kKihagyottT, {Felsorol(iro_, l)}));
     }
     const std::string metszet = iro_.Kozte(iro_.Metszet());
-    const std::string zr = "(Z" + metszet + "R)" + iro_.LezartJel() + metszet + "R";
-    iro_.Bekezdes(S(tipSzo::kMegorzesMagyaraz, {iro_.Nyil(), zr}));
+    const std::string z = b_.z, r = b_.r;
+    const std::string zr = "(" + z + metszet + r + ")" + iro_.LezartJel() + metszet + r;
+    iro_.Bekezdes(S(tipSzo::kMegorzesMagyaraz,
+                    {iro_.Nyil(), zr, b_.x, b_.y, z, r}));
     for (const tipMegorzes& d : q.megorzes) {
       const tipFuggo& f = Fuggo(d.index);
       const std::string s =
-          S(tipSzo::kMegorzesFugg, {Szam(d.index), iro_.Nev(f_.sorok[d.index - 1]), H(f.bal)});
+          S(tipSzo::kMegorzesFugg, {Szam(d.index), iro_.Nev(f_.sorok[d.index - 1]), H(f.bal), z});
       if (d.lepesek.empty() && d.megmarad) {
-        iro_.Bekezdes(s + " " + S(tipSzo::kMarMegvan, {H(f.jobb)}));
+        iro_.Bekezdes(s + " " + S(tipSzo::kMarMegvan, {H(f.jobb), z}));
         continue;
       }
       iro_.Bekezdes(s);
       std::vector<std::string> pontok;
       for (const tipNoves& n : d.lepesek)
         pontok.push_back(S(tipSzo::kNoves, {Szam(n.sor), semak_[n.sor - 1], metszet, H(n.metszet),
-                                            zr, H(Egyutt(n.metszet, n.uj)), H(n.uj)}));
+                                            zr, H(Egyutt(n.metszet, n.uj)), H(n.uj), z, r}));
       if (!pontok.empty()) iro_.Pontok(pontok);
-      iro_.Bekezdes(d.megmarad ? S(tipSzo::kMegmarad, {H(f.jobb)})
-                               : S(tipSzo::kElveszett, {H(d.z), H(Hianyzik(f.jobb, d.z))}));
+      iro_.Bekezdes(d.megmarad ? S(tipSzo::kMegmarad, {H(f.jobb), z})
+                               : S(tipSzo::kElveszett, {H(d.z), H(Hianyzik(f.jobb, d.z)), z}));
     }
     if (q.megorzes.empty()) {
       iro_.Bekezdes(S(tipSzo::kNincsMegorzendo));
@@ -76,10 +79,21 @@ class tipMondo {
   void Formak(const tipMinoseg& q) {
     iro_.Cim(S(tipSzo::kFormak));
     iro_.Bekezdes(S(tipSzo::kFormakMagyaraz));
+    // With multivalued dependencies, each scheme's 4NF test besides.
+    const std::vector<tipNegyedik> negy = Negyedikek(be_);
+    if (!negy.empty()) NegyedikBevezet(iro_, f_);
     for (const tipSemaMinoseg& s : q.semak) {
-      iro_.Bekezdes(S(s.eldontott ? tipSzo::kSemaForma : tipSzo::kSemaFormaNyitott,
-                      {Szam(s.sor), semak_[s.sor - 1], FormaNev(s.forma)}));
-      iro_.Pontok({S(tipSzo::kSemaKulcsai, {Kulcsok(s.kulcsok, s.kulcsok_teljes)}), Itelet(s)});
+      const tipNegyedik* e = negy.empty() ? nullptr : &negy[static_cast<size_t>(s.sor - 1)];
+      if (e != nullptr && e->negyedik && e->eldontott) {
+        iro_.Bekezdes(S(tipSzo::kSemaForma, {Szam(s.sor), semak_[s.sor - 1], "4NF"}));
+      } else {
+        iro_.Bekezdes(S(s.eldontott ? tipSzo::kSemaForma : tipSzo::kSemaFormaNyitott,
+                        {Szam(s.sor), semak_[s.sor - 1], FormaNev(s.forma)}));
+      }
+      std::vector<std::string> pontok{S(tipSzo::kSemaKulcsai, {Kulcsok(s.kulcsok, s.kulcsok_teljes)}),
+                                      Itelet(s)};
+      if (e != nullptr) pontok.push_back(NegyedikItelet(iro_, f_, *e));
+      iro_.Pontok(pontok);
     }
   }
 
@@ -142,14 +156,14 @@ class tipMondo {
       return Sertese(s.miert, H(s.bal), H({s.jobb}), H(s.kulcs), iro_.Nyil(),
                      [&](tipSzo szo, std::initializer_list<std::string> mivel) { return S(szo, mivel); });
     if (!s.eldontott) return S(tipSzo::kSertesNyitott, {Szam(minoseg_keret)});
-    return S(tipSzo::kBCNF, {iro_.Nyil(), Betu(f_.nevek, {"X", "Y", "W", "V", "U"}),
-                             Betu(f_.nevek, {"A", "B", "C", "D", "E", "G", "H", "J"})});
+    return S(tipSzo::kBCNF, {iro_.Nyil(), b_.x, b_.a});
   }
 
   tipIro& iro_;
   const tipMinosegFeladat& f_;
   const tipMinosegBe& be_;
   std::vector<std::string> nevek_, semak_;
+  const tipBetuk b_;
 };
 
 }  // namespace
@@ -208,14 +222,38 @@ std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek,
   return iro.Halmaz(elemek);
 }
 
-std::string Betu(const std::vector<std::string>& nevek,
+namespace {
+
+std::string Betu(const std::vector<std::string>& nevek, const std::vector<std::string>& foglalt,
                  std::initializer_list<const char*> jeloltek) {
+  const auto szabad = [&](const std::string& b) {
+    return std::find(nevek.begin(), nevek.end(), b) == nevek.end() &&
+           std::find(foglalt.begin(), foglalt.end(), b) == foglalt.end();
+  };
   std::string b;
   for (const char* j : jeloltek) {
     b = j;
-    if (std::find(nevek.begin(), nevek.end(), b) == nevek.end()) return b;
+    if (szabad(b)) return b;
   }
-  while (std::find(nevek.begin(), nevek.end(), b) != nevek.end()) b += "'";
+  while (!szabad(b)) b += "'";
+  return b;
+}
+
+}  // namespace
+
+tipBetuk Betuk(const std::vector<std::string>& nevek) {
+  tipBetuk b;
+  std::vector<std::string> foglalt;
+  const auto valaszt = [&](std::string& hova, std::initializer_list<const char*> jeloltek) {
+    hova = Betu(nevek, foglalt, jeloltek);
+    foglalt.push_back(hova);
+  };
+  valaszt(b.x, {"X", "Y", "W", "V", "U"});
+  valaszt(b.a, {"A", "B", "C", "D", "E", "G", "H", "J"});
+  valaszt(b.s, {"S", "T", "Q", "P"});
+  valaszt(b.y, {"Y", "W", "V", "U", "T"});
+  valaszt(b.z, {"Z", "Q", "P", "N"});
+  valaszt(b.r, {"R", "Q", "P", "N"});
   return b;
 }
 
@@ -233,9 +271,9 @@ std::string tipIro::Halmaz(const std::vector<std::string>& elemek) {
 }
 
 tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes) {
-  tipMinosegFeladat q{MinosegBe(f), f.nevek, {}, {}, vesztesegmentes};
+  tipMinosegFeladat q{MinosegBe(f, true), f.nevek, {}, {}, vesztesegmentes};
   for (const tipSema& s : f.semak) q.semak.push_back(s.szoveg);
-  for (const tipFugg& d : f.fuggosegek) q.sorok.push_back(d.szoveg);
+  for (const tipEgyFugg& d : Fuggosegei(f)) q.sorok.push_back(d.d->szoveg);
   return q;
 }
 

@@ -32,6 +32,17 @@ const char* Miert(tipMiert m) {
   }
 }
 
+// With multivalued dependencies, a scheme's 4NF test as a field of its own.
+std::string Negyedike(const std::vector<tipNegyedik>& negy, size_t i) {
+  if (negy.empty()) return "";
+  const tipNegyedik& e = negy[i];
+  return std::string(", \"fourth\": {\"in_4nf\": ") + (!e.eldontott ? "null" : e.negyedik ? "true" : "false") +
+         ", \"violation\": " +
+         (e.negyedik ? std::string("null")
+                     : "{\"left_columns\": " + Lista(e.bal) + ", \"right_columns\": " + Lista(e.jobb) + "}") +
+         "}";
+}
+
 // Sets of columns: keys, schemes.
 std::string Listak(const std::vector<tipOszlopok>& listak) {
   std::string s = "[";
@@ -41,8 +52,11 @@ std::string Listak(const std::vector<tipOszlopok>& listak) {
 
 }  // namespace
 
-std::string MinosegJson(const tipMinosegBe& be) {
+std::string MinosegJson(const tipMinosegFeladat& feladat) {
+  const tipMinosegBe& be = feladat.be;
   const tipMinoseg q = Minoseg(be);
+  const tipBetuk b = Betuk(feladat.nevek);
+  const std::vector<tipNegyedik> negy = Negyedikek(be);
   std::string s = ",\n  \"left_out\": " + Lista(be.kihagyott);
   std::vector<const tipNoves*> lepesek;
   std::vector<int32_t> fuggosegek;
@@ -69,7 +83,8 @@ std::string MinosegJson(const tipMinosegBe& be) {
                      ", \"from\": " + Lista(lepesek[i]->metszet) +
                      ", \"added\": " + Lista(lepesek[i]->uj) + "}";
             }) +
-       "}";
+       ",\n    \"letters\": {\"x\": \"" + b.x + "\", \"y\": \"" + b.y + "\", \"z\": \"" + b.z +
+       "\", \"r\": \"" + b.r + "\"}}";
   s += ",\n  \"normal_forms\": " + Tomb(q.semak.size(), "    ", [&](size_t i) {
          const tipSemaMinoseg& f = q.semak[i];
          std::string v = "null";
@@ -83,7 +98,7 @@ std::string MinosegJson(const tipMinosegBe& be) {
                 "\", \"violation\": " + v + ", \"decided\": " + (f.eldontott ? "true" : "false") +
                 ", \"keys\": " + Listak(f.kulcsok) +
                 ", \"keys_complete\": " + (f.kulcsok_teljes ? "true" : "false") +
-                ", \"closure\": " + Lista(f.lezart) + "}";
+                ", \"closure\": " + Lista(f.lezart) + Negyedike(negy, i) + "}";
        });
   s += ",\n  \"keys\": " + Listak(q.kulcsok);
   s += ",\n  \"keys_complete\": " + std::string(q.kulcsok_teljes ? "true" : "false");
@@ -206,5 +221,6 @@ std::string TervJson(const tipTerv& t) {
        (megoriz ? "[]" : Lista(b.elveszett)) +
        ", \"decided\": " + Igaz(t.bcnf.eldontott && (b.teljes || megoriz)) +
        ", " + Bizonyitek(t.bcnf) + "}";
+  if (t.negyedik.van) s += ",\n    \"fourth\": " + NegyTervJson(t.negyedik);
   return s + "\n  }";
 }

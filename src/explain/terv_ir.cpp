@@ -33,6 +33,7 @@ class tipTervMondo {
     } else if (t_.relacio.eldontott && t_.relacio.forma == tipForma::k3NF) {
       iro_.Bekezdes(S(tipSzo::kTerv3nf));
     }
+    if (!f_.be.tobbesek.empty()) iro_.Bekezdes(S(tipSzo::kTervTobbes));
     if (f_.be.fuggosegek.empty()) {
       iro_.Bekezdes(S(tipSzo::kFedesUres));
       return;
@@ -129,9 +130,8 @@ class tipTervMondo {
     const tipMegorzo& m = t_.megorzo;
     iro_.Cim(S(tipSzo::kBcnfCim));
     // The rule's letters, none of them a name of the relation's.
-    const std::string xb = Betu({"X", "Y", "W", "V", "U"}),
-                      ab = Betu({"A", "B", "C", "D", "E", "G", "H", "J"}),
-                      sb = Betu({"S", "T", "Q", "P"});
+    const tipBetuk betuk = Betuk(f_.nevek);
+    const std::string &xb = betuk.x, &ab = betuk.a, &sb = betuk.s;
     const std::string metszet = xb + iro_.LezartJel() + iro_.Kozte(iro_.Metszet()) + sb;
     iro_.Bekezdes(S(tipSzo::kBcnfMagyaraz, {iro_.Nyil(), metszet, xb, ab, sb}));
     std::vector<std::pair<int32_t, std::string>> fa;
@@ -194,9 +194,6 @@ class tipTervMondo {
       s += (i == 0 ? "" : ", ") + iro_.Szoveg("R" + Szam(static_cast<int64_t>(i + 1))) + " = " +
            H(semak[i]);
     return s;
-  }
-  std::string Betu(std::initializer_list<const char*> jeloltek) {
-    return ::Betu(f_.nevek, jeloltek);
   }
   // Whether a decomposition preserves every dependency, or the ones it loses.
   void Elveszett(const std::vector<int32_t>& l, tipSzo mind, tipSzo egy, tipSzo tobb) {
@@ -286,4 +283,5 @@ void TervElmond(tipIro& iro, const tipMinosegFeladat& f, const tipTerv& t) {
   m.Fedes();
   m.Szintezis();
   m.Bontas();
+  NegyTervElmond(iro, f, t.negyedik);
 }

@@ -18,51 +18,6 @@ std::string Vagott(const std::string& s) {
   return s.substr(eleje, s.find_last_not_of(" \t") - eleje + 1);
 }
 
-// One side's names: the brackets around a set, and a scheme's name before
-// them, left out; names cut at commas; a name the exercise lacks tried as
-// names cut at blanks, and, where every attribute is one letter, as letters.
-void Oldal(const tipGyakorlat& g, std::string s, tipOszlopok& oszlopok, std::vector<std::string>& ismeretlen) {
-  s = Vagott(s);
-  if (g.oszlop.count(s) == 0 && s.size() >= 2) {
-    const size_t nyit = s.find_first_of("({");
-    const char zar = nyit == std::string::npos ? 0 : s[nyit] == '(' ? ')' : '}';
-    if (nyit != std::string::npos && s.back() == zar) s = s.substr(nyit + 1, s.size() - nyit - 2);
-  }
-  bool betus = true;
-  for (const auto& [nev, c] : g.oszlop) betus = betus && nev.size() == 1;
-  Nevenkent(s, false, [&](std::string_view nezet) {
-    const std::string nev = Vagott(std::string(nezet));
-    if (nev.empty()) return;
-    auto hol = g.oszlop.find(std::string(nezet));
-    if (hol == g.oszlop.end()) hol = g.oszlop.find(nev);
-    if (hol != g.oszlop.end()) {
-      oszlopok.push_back(hol->second);
-      return;
-    }
-    std::vector<std::string> reszek;
-    for (size_t p = 0; p < nev.size();) {
-      const size_t vege = std::min(nev.find(' ', p), nev.size());
-      if (vege > p) reszek.push_back(nev.substr(p, vege - p));
-      p = vege + 1;
-    }
-    if (reszek.size() == 1 && betus) {
-      reszek.clear();
-      for (char c : nev) reszek.emplace_back(1, c);
-    }
-    const bool mind = std::all_of(reszek.begin(), reszek.end(),
-                                  [&](const std::string& r) { return g.oszlop.count(r) > 0; });
-    if (reszek.size() > 1 && mind) {
-      for (const std::string& r : reszek) oszlopok.push_back(g.oszlop.at(r));
-    } else {
-      ismeretlen.push_back(nev);
-    }
-  });
-  std::sort(oszlopok.begin(), oszlopok.end());
-  oszlopok.erase(std::unique(oszlopok.begin(), oszlopok.end()), oszlopok.end());
-}
-
-const std::string kNyil = "\xE2\x86\x92";  // →
-
 // The form a line names: the first of 1NF, 2NF, 3NF and BCNF standing as a
 // word in it, or 0.
 tipForma Formaja(const std::string& s) {
@@ -332,36 +287,58 @@ int64_t Maximum(const tipPontok& p) {
   return m;
 }
 
-std::vector<tipTSor> TSorok(const tipGyakorlat& g, const std::string& tartalom) {
-  std::vector<tipTSor> sorok;
-  int32_t sorszam = 0;
-  for (size_t p = 0; p < tartalom.size();) {
-    const size_t vege = std::min(tartalom.find('\n', p), tartalom.size());
-    std::string sor = tartalom.substr(p, vege - p);
-    p = vege + 1;
-    ++sorszam;
-    if (sorszam == 1 && sor.rfind("\xEF\xBB\xBF", 0) == 0) sor.erase(0, 3);
-    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
-    sor = Vagott(sor);
-    if (sor.empty() || sor[0] == '#') continue;
-    tipTSor s;
-    s.sor = sorszam;
-    s.irva = sor;
-    size_t nyil = sor.find("->"), hossz = 2;
-    if (nyil == std::string::npos) nyil = sor.find(kNyil), hossz = kNyil.size();
-    if (nyil != std::string::npos && g.oszlop.count(sor) == 0) {
-      s.nyil = true;
-      Oldal(g, sor.substr(0, nyil), s.bal, s.ismeretlen);
-      Oldal(g, sor.substr(nyil + hossz), s.jobb, s.ismeretlen);
-    } else {
-      // K = {A, B} and {A}+ = {A, B}: the set after the last '='.
-      const size_t egy = sor.rfind('=');
-      if (egy != std::string::npos && g.oszlop.count(sor) == 0) sor = sor.substr(egy + 1);
-      Oldal(g, sor, s.bal, s.ismeretlen);
+namespace {
+
+// The exercise's columns of names as the reader read them, ascending; the
+// names it lacks in `ismeretlen`.
+void Oszlopai(const tipGyakorlat& g, const std::vector<std::string>& nevek, tipOszlopok& oszlopok,
+              std::vector<std::string>& ismeretlen) {
+  for (const std::string& nev : nevek) {
+    const auto hol = g.oszlop.find(nev);
+    if (hol != g.oszlop.end()) {
+      oszlopok.push_back(hol->second);
+    } else if (std::find(ismeretlen.begin(), ismeretlen.end(), nev) == ismeretlen.end()) {
+      ismeretlen.push_back(nev);
     }
-    sorok.push_back(std::move(s));
   }
-  return sorok;
+  std::sort(oszlopok.begin(), oszlopok.end());
+  oszlopok.erase(std::unique(oszlopok.begin(), oszlopok.end()), oszlopok.end());
+}
+
+}  // namespace
+
+tipTValasz TOlvas(const tipGyakorlat& g, const std::string& tartalom, const std::string& feladat) {
+  const bool fugg = feladat == "cover" || feladat == "normal-form";
+  const tipOlvasat o = ValaszOlvasat(tartalom, g.feladat.nevek,
+                                     fugg ? tipValaszFajta::kFuggosegek : tipValaszFajta::kHalmazok);
+  tipTValasz v;
+  v.jelzesek = o.jelzesek;
+  v.hiba = o.hiba;
+  if (!o.jo()) return v;
+  for (const tipOlvasottSema& h : o.semak) {
+    tipTSor s;
+    s.sor = h.sor;
+    s.irva = Vagott(h.irva);
+    Oszlopai(g, h.nevek, s.bal, s.ismeretlen);
+    v.sorok.push_back(std::move(s));
+  }
+  for (const tipOlvasottFugg& d : o.fuggosegek) {
+    tipTSor s;
+    s.sor = d.sor;
+    s.irva = Vagott(d.irva);
+    s.nyil = true;
+    Oszlopai(g, d.bal, s.bal, s.ismeretlen);
+    Oszlopai(g, d.jobb, s.jobb, s.ismeretlen);
+    v.sorok.push_back(std::move(s));
+  }
+  for (const tipOlvasottSzoveg& t : o.szovegek) {
+    tipTSor s;
+    s.sor = t.sor;
+    s.irva = Vagott(t.irva);
+    v.sorok.push_back(std::move(s));
+  }
+  std::stable_sort(v.sorok.begin(), v.sorok.end(), [](const tipTSor& a, const tipTSor& b) { return a.sor < b.sor; });
+  return v;
 }
 
 std::string LezartSorKivesz(const std::string& tartalom, std::string& nevek) {
@@ -398,17 +375,33 @@ std::string LezartSorKivesz(const std::string& tartalom, std::string& nevek) {
 }
 
 bool LezartjaOlvas(const tipGyakorlat& g, const std::string& nevek, tipOszlopok& oszlopok, std::string& rossz) {
-  std::vector<std::string> ismeretlen;
+  const tipTValasz v = TOlvas(g, nevek, "closure");
   oszlopok.clear();
-  Oldal(g, nevek, oszlopok, ismeretlen);
-  rossz = ismeretlen.empty() ? "" : ismeretlen.front();
-  return ismeretlen.empty() && !oszlopok.empty();
+  rossz.clear();
+  if (v.hiba.hiba != tipOlvasHiba::kNincs) {
+    rossz = HibaMondat(v.hiba);
+    return false;
+  }
+  for (const tipTSor& s : v.sorok) {
+    if (s.nyil || !s.ismeretlen.empty()) {
+      rossz = Szo(tipSzo::kJRosszLezart, {nevek, s.nyil ? s.irva : s.ismeretlen.front()});
+      return false;
+    }
+    oszlopok.insert(oszlopok.end(), s.bal.begin(), s.bal.end());
+  }
+  std::sort(oszlopok.begin(), oszlopok.end());
+  oszlopok.erase(std::unique(oszlopok.begin(), oszlopok.end()), oszlopok.end());
+  if (oszlopok.empty()) rossz = Szo(tipSzo::kJRosszLezart, {nevek, nevek});
+  return !oszlopok.empty();
 }
 
 tipJegy FeladatJegyez(const tipGyakorlat& g, const std::string& tartalom, const tipPontok& p) {
-  const std::vector<tipTSor> sorok = TSorok(g, tartalom);
+  const tipTValasz v = TOlvas(g, tartalom, p.feladat);
+  if (v.hiba.hiba != tipOlvasHiba::kNincs) return Hibas(tipHiba::kJeloles, HibaMondat(v.hiba), tipForma::k3NF, p);
+  const std::vector<tipTSor>& sorok = v.sorok;
   if (sorok.empty()) return Hibas(tipHiba::kUres, "", tipForma::k3NF, p);
   tipJegy j;
+  j.jelzesek = v.jelzesek;
   j.feladat = p.feladat;
   j.max = Maximum(p);
   if (p.feladat == "keys") {

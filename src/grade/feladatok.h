@@ -17,17 +17,26 @@ const std::vector<std::string>& Feladatok();
 // The criteria of a task, by their names in --points and JSON, in order.
 const std::vector<std::string>& Szempontjai(const std::string& feladat);
 
-// One line of an answer, read as names on the two sides of an arrow (a key
-// or a closure: one side): `A,B`, `{A, B}`, `(A,B)`, `K1(A,B)`, `A,B->C`,
-// `{A} → {C}`.
+// One set, dependency or line kept as written of an answer, as the notation
+// reader read it (doc/notation.md): a key or a closure is a set, `A,B`,
+// `{A, B}`, `K1(A,B)`, `{A}+ = {A, B}`, several on a line each its own; a
+// cover's lines are dependencies, `A,B->C`, `{A} → {C}`.
 struct tipTSor {
   int32_t sor = 0;        // the answer's line, from 1
   std::string irva;       // the line as written, trimmed
   bool nyil = false;      // it has an arrow
-  tipOszlopok bal, jobb;  // the exercise's columns of each side, ascending
+  tipOszlopok bal, jobb;  // the exercise's columns of each side (a set: bal), ascending
   std::vector<std::string> ismeretlen;  // the names the exercise does not have
 };
-std::vector<tipTSor> TSorok(const tipGyakorlat& g, const std::string& tartalom);
+
+// An answer of a task as read: its lines in order, the notes on those read
+// otherwise than written, and the first line the reader cannot read.
+struct tipTValasz {
+  std::vector<tipTSor> sorok;
+  std::vector<tipJelzes> jelzesek;
+  tipOlvasHibaja hiba;
+};
+tipTValasz TOlvas(const tipGyakorlat& g, const std::string& tartalom, const std::string& feladat);
 
 // The lines after an exercise's dependencies that are for lossless-grade
 // alone, its `closure: A,B` line and its task wording (lines starting with
@@ -35,8 +44,9 @@ std::vector<tipTSor> TSorok(const tipGyakorlat& g, const std::string& tartalom);
 // there is none), so that the rest reads as lossless reads a problem.
 std::string LezartSorKivesz(const std::string& tartalom, std::string& nevek);
 
-// The set `nevek` names, over the exercise's attributes; false, with the
-// first name it lacks in `rossz`, when it names one or none.
+// The set `nevek` names, over the exercise's attributes, read as a closure
+// answer's set is; false, with the sentence saying why in `rossz`, when it
+// names an attribute the exercise lacks, or none, or cannot be read.
 bool LezartjaOlvas(const tipGyakorlat& g, const std::string& nevek, tipOszlopok& oszlopok, std::string& rossz);
 
 // Marks the answer `tartalom` in task p.feladat (not the decomposition).

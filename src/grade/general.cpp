@@ -124,6 +124,42 @@ std::vector<std::pair<std::string, std::string>> Megoldasok(const tipGyakorlat& 
           {"normal-form", forma}};
 }
 
+// A 4NF exercise from a functional one `feladat`: one or two multivalued
+// X ->> Y, X one attribute, Y one or two others, each not implied by the
+// functional dependencies; the relation not in 4NF, and its 4NF
+// decomposition earning full marks (so that it preserves every functional
+// dependency). Its text and that decomposition, or "" for none.
+std::string Negyes(tipLcg& g, const std::string& feladat, int32_t n, std::vector<tipOszlopok>& semak) {
+  std::string s = feladat;
+  for (int32_t db = 1 + g.Egy(2); db > 0; --db) {
+    const int32_t x = 1 + g.Egy(n);
+    tipOszlopok y;
+    for (int32_t i = 1 + g.Egy(2); i > 0; --i) {
+      const int32_t c = 1 + g.Egy(n);
+      if (c != x && std::find(y.begin(), y.end(), c) == y.end()) y.push_back(c);
+    }
+    if (y.empty()) return "";
+    std::sort(y.begin(), y.end());
+    s += Betuk({x}) + "->>" + Betuk(y) + "\n";
+  }
+  const tipGyakorlat gy = Gyakorlat(s, true);
+  const int32_t m = static_cast<int32_t>(gy.tobbes.size());
+  for (const tipTobbes& t : gy.tobbes)
+    if (TobbKovet(n, gy.be.fuggosegek, {}, tipHalmaz(n, t.bal), tipHalmaz(n, t.jobb))) return "";
+  const tipNegyedik r = Negyedik(n, gy.be.fuggosegek, gy.tobbes, Minden(gy).lista());
+  if (!r.eldontott || r.negyedik || m == 0) return "";
+  const tipNegyBontas b = NegyBontas(n, gy.be.fuggosegek, gy.tobbes);
+  if (!b.teljes) return "";
+  tipPontok p;
+  p.negyedik = true;
+  std::string megoldas;
+  for (const tipOszlopok& o : b.semak) megoldas += Nevsor(gy, o) + "\n";
+  const tipJegy j = Jegyez(gy, megoldas, tipForma::kBCNF, p);
+  if (j.hiba != tipHiba::kNincs || j.pont != j.max) return "";
+  semak = b.semak;
+  return s;
+}
+
 }  // namespace
 
 std::vector<tipGeneralt> General(const tipGeneralas& k) {
@@ -143,6 +179,19 @@ std::vector<tipGeneralt> General(const tipGeneralas& k) {
     const bool ketto = std::any_of(q.kulcsok.begin(), q.kulcsok.end(),
                                    [](const tipOszlopok& kk) { return kk.size() == 2; });
     if (!ketto || q.semak.front().forma >= tipForma::k3NF) continue;
+    if (k.negyedik) {
+      std::vector<tipOszlopok> semak;
+      const std::string negyes = Negyes(g, feladat, n, semak);
+      if (negyes.empty() || volt.count(negyes) != 0) continue;
+      volt.insert(negyes);
+      const tipGyakorlat gy4 = Gyakorlat(negyes, true);
+      tipGeneralt e;
+      e.feladat = negyes + "# " + Szo(tipSzo::kGFej, {Nevsor(gy4, Minden(gy4).lista())}) + "\n# " +
+                  Szo(tipSzo::kGBontas4NF) + "\n";
+      e.megoldasok = {{"decomposition", Sorok(gy4, semak)}};
+      ki.push_back(std::move(e));
+      continue;
+    }
     volt.insert(feladat);
     const tipFedes fedes = Fedes(gy.feladat.n(), gy.be.fuggosegek);
     const tipSzintezis sz = Szintezis(gy.feladat.n(), gy.be.fuggosegek, fedes);

@@ -12,6 +12,7 @@
 #include "engine/lossless.h"
 #include "explain/forma.h"
 #include "grade/feladatok.h"
+#include "szavak/utf8.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool Uldoz(const tipGyakorlat& g, const std::vector<tipValaszSema>& semak, tipJe
     std::string jelek;
     for (int32_t c = 1; c <= g.feladat.n(); ++c)
       jelek += (c == 1 ? "" : " ") + Jel(run.S.Olvas(r, run.A_set.at("c" + std::to_string(c))), c);
-    j.ellenpelda.emplace_back(sema.at(sor), jelek);
+    j.ellenpelda.emplace_back("`" + Lathato(sema.at(sor)) + "`", jelek);
   }
   return false;
 }
@@ -78,9 +79,9 @@ void Megjegyzesek(const std::vector<tipValaszSema>& semak, tipJegy& j) {
 
 }  // namespace
 
-tipGyakorlat Gyakorlat(const std::string& tartalom) {
+tipGyakorlat Gyakorlat(const std::string& tartalom, bool tobberteku) {
   tipGyakorlat g;
-  const tipOlvasat o = Olvasat(tartalom);
+  const tipOlvasat o = Olvasat(tartalom, tobberteku);
   g.hiba = o.hiba;
   if (!o.jo()) return g;
   g.feladat = FeladatOlvasva(o);
@@ -91,6 +92,16 @@ tipGyakorlat Gyakorlat(const std::string& tartalom) {
         if (g.hiba.hiba == tipOlvasHiba::kNincs && g.oszlop.count(nev) == 0)
           g.hiba = {tipOlvasHiba::kIsmeretlen, d.sor, d.irva, nev, {}};
   g.be = MinosegBe(g.feladat);
+  for (size_t i = 0; i < g.feladat.tobbertekuek.size(); ++i) {
+    const tipFugg& d = g.feladat.tobbertekuek[i];
+    tipTobbes t{static_cast<int32_t>(i + 1), {}, {}};
+    for (const auto& [oszlopok, ki] : {std::make_pair(&d.balo, &t.bal), std::make_pair(&d.jobbo, &t.jobb)}) {
+      *ki = *oszlopok;
+      std::sort(ki->begin(), ki->end());
+      ki->erase(std::unique(ki->begin(), ki->end()), ki->end());
+    }
+    g.tobbes.push_back(std::move(t));
+  }
   return g;
 }
 
@@ -120,8 +131,11 @@ std::string Nevsor(const tipGyakorlat& g, const tipOszlopok& oszlopok, const cha
   return s;
 }
 
+std::string CelNev(const tipJegy& j) { return j.negyedik ? "4NF" : FormaNev(j.cel); }
+
 tipJegy Hibas(tipHiba hiba, const std::string& ok, tipForma cel, const tipPontok& p) {
   tipJegy j;
+  j.negyedik = p.negyedik;
   j.hiba = hiba;
   j.hiba_ok = ok;
   j.cel = cel;
@@ -150,7 +164,12 @@ tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel,
     if (!van[static_cast<size_t>(c)]) j.hianyzo.push_back(g.feladat.nevek[static_cast<size_t>(c - 1)]);
   Megjegyzesek(semak, j);
   j.attributes = j.hianyzo.empty() && j.tobblet.empty();
+  j.negyedik = p.negyedik;
   if (!j.attributes) return j;
+  if (p.negyedik) {
+    NegyJegy(g, semak, p, j);
+    return j;
+  }
 
   j.lossless = Uldoz(g, semak, j);
   tipMinosegBe be;
@@ -159,8 +178,11 @@ tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel,
   be.fuggosegek = g.be.fuggosegek;
   be.kihagyott = g.be.kihagyott;
   const tipMinoseg q = Minoseg(be);
-  for (int32_t l : q.elveszett)
-    j.elveszett.push_back(g.feladat.fuggosegek[static_cast<size_t>(l - 1)].sor);
+  for (int32_t l : q.elveszett) {
+    const tipFugg& d = g.feladat.fuggosegek[static_cast<size_t>(l - 1)];
+    j.elveszett.push_back(d.sor);
+    j.elveszett_fd.push_back(d.szoveg);
+  }
   j.preserving = j.elveszett.empty();
   j.normal_form = true;
   for (size_t r = 0; r < semak.size(); ++r) {

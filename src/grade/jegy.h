@@ -21,13 +21,15 @@ struct tipGyakorlat {
   tipFeladat feladat;
   tipMinosegBe be;  // its schemes as the exercise gives them, its dependencies
   std::map<std::string, int32_t> oszlop;  // name -> column
+  std::vector<tipTobbes> tobbes;  // its multivalued dependencies, apart (index: their place, from 1)
   // Why no mark against it can be right: a line that cannot be read, or a
   // dependency naming an attribute no scheme has.
   tipOlvasHibaja hiba;
 };
 
-// The exercise's bytes, read by the reader of notations.
-tipGyakorlat Gyakorlat(const std::string& tartalom);
+// The exercise's bytes, read by the reader of notations; its multivalued
+// dependencies read when `tobberteku`, refused as a line otherwise.
+tipGyakorlat Gyakorlat(const std::string& tartalom, bool tobberteku = false);
 
 // One scheme of an answer, as its student wrote it.
 struct tipValaszSema {
@@ -69,6 +71,8 @@ struct tipSemaJegy {
   tipMiert miert = tipMiert::kNincs;
   tipOszlopok bal, kulcs;
   int32_t jobb = 0;
+  bool negyedik = false;  // for a 4NF target: decided to be in 4NF
+  tipOszlopok tobb_jobb;  // for a 4NF target below it: Y of the violation bal ->> Y
 };
 
 struct tipPontok {
@@ -76,6 +80,7 @@ struct tipPontok {
   std::string feladat;     // the task (feladatok.h): "" the decomposition
   bool kanonikus = false;  // cover: one dependency per left side, not one attribute per right side
   tipOszlopok lezartja;    // closure: the set whose closure is asked
+  bool negyedik = false;   // decomposition: the target is 4NF, not the tipForma given
   std::map<std::string, int64_t> reszpont;  // a task's criteria by name; 1 each not given
 };
 
@@ -110,10 +115,12 @@ struct tipJegy {
   int64_t nf_pont = 0;
   std::vector<std::string> hianyzo, tobblet;  // missing and extra names
   std::vector<int32_t> elveszett;             // the lost dependencies' exercise lines
+  std::vector<std::string> elveszett_fd;      // those dependencies, as read (A,B->C)
   // For a lossy answer, the chase's final tableau in brief: each row's
-  // scheme and its symbols.
+  // scheme as shown (or, for a row the chase added, its number) and its symbols.
   std::vector<std::pair<std::string, std::string>> ellenpelda;
   tipForma cel = tipForma::k3NF;
+  bool negyedik = false;  // the target is 4NF (tipPontok::negyedik), `cel` unused
   std::vector<tipSemaJegy> semak;
   // Noted, not marked: (line, line of the scheme holding it) for a scheme
   // inside another, (line, line of its first writing) for a repeated one.
@@ -130,6 +137,14 @@ struct tipJegy {
 // Marks the answer whose bytes are `tartalom`. The engine's run state holds
 // the answer's chase afterwards.
 tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel, const tipPontok& p);
+
+// The 4NF criteria of an answer whose attributes are right (negyedik.cpp):
+// lossless by the chase with multivalued dependencies too, preservation
+// under both kinds, every scheme in 4NF.
+void NegyJegy(const tipGyakorlat& g, const std::vector<tipValaszSema>& semak, const tipPontok& p, tipJegy& j);
+
+// The target's name as shown: 4NF, or the normal form's.
+std::string CelNev(const tipJegy& j);
 
 // An answer that could not be read: its row, 0 points.
 tipJegy Hibas(tipHiba hiba, const std::string& ok, tipForma cel, const tipPontok& p);
@@ -175,6 +190,9 @@ struct tipGeneralas {
   int32_t attr = 0, fuggo = 0;
   tipForma cel = tipForma::k3NF;
   int32_t megorzo = -1;
+  // A decomposition into 4NF asked, `cel` unused: the exercise gets
+  // multivalued dependencies too, and its only task is the decomposition.
+  bool negyedik = false;
 };
 
 // One exercise: its file, with the set of its closure task and the task

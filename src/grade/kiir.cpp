@@ -16,12 +16,13 @@ std::string Szam(int64_t v) { return std::to_string(v); }
 // A name as the student reads it: the empty name in words.
 std::string Olvashato(const std::string& nev) { return nev.empty() ? Szo(tipSzo::kJUresNev) : nev; }
 
-// "3., 4. és 7." in Hungarian, "3, 4 and 7" in English.
-std::string Sorszamok(const std::vector<int32_t>& sorok) {
+// The lost dependencies, each quoted with its exercise line:
+// `C,D->E` (line 4), `B->A` (line 6) and ...
+std::string Elveszettek(const tipJegy& j) {
   std::string s;
-  for (size_t i = 0; i < sorok.size(); ++i)
-    s += (i == 0 ? "" : i + 1 == sorok.size() ? Szo(tipSzo::kEs) : ", ") +
-         Szo(tipSzo::kSorszam, {Szam(sorok[i])});
+  for (size_t i = 0; i < j.elveszett.size(); ++i)
+    s += (i == 0 ? "" : i + 1 == j.elveszett.size() ? Szo(tipSzo::kEs) : ", ") +
+         Szo(tipSzo::kJElveszettFd, {"`" + Lathato(j.elveszett_fd[i]) + "`", Szam(j.elveszett[i])});
   return s;
 }
 
@@ -48,7 +49,8 @@ std::string Nevei(const tipGyakorlat& g, const tipOszlopok& o) {
 
 std::string Sema(const tipGyakorlat& g, const tipOszlopok& o) { return "(" + Nevei(g, o) + ")"; }
 
-std::string Sertes(const tipGyakorlat& g, const tipSemaJegy& s) {
+std::string Sertes(const tipGyakorlat& g, const tipJegy& j, const tipSemaJegy& s) {
+  if (j.negyedik) return s.alatta ? Nevsor(g, s.bal) + "->>" + Nevsor(g, s.tobb_jobb) : "";
   if (s.miert == tipMiert::kNincs) return "";
   return Nevsor(g, s.bal) + "->" + g.feladat.nevek[static_cast<size_t>(s.jobb - 1)];
 }
@@ -113,16 +115,20 @@ void JsonKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy
        << "},\n    \"lossless\": {\"ok\": " << (j.lossless ? "true" : "false")
        << "},\n    \"preserving\": {\"ok\": " << (j.preserving ? "true" : "false") << ", \"lost\": [";
     for (size_t l = 0; l < j.elveszett.size(); ++l) ki << (l == 0 ? "" : ", ") << j.elveszett[l];
-    ki << "]},\n    \"normal_form\": {\"target\": \"" << FormaNev(j.cel)
+    ki << "], \"lost_dependencies\": " << JsonLista(j.elveszett_fd) << "},\n    \"normal_form\": {\"target\": \"" << CelNev(j)
        << "\", \"ok\": " << (j.nf_nyitott ? "null" : j.normal_form ? "true" : "false")
        << ", \"schemes\": [";
     for (size_t r = 0; r < j.semak.size(); ++r) {
       const tipSemaJegy& s = j.semak[r];
-      const std::string sertes = Sertes(g, s);
+      const std::string sertes = Sertes(g, j, s);
+      // For 4NF, a scheme is in it, below it, or undecided (null).
+      const std::string forma = !j.negyedik   ? "\"" + std::string(FormaNev(s.forma)) + "\""
+                                : s.negyedik ? "\"4NF\""
+                                : s.alatta   ? "\"below_4NF\""
+                                             : "null";
       ki << (r == 0 ? "\n" : ",\n") << "      {\"line\": " << s.sor
-         << ", \"scheme\": " << JsonSzoveg(Nevsor(g, s.oszlopok)) << ", \"form\": \""
-         << FormaNev(s.forma) << "\", \"violation\": " << (sertes.empty() ? "null" : JsonSzoveg(sertes))
-         << "}";
+         << ", \"scheme\": " << JsonSzoveg(Nevsor(g, s.oszlopok)) << ", \"form\": " << forma
+         << ", \"violation\": " << (sertes.empty() ? "null" : JsonSzoveg(sertes)) << "}";
     }
     ki << (j.semak.empty() ? "" : "\n    ") << "]}},\n   \"feedback\": "
        << JsonSzoveg(Egyben(Visszajelzes(g, j))) << ", \"error\": "
@@ -162,7 +168,7 @@ void SzovegKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJe
       ki << "  " << Szo(tipSzo::kJAttr) << ": " << IgenNem(j.attributes) << "\n"
          << "  " << Szo(tipSzo::kJVeszt) << ": " << IgenNem(j.lossless) << "\n"
          << "  " << Szo(tipSzo::kJMeg) << ": " << IgenNem(j.preserving) << "\n"
-         << "  " << Szo(tipSzo::kJNf, {FormaNev(j.cel)}) << ": " << Normal(j) << "\n";
+         << "  " << Szo(tipSzo::kJNf, {CelNev(j)}) << ": " << Normal(j) << "\n";
     }
     for (const std::string& m : Visszajelzes(g, j)) ki << "  " << m << "\n";
     if (!j.visszahiba.empty()) ki << "  " << j.visszahiba << "\n";
@@ -172,10 +178,10 @@ void SzovegKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJe
 }
 
 void MarkdownKiir(std::ostream& ki, const tipGyakorlat& g, const std::vector<tipJegy>& jegyek) {
-  const tipForma cel = jegyek.empty() ? tipForma::k3NF : jegyek.front().cel;
+  const std::string cel = jegyek.empty() ? FormaNev(tipForma::k3NF) : CelNev(jegyek.front());
   ki << "# " << Szo(tipSzo::kJCim) << "\n\n| " << Szo(tipSzo::kJValasz) << " | "
      << Szo(tipSzo::kJPont) << " | " << Szo(tipSzo::kJAttr) << " | " << Szo(tipSzo::kJVeszt)
-     << " | " << Szo(tipSzo::kJMeg) << " | " << Szo(tipSzo::kJNf, {FormaNev(cel)}) << " | "
+     << " | " << Szo(tipSzo::kJMeg) << " | " << Szo(tipSzo::kJNf, {cel}) << " | "
      << Szo(tipSzo::kJVissza) << " |\n|---|---:|---|---|---|---|---|\n";
   for (const tipJegy& j : jegyek)
     if (j.hiba == tipHiba::kNincs) {
@@ -288,7 +294,8 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
     return m;
   }
   if (!j.feladat.empty()) {
-    m = j.mondatok;
+    for (const tipJelzes& jelzes : j.jelzesek) m.push_back(JelzesMondat(jelzes));
+    m.insert(m.end(), j.mondatok.begin(), j.mondatok.end());
     m.push_back(Szo(tipSzo::kJPontszam, {Szam(j.pont), Szam(j.max)}));
     return m;
   }
@@ -304,15 +311,20 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
     } else {
       std::string sorok;
       for (size_t i = 0; i < j.ellenpelda.size(); ++i)
-        sorok += (i == 0 ? "" : "; ") + ("`" + Lathato(j.ellenpelda[i].first) + "`") + ": " + j.ellenpelda[i].second;
+        sorok += (i == 0 ? "" : "; ") + j.ellenpelda[i].first + ": " + j.ellenpelda[i].second;
       m.push_back(Szo(tipSzo::kJVeszteseges, {sorok}));
     }
-    m.push_back(j.preserving                ? Szo(tipSzo::kJMegoriz)
-                : j.elveszett.size() == 1 ? Szo(tipSzo::kJElveszett1, {Sorszamok(j.elveszett)})
-                                          : Szo(tipSzo::kJElveszett, {Sorszamok(j.elveszett)}));
+    m.push_back(j.preserving                ? Szo(j.negyedik ? tipSzo::kJMegorizFd : tipSzo::kJMegoriz)
+                : j.elveszett.size() == 1 ? Szo(tipSzo::kJElveszett1, {Elveszettek(j)})
+                                          : Szo(tipSzo::kJElveszett, {Elveszettek(j)}));
     for (const tipSemaJegy& s : j.semak) {
       const std::string sor = Szam(s.sor), sema = Sema(g, s.oszlopok), forma = FormaNev(s.forma);
-      if (s.alatta && s.miert != tipMiert::kNincs) {
+      if (j.negyedik) {
+        m.push_back(s.negyedik ? Szo(tipSzo::kJForma, {sor, sema, "4NF"})
+                    : s.alatta ? Szo(tipSzo::kJNegyAlatta, {sor, sema, "{" + Nevei(g, s.bal) + "}",
+                                                             "{" + Nevei(g, s.tobb_jobb) + "}"})
+                               : Szo(tipSzo::kJNegyNyitott, {sor, sema}));
+      } else if (s.alatta && s.miert != tipMiert::kNincs) {
         m.push_back(s.eldontott
                         ? Szo(tipSzo::kJAlatta, {sor, sema, forma, FormaNev(j.cel), Miert(g, s)})
                         : Szo(tipSzo::kJAlattaNyitott, {sor, sema, FormaNev(j.cel), Miert(g, s)}));
@@ -322,8 +334,10 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
         m.push_back(Szo(tipSzo::kJForma, {sor, sema, forma}));
       }
     }
-    if (j.normal_form) m.push_back(Szo(tipSzo::kJFormaJo, {FormaNev(j.cel)}));
-    if (j.nf_nyitott)
+    if (j.normal_form) m.push_back(Szo(tipSzo::kJFormaJo, {CelNev(j)}));
+    if (j.nf_nyitott && j.negyedik)
+      m.push_back(Szo(tipSzo::kJNegyDontetlen, {Szam(negyedik_keret), Szam(j.nf_pont), Szam(j.max)}));
+    else if (j.nf_nyitott)
       m.push_back(Szo(tipSzo::kJFormaDontetlen, {FormaNev(j.cel), Szam(minoseg_keret),
                                                  Szam(j.nf_pont), Szam(j.max)}));
   }

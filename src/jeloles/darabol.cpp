@@ -138,12 +138,29 @@ std::vector<tipNyil> Nyilak(const std::string& s) {
   return ki;
 }
 
+// Where a closure written X+ = Y, or X⁺ = Y, has its Y; npos for none.
+size_t Lezartja(const std::string& s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const size_t jel = s[i] == '+' ? 1 : Kezdi(s, i, "\xE2\x81\xBA") ? 3 : 0;  // U+207A
+    if (jel == 0) continue;
+    const size_t egy = s.find_first_not_of(' ', i + jel);
+    if (egy != std::string::npos && s[egy] == '=') return egy + 1;
+  }
+  return std::string::npos;
+}
+
 }  // namespace
 
-tipDarabolt Darabol(const std::string& szoveg) {
+tipDarabolt Darabol(const std::string& szoveg, bool halmazok) {
   tipDarabolt d;
-  const std::string s = Tisztit(szoveg);
+  std::string s = Tisztit(szoveg);
   if (s.empty() || s.back() == ':') return d;
+  if (halmazok && Nyilak(s).empty() && Lezartja(s) != std::string::npos) s = Vagott(s.substr(Lezartja(s)));
+  if (halmazok && (s == "\xE2\x88\x85" || (s.size() == 2 && Nyito(s[0]) && s[1] == Parja(s[0])))) {
+    d.szerep = tipSzerep::kSema;
+    d.semak.emplace_back();
+    return d;
+  }
   // A set written over lines, F = { ... }: its opening and closing lines
   // hold no names.
   if (s.size() == 1 && (Nyito(s[0]) || Zaro(s[0]))) return d;

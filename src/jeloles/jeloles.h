@@ -47,9 +47,17 @@ struct tipOlvasottFugg {
   std::vector<std::string> bal, jobb;  // the sides' names, in order
 };
 
+// A line of a task's answer kept as written, not cut into names: a line
+// without an arrow where dependencies are asked (`3NF`, `B`).
+struct tipOlvasottSzoveg {
+  int32_t sor;       // its input line, from 1
+  std::string irva;  // that line as written
+};
+
 struct tipOlvasat {
   std::vector<tipOlvasottSema> semak;
   std::vector<tipOlvasottFugg> fuggosegek;
+  std::vector<tipOlvasottSzoveg> szovegek;  // a task's lines kept as written
   std::vector<tipJelzes> jelzesek;  // in line order
   tipOlvasHibaja hiba;              // the first line that cannot be read
   bool jo() const { return hiba.hiba == tipOlvasHiba::kNincs; }
@@ -60,9 +68,20 @@ struct tipOlvasat {
 // refused otherwise: only lossless-explain explains them so far.
 tipOlvasat Olvasat(const std::string& bajtok, bool tobberteku = false);
 
-// Reads an answer: schemes only, over the exercise's attribute names `nevek`;
-// a dependency line is skipped and said to be, a multivalued one refused.
-tipOlvasat ValaszOlvasat(const std::string& bajtok, const std::vector<std::string>& nevek);
+// What an answer holds: a decomposition's schemes; a task's sets (its keys,
+// a closure, `{A}+ = {A, B}` read as its set after `=`, `{}` the empty
+// set); a task's dependencies (a cover, a violation), each line without an
+// arrow kept as written, never cut into names nor refused.
+enum class tipValaszFajta { kSemak, kHalmazok, kFuggosegek };
+
+// Reads an answer over the exercise's attribute names `nevek`. In a
+// decomposition a dependency line is skipped and said to be; in a task it
+// is read, its names looked up as a set's are. A name the exercise lacks is
+// kept as written. A multivalued dependency is refused. A task's line is
+// noted where it is read otherwise than written (an answer is never read by
+// lossless, so its lines' places say nothing).
+tipOlvasat ValaszOlvasat(const std::string& bajtok, const std::vector<std::string>& nevek,
+                         tipValaszFajta mit = tipValaszFajta::kSemak);
 
 // A scheme or dependency in lossless's own notation: A,B and A,B->C.
 std::string Sema(const std::vector<std::string>& nevek);

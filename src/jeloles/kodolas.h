@@ -54,7 +54,9 @@ struct tipDarabolt {
   tipOlvasHiba hiba = tipOlvasHiba::kNincs;
 };
 
-// Cuts one line of text (tipSzovegSor::szoveg).
-tipDarabolt Darabol(const std::string& szoveg);
+// Cuts one line of text (tipSzovegSor::szoveg). With `halmazok`, as a task's
+// sets are written: a closure `{A}+ = {A, B}` is the set after its `=`, and
+// empty brackets are the empty set.
+tipDarabolt Darabol(const std::string& szoveg, bool halmazok = false);
 
 #endif  // LOSSLESS_JELOLES_KODOLAS_H_

@@ -6,10 +6,15 @@
 tipSzo JelzesSzo(const tipJelzes& j) {
   switch (j.fajta) {
     case tipJelzesFajta::kOlvasva:
-      // A dependency noted though it reads as written: a name of its left
-      // side holds '-' or '>', where lossless cuts the line.
-      return j.szerep == tipSzerep::kFugg ? (j.olvasva.size() == 1 && j.olvasva[0] == j.irva ? tipSzo::kJelFuggMaskent
-                                                                                              : tipSzo::kJelFugg)
+      if (j.szerep == tipSzerep::kFugg && j.olvasva.size() == 1 && j.olvasva[0] == j.irva) {
+        // Noted though it reads as written: lossless cuts the line at its
+        // first '-' and after its first '>', which here are not its arrow
+        // when a name of the left side holds one; else the line stands
+        // before the first empty line, where lossless reads schemes.
+        const size_t kotojel = j.irva.find('-');
+        return j.irva.find('>') != kotojel + 1 ? tipSzo::kJelFuggMaskent : tipSzo::kJelFuggSemanak;
+      }
+      return j.szerep == tipSzerep::kFugg ? tipSzo::kJelFugg
              : j.olvasva.size() == 1      ? tipSzo::kJelSema
                                           : tipSzo::kJelSemak;
     case tipJelzesFajta::kKihagyva:

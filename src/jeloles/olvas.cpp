@@ -152,7 +152,9 @@ std::vector<std::string> SemaNevek(const std::vector<tipDarabolt>& reszek) {
   return betuk;
 }
 
-tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* valasz, bool tobberteku) {
+tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* valasz, bool tobberteku,
+                   tipValaszFajta mit) {
+  const bool feladat = valasz != nullptr && mit != tipValaszFajta::kSemak;  // a task's answer
   tipOlvasat o;
   std::vector<tipSzovegSor> sorok;
   bool utf16 = false;
@@ -166,7 +168,8 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
   std::vector<tipDarabolt> reszek;
   bool fuggott = false;
   for (size_t i = 0; i < sorok.size(); ++i) {
-    tipDarabolt d = Darabol(sorok[i].szoveg);
+    tipDarabolt d = Darabol(sorok[i].szoveg, mit == tipValaszFajta::kHalmazok);
+    if (mit == tipValaszFajta::kFuggosegek && d.szerep == tipSzerep::kSema) d.hiba = tipOlvasHiba::kNincs;
     if (d.hiba == tipOlvasHiba::kNincs && valasz == nullptr && fuggott && d.szerep == tipSzerep::kSema)
       d.hiba = tipOlvasHiba::kNyilnelkul;
     // A multivalued dependency is refused as such, whatever else the line
@@ -205,6 +208,10 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
     // right side after the first '>': a left side whose name holds either is
     // read otherwise there, though it reads back as written.
     bool vagja = false;
+    if (d.szerep == tipSzerep::kSema && mit == tipValaszFajta::kFuggosegek) {
+      o.szovegek.push_back({sor, s.irva});
+      continue;
+    }
     if (d.szerep == tipSzerep::kSema) {
       for (const tipNevsor& l : d.semak) {
         tipOlvasottSema sema{sor, s.irva, {}, {}};
@@ -218,10 +225,13 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
         j.olvasva.push_back(Sema(sema.nevek));
         o.semak.push_back(std::move(sema));
       }
-    } else if (d.szerep == tipSzerep::kFugg && valasz == nullptr) {
+      // A task's empty set, `{}` or `∅`, is read as written.
+      if (feladat && d.semak.size() == 1 && d.semak[0].nevek.empty()) continue;
+    } else if (d.szerep == tipSzerep::kFugg && (valasz == nullptr || feladat)) {
       tipOlvasottFugg f{sor, s.irva, d.fajta, {}, {}};
       if (felold.Lista(d.bal, f.bal)) felold.Lista(d.jobb, f.jobb);
-      for (const std::string& nev : f.bal) vagja = vagja || nev.find_first_of("->") != std::string::npos;
+      for (const std::string& nev : f.bal)
+        vagja = vagja || (!feladat && nev.find_first_of("->") != std::string::npos);
       j.olvasva.push_back(Fugg(f));
       o.fuggosegek.push_back(std::move(f));
     } else if (d.szerep == tipSzerep::kFugg) {
@@ -234,8 +244,8 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
     // Brackets with no name in them, R3(), state no scheme.
     if (d.szerep == tipSzerep::kSemmi || (d.szerep == tipSzerep::kSema && j.olvasva.empty())) {
       if (!s.irva.empty()) o.jelzesek.push_back({tipJelzesFajta::kKihagyva, sor, s.irva, tipSzerep::kSemmi, {}});
-    } else if (j.fajta == tipJelzesFajta::kKihagyva || losslesse != d.szerep || vagja || j.olvasva.size() != 1 ||
-               j.olvasva[0] != s.irva) {
+    } else if (j.fajta == tipJelzesFajta::kKihagyva || (!feladat && losslesse != d.szerep) || vagja ||
+               j.olvasva.size() != 1 || j.olvasva[0] != s.irva) {
       o.jelzesek.push_back(std::move(j));
     }
   }
@@ -251,11 +261,11 @@ std::string Fugg(const tipOlvasottFugg& d) {
 }
 
 tipOlvasat Olvasat(const std::string& bajtok, bool tobberteku) {
-  return Olvasas(bajtok, nullptr, tobberteku);
+  return Olvasas(bajtok, nullptr, tobberteku, tipValaszFajta::kSemak);
 }
 
-tipOlvasat ValaszOlvasat(const std::string& bajtok, const std::vector<std::string>& nevek) {
-  return Olvasas(bajtok, &nevek, false);
+tipOlvasat ValaszOlvasat(const std::string& bajtok, const std::vector<std::string>& nevek, tipValaszFajta mit) {
+  return Olvasas(bajtok, &nevek, false, mit);
 }
 
 tipFeladat FeladatOlvasva(const tipOlvasat& o) {

@@ -193,15 +193,15 @@ const char* Angol(tipSzo szo) {
              "attribute, so they are left out of this section and those after it.";
     case S::kKihagyottFugg: return "dependency {1}, {2}";
     case S::kMegorzesMagyaraz:
-      return "A dependency X{1}Y is preserved when it follows from the dependencies projected "
-             "onto the schemes. The test does not list the projections: Z starts as X and grows, "
-             "scheme by scheme R, by {2}, round after round, until it holds Y (preserved) or "
-             "stops growing (lost).";
-    case S::kMegorzesFugg: return "Dependency {1}, {2}: Z = {3}.";
-    case S::kNoves: return "row {1} ({2}): Z{3}R = {4}, {5} = {6} adds {7}.";
-    case S::kMarMegvan: return "Z already holds {1}: preserved.";
-    case S::kMegmarad: return "Z holds {1}: preserved.";
-    case S::kElveszett: return "Z stops at {1}, which lacks {2}: lost.";
+      return "A dependency {3}{1}{4} is preserved when it follows from the dependencies projected "
+             "onto the schemes. The test does not list the projections: {5} starts as {3} and "
+             "grows, scheme by scheme {6}, by {2}, round after round, until it holds {4} "
+             "(preserved) or stops growing (lost).";
+    case S::kMegorzesFugg: return "Dependency {1}, {2}: {4} = {3}.";
+    case S::kNoves: return "row {1} ({2}): {8}{3}{9} = {4}, {5} = {6} adds {7}.";
+    case S::kMarMegvan: return "{2} already holds {1}: preserved.";
+    case S::kMegmarad: return "{2} holds {1}: preserved.";
+    case S::kElveszett: return "{3} stops at {1}, which lacks {2}: lost.";
     case S::kNincsMegorzendo: return "There are no dependencies to preserve.";
     case S::kMindMegmarad: return "Every dependency is preserved.";
     case S::kElveszett1:
@@ -301,10 +301,11 @@ const char* Angol(tipSzo szo) {
     case S::kBcnfMagyaraz:
       return "A scheme {5} that breaks BCNF, where {3} {1} {4} holds on it with {4} not in {3} "
              "and {3} not a superkey of {5}, is split into {2} and the rest of {5} with {3}, "
-             "until every scheme is in BCNF. The violation taken first: the first dependency "
-             "of the minimal cover that lies within the scheme and breaks BCNF there; when "
-             "none does, the first found from closures, attribute by attribute in column "
-             "order. Another choice of violation can give another decomposition, equally "
+             "until every scheme is in BCNF. The relation itself is split by the violation its "
+             "normal form test shows, the one the Normal forms section shows for a scheme of "
+             "all its attributes; every other scheme by the first dependency of the minimal "
+             "cover that lies within it and breaks BCNF there, or when none does, the first "
+             "found from closures, attribute by attribute in column order. Another choice of violation can give another decomposition, equally "
              "valid. The splits:";
     case S::kBcnfHasit:
       return "{1}: {2} holds and {3} is not a superkey: split into {4} and {5}.";
@@ -364,6 +365,65 @@ const char* Angol(tipSzo szo) {
     case S::kBcnfMasikMegoriz: return "That one preserves every dependency.";
     case S::kBcnfMasikElveszett1: return "That one does not preserve the input's dependency {1}.";
     case S::kBcnfMasikElveszettT: return "That one does not preserve the input's dependencies {1}.";
+    case S::kFormakNegyedik:
+      return "With multivalued dependencies given, the forms up to BCNF below are those of the "
+             "functional dependencies; 4NF takes both kinds. A scheme {4} is in 4NF when every "
+             "multivalued dependency {2} {1} {3} that holds on it and is not trivial there (of "
+             "the attributes of {4} outside {2}, some are in {3} and some are not) has a "
+             "superkey {2}; which ones hold is read from the dependency basis of {2}. A scheme "
+             "in 4NF is also in BCNF under every functional dependency that follows from both "
+             "kinds.";
+    case S::kNegyedikJo:
+      return "4NF: every multivalued dependency {2} {1} {3} that holds on the scheme and is not "
+             "trivial there has a superkey {2}.";
+    case S::kNemNegyedik:
+      return "not 4NF: {1} holds on the scheme and is not trivial there, and {2} is not a "
+             "superkey.";
+    case S::kNegyedikNyitott:
+      return "whether it is in 4NF is not known: the search stopped after {1} dependency bases "
+             "without finding a violation.";
+    case S::kNegyCim:
+      return "Design: a 4NF decomposition";
+    case S::kNegyMagyaraz:
+      return "A scheme {4} that breaks 4NF, where {2} {1} {3} holds on it and is not trivial "
+             "there and {2} is not a superkey of {4}, is split into {2}{3} and {4}{5}{3}, until "
+             "every scheme is in 4NF; each split is lossless, since {2} {1} {3} holds on {4}. "
+             "The violation taken: one with a left side as small as any, the first in column "
+             "order, and as its right side that of a multivalued dependency given with that left "
+             "side, within the scheme, or else the first block of the left side's dependency "
+             "basis that meets the scheme. Another choice can give another decomposition, equally "
+             "valid. The splits:";
+    case S::kNegyHasit:
+      return "{1}: {2} holds and {3} is not a superkey: split into {4} and {5}.";
+    case S::kNegyJo:
+      return "{1}: in 4NF.";
+    case S::kNegyNyitott:
+      return "{1}: not known whether in 4NF: the search stopped after {2} dependency bases "
+             "without finding a violation.";
+    case S::kNegyBizonyitas:
+      return "Proof, by this tool's own tests:";
+    case S::kNegyChaseJo:
+      return "the chase, with the multivalued dependencies too: lossless (row {1} becomes "
+             "entirely distinguished);";
+    case S::kNegyChaseJoUj:
+      return "the chase, with the multivalued dependencies too: lossless (row {1}, one the chase "
+             "added, becomes entirely distinguished);";
+    case S::kTervTobbes:
+      return "The minimal cover, the 3NF synthesis and the BCNF decomposition take the functional "
+             "dependencies alone; the 4NF decomposition at the end takes the multivalued ones "
+             "too.";
+    case S::kNegyChaseNem:
+      return "the chase, with the multivalued dependencies too: not lossless;";
+    case S::kNegyChaseKorlat:
+      return "the chase, with the multivalued dependencies too: not finished, since it "
+             "stopped at its bound of {1} rows added before a row became entirely "
+             "distinguished;";
+    case S::kNegyFormak:
+      return "4NF: {1}.";
+    case S::kNegyFormaNem:
+      return "{1} not in 4NF";
+    case S::kNegyFormaNyitott:
+      return "{1} not decided";
     case S::kBcnfRelacio:
       return "The relation is in BCNF: its BCNF decomposition is the relation itself.";
     case S::kBcnfSzintezis:
@@ -386,7 +446,7 @@ const char* Angol(tipSzo szo) {
              "over the BCNF subsets of the relation stopped after {1} closures. The BCNF "
              "decomposition proposed is the one the splits give.";
     case S::kJHasznalat:
-      return "Usage: lossless-grade EXERCISE ANSWER... [--target 3nf|bcnf]\n"
+      return "Usage: lossless-grade EXERCISE ANSWER... [--target 3nf|bcnf|4nf]\n"
              "                      [--task decomposition|keys|cover|closure|normal-form]\n"
              "                      [--canonical] [--of A,B]\n"
              "                      [--format text|markdown|csv|json] [--lang en|hu]\n"
@@ -394,14 +454,17 @@ const char* Angol(tipSzo szo) {
              "                      [--feedback DIR]\n"
              "                      [--worksheet FILE | --gradebook FILE --column NAME]\n"
              "       lossless-grade --generate N --out DIR [--seed S] [--attributes K]\n"
-             "                      [--dependencies M] [--target 3nf|bcnf]\n"
+             "                      [--dependencies M] [--target 3nf|bcnf|4nf]\n"
              "                      [--preserving yes|no] [--quiz moodle|gift]\n"
              "       lossless-grade -h | --help | --version\n"
              "Marks each ANSWER, a student's decomposition of the relation of EXERCISE (an\n"
              "input file as lossless reads it), one scheme per line: the attributes named,\n"
              "the lossless join, dependency preservation and the normal form of every\n"
              "scheme against the target (3NF unless given).\n"
-             "  --target T        the normal form every scheme must reach: 3nf or bcnf\n"
+             "  --target T        the normal form every scheme must reach: 3nf, bcnf or 4nf\n"
+             "                    (4nf: lossless by the chase with the exercise's\n"
+             "                    multivalued dependencies too, X->>Y; with --generate,\n"
+             "                    exercises with them, whose one task is the decomposition)\n"
              "  --task T          what each answer gives: decomposition (unless given), keys\n"
              "                    (the candidate keys, one per line), cover (a minimal cover,\n"
              "                    one dependency per line), closure (the closure of a set) or\n"
@@ -477,7 +540,7 @@ const char* Angol(tipSzo szo) {
     case S::kJMegoriz:
       return "Every dependency is preserved.";
     case S::kJElveszett:
-      return "Not preserved: the dependencies on lines {1} of the exercise.";
+      return "Not preserved: the exercise's dependencies {1}.";
     case S::kJFormaJo:
       return "Every scheme is at least in {1}.";
     case S::kJForma:
@@ -545,7 +608,33 @@ const char* Angol(tipSzo szo) {
     case S::kJHibaMondat:
       return "The answer could not be marked: {1}.";
     case S::kJElveszett1:
-      return "Not preserved: the dependency on line {1} of the exercise.";
+      return "Not preserved: the exercise's dependency {1}.";
+    case S::kJElveszettFd:
+      return "{1} (line {2})";
+    case S::kJMegorizFd:
+      return "Every functional dependency is preserved.";
+    case S::kJKviz4nf:
+      return "--quiz goes with --target 3nf or bcnf: a 4NF exercise has no questions a platform marks";
+    case S::kGBontas4NF:
+      return "1. Give a lossless decomposition of R into 4NF that preserves every functional dependency, one "
+             "scheme per line.";
+    case S::kJUjSor:
+      return "row {1}, added";
+    case S::kJTobbKorlat:
+      return "the chase with multivalued dependencies added {1} rows without deciding whether the "
+             "decomposition is lossless";
+    case S::kJNegyAlatta:
+      return "Line {1}, {2}: below 4NF; {3} ->> {4} holds on it, is not trivial there, and {3} is no "
+             "superkey of it.";
+    case S::kJNegyNyitott:
+      return "Line {1}, {2}: whether it is in 4NF is not decided.";
+    case S::kJNegyDontetlen:
+      return "Whether every scheme is in 4NF is not decided: the search stopped at its limit of {1} "
+             "dependency bases. The points of this criterion ({2}) are neither given nor taken: the "
+             "score is out of {3}.";
+    case S::kJTobbCsak4nf:
+      return "line {1}: {2} is a multivalued dependency; an exercise with multivalued dependencies is "
+             "marked only as a decomposition into 4NF (--target 4nf)";
     case S::kJHibaAzonos:
       return "its name is that of another answer, {1}; rename one of them";
     case S::kJVisszaHiba:
@@ -746,6 +835,8 @@ const char* Angol(tipSzo szo) {
       return "line {1}: {2} is read as the dependency {3}.";
     case S::kJelFuggMaskent:
       return "line {1}: {2} is read as the dependency {3}, a name on its left side holding \"-\" or \">\"; lossless cuts the left side at the line's first \"-\" and the right side after its first \">\", and so reads the line otherwise.";
+    case S::kJelFuggSemanak:
+      return "line {1}: {2} is read as the dependency {3}; lossless reads every line before the first empty line as a scheme, this one too: for lossless, put an empty line after the schemes.";
     case S::kJelKihagyva:
       return "line {1}: {2} is skipped, as a comment, a heading or blanks.";
     case S::kJelValaszFugg:

@@ -204,17 +204,17 @@ const char* Magyar(tipSzo szo) {
              "további szakaszokból.";
     case S::kKihagyottFugg: return "a(z) {1}. függőség ({2})";
     case S::kMegorzesMagyaraz:
-      return "Egy X{1}Y függőség megmarad, ha következik a sémákra vetített függőségekből. A "
-             "teszt nem sorolja fel a vetületeket: Z kezdetben X, majd sémáról sémára haladva "
-             "minden R sémánál hozzávesszük {2} elemeit, körről körre, amíg Z tartalmazza Y-t "
-             "(a függőség megmarad), vagy már nem bővül (elveszett). Ha minden függőség "
+      return "Egy {3}{1}{4} függőség megmarad, ha következik a sémákra vetített függőségekből. A "
+             "teszt nem sorolja fel a vetületeket: {5} kezdetben {3}, majd sémáról sémára haladva "
+             "minden {6} sémánál hozzávesszük {2} elemeit, körről körre, amíg {5} tartalmazza "
+             "{4}-t (a függőség megmarad), vagy már nem bővül (elveszett). Ha minden függőség "
              "megmarad, a felbontás függőségőrző.";
-    case S::kMegorzesFugg: return "{1}. függőség, {2}: Z = {3}.";
-    case S::kNoves: return "{1}. sor ({2}): Z{3}R = {4}, {5} = {6}, új elemek: {7}.";
-    case S::kMarMegvan: return "Z már kezdetben tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
-    case S::kMegmarad: return "Z tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
+    case S::kMegorzesFugg: return "{1}. függőség, {2}: {4} = {3}.";
+    case S::kNoves: return "{1}. sor ({2}): {8}{3}{9} = {4}, {5} = {6}, új elemek: {7}.";
+    case S::kMarMegvan: return "{2} már kezdetben tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
+    case S::kMegmarad: return "{2} tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
     case S::kElveszett:
-      return "Z nem bővül tovább (Z = {1}), és hiányzik belőle {2}: a függőség elveszett.";
+      return "{3} nem bővül tovább ({3} = {1}), és hiányzik belőle {2}: a függőség elveszett.";
     case S::kNincsMegorzendo: return "Nincs megőrzendő függőség.";
     case S::kMindMegmarad: return "Minden függőség megmarad.";
     case S::kElveszett1:
@@ -319,9 +319,12 @@ const char* Magyar(tipSzo szo) {
              "függőség, ahol a(z) {4} attribútum nem eleme a(z) {3} halmaznak, és a(z) {3} "
              "halmaz nem szuperkulcsa a(z) {5} sémának, akkor a séma két sémára bomlik: {2}, "
              "valamint a séma maradéka a(z) {3} halmazzal együtt; ez addig folytatódik, amíg "
-             "minden séma BCNF. Elsőként a minimális fedés első olyan függősége bont, amely a "
-             "sémán belül van, és ott sérti a BCNF-et; ha ilyen nincs, akkor a lezártakból, "
-             "attribútumonként oszlopsorrendben elsőként talált sértő függőség. Más sértő "
+             "minden séma BCNF. Magát a relációt az a sértő függőség bontja, amelyet a "
+             "normálforma vizsgálata mutat, ugyanaz, amelyet a Normálformák szakasz mutat egy "
+             "minden attribútumot tartalmazó sémánál; minden más sémát a minimális fedés első "
+             "olyan függősége, amely a sémán belül van, és ott sérti a BCNF-et, ha pedig ilyen "
+             "nincs, a lezártakból, attribútumonként oszlopsorrendben elsőként talált sértő "
+             "függőség. Más sértő "
              "függőség választása más, ugyanúgy helyes felbontást adhat. A bontások:";
     case S::kBcnfHasit:
       return "{1}: {2} teljesül, és {3} nem szuperkulcs: a séma két részre bomlik, {4} és {5}.";
@@ -385,6 +388,64 @@ const char* Magyar(tipSzo szo) {
     case S::kBcnfMasikMegoriz: return "Ez utóbbi minden függőséget megőriz.";
     case S::kBcnfMasikElveszett1: return "Ez utóbbi a bemenet függőségei közül ezt nem őrzi meg: {1}.";
     case S::kBcnfMasikElveszettT: return "Ez utóbbi a bemenet függőségei közül ezeket nem őrzi meg: {1}.";
+    case S::kFormakNegyedik:
+      return "Többértékű függőségek mellett a BCNF-ig terjedő formák alább a funkcionális "
+             "függőségekéi; a 4NF mindkét fajtát figyelembe veszi. Egy {4} séma 4NF, ha minden "
+             "rajta teljesülő és ott nem triviális {2} {1} {3} többértékű függőségben (a(z) {4} "
+             "séma {2} halmazon kívüli attribútumai közül van, amelyik {3} eleme, és van, "
+             "amelyik nem) a(z) {2} halmaz szuperkulcs; hogy melyik teljesül, a(z) {2} halmaz "
+             "függőségi bázisából olvasható ki. A 4NF séma BCNF is minden olyan funkcionális "
+             "függőség szerint, amely a két fajtából következik.";
+    case S::kNegyedikJo:
+      return "4NF: a sémán teljesülő minden, ott nem triviális {2} {1} {3} többértékű "
+             "függőségben a(z) {2} halmaz szuperkulcs.";
+    case S::kNemNegyedik:
+      return "nem 4NF: {1} teljesül a sémán, ott nem triviális, és {2} nem szuperkulcs.";
+    case S::kNegyedikNyitott:
+      return "nem tudni, hogy 4NF-e: a keresés {1} függőségi bázis után sértő függőség "
+             "nélkül megállt.";
+    case S::kNegyCim:
+      return "Tervezés: 4NF felbontás";
+    case S::kNegyMagyaraz:
+      return "Ha egy {4} séma sérti a 4NF-et, vagyis teljesül rajta egy ott nem triviális "
+             "{2} {1} {3} többértékű függőség, és a(z) {2} halmaz nem szuperkulcsa a(z) {4} "
+             "sémának, akkor a séma két sémára bomlik: {2}{3} és {4}{5}{3}; ez addig "
+             "folytatódik, amíg minden séma 4NF. Minden bontás veszteségmentes, mert a(z) {2} "
+             "{1} {3} függőség teljesül a(z) {4} sémán. A bontó függőség bal oldala a lehető "
+             "legkisebb, ezek közül oszlopsorrendben az első, jobb oldala pedig egy ugyanilyen bal "
+             "oldalú, megadott többértékű függőség jobb oldalának a sémába eső része, ha van "
+             "ilyen, különben a bal oldal függőségi bázisának első blokkja, amelynek van eleme a "
+             "sémában. Más választás más, "
+             "ugyanúgy helyes felbontást adhat. A bontások:";
+    case S::kNegyHasit:
+      return "{1}: {2} teljesül, és {3} nem szuperkulcs: a séma két részre bomlik, {4} és {5}.";
+    case S::kNegyJo:
+      return "{1}: 4NF.";
+    case S::kNegyNyitott:
+      return "{1}: nem tudni, hogy 4NF-e: a keresés {2} függőségi bázis után sértő függőség "
+             "nélkül megállt.";
+    case S::kNegyBizonyitas:
+      return "Bizonyítás az eszköz saját tesztjeivel:";
+    case S::kNegyChaseJo:
+      return "a chase, a többértékű függőségekkel is: veszteségmentes (a(z) {1}. sor teljesen "
+             "megkülönböztetett lesz);";
+    case S::kNegyChaseJoUj:
+      return "a chase, a többértékű függőségekkel is: veszteségmentes (a(z) {1}. sor, amelyet a "
+             "chase adott hozzá, teljesen megkülönböztetett lesz);";
+    case S::kTervTobbes:
+      return "A minimális fedés, a 3NF szintézis és a BCNF felbontás csak a funkcionális "
+             "függőségekkel számol; a végén a 4NF felbontás a többértékűekkel is.";
+    case S::kNegyChaseNem:
+      return "a chase, a többértékű függőségekkel is: nem veszteségmentes;";
+    case S::kNegyChaseKorlat:
+      return "a chase, a többértékű függőségekkel is: nem ért véget, mert {1} hozzáadott sornál, "
+             "a korlátjánál megállt, mielőtt egy sor teljesen megkülönböztetett lett volna;";
+    case S::kNegyFormak:
+      return "4NF: {1}.";
+    case S::kNegyFormaNem:
+      return "{1} nem 4NF";
+    case S::kNegyFormaNyitott:
+      return "{1}: nem dőlt el";
     case S::kBcnfRelacio: return "A reláció BCNF: BCNF felbontása maga a reláció.";
     case S::kBcnfSzintezis:
       return "A fenti 3NF szintézis BCNF is, veszteségmentes, és minden függőséget megőriz: ez az "
@@ -405,7 +466,7 @@ const char* Magyar(tipSzo szo) {
              "keresés {1} lezárt után megállt. A javasolt BCNF felbontás az, amelyet a bontások "
              "adnak.";
     case S::kJHasznalat:
-      return "Használat: lossless-grade FELADAT VÁLASZ... [--target 3nf|bcnf]\n"
+      return "Használat: lossless-grade FELADAT VÁLASZ... [--target 3nf|bcnf|4nf]\n"
              "                          [--task decomposition|keys|cover|closure|normal-form]\n"
              "                          [--canonical] [--of A,B]\n"
              "                          [--format text|markdown|csv|json] [--lang en|hu]\n"
@@ -413,7 +474,7 @@ const char* Magyar(tipSzo szo) {
              "                          [--feedback MAPPA]\n"
              "                          [--worksheet FÁJL | --gradebook FÁJL --column NÉV]\n"
              "           lossless-grade --generate N --out MAPPA [--seed S] [--attributes K]\n"
-             "                          [--dependencies M] [--target 3nf|bcnf]\n"
+             "                          [--dependencies M] [--target 3nf|bcnf|4nf]\n"
              "                          [--preserving yes|no] [--quiz moodle|gift]\n"
              "           lossless-grade -h | --help | --version\n"
              "Pontozza a VÁLASZ fájlokat: mindegyik egy hallgató felbontása a FELADAT\n"
@@ -422,7 +483,10 @@ const char* Magyar(tipSzo szo) {
              "összekapcsolás, a függőségmegőrzés és minden séma normálformája a célhoz mérve\n"
              "(ha nincs megadva, 3NF).\n"
              "  --target C          a normálforma, amelyet minden sémának el kell érnie:\n"
-             "                      3nf vagy bcnf\n"
+             "                      3nf, bcnf vagy 4nf (4nf: a veszteségmentességet a\n"
+             "                      feladat többértékű függőségeivel, X->>Y, is üldözi; a\n"
+             "                      --generate mellett ilyen függőségeket tartalmazó\n"
+             "                      feladatokat ír, egyetlen feladatrészük a felbontás)\n"
              "  --task F            mit ad meg a válasz: decomposition (ha nincs megadva),\n"
              "                      keys (a kulcsok, soronként egy), cover (minimális fedés,\n"
              "                      soronként egy függőség), closure (egy halmaz lezártja)\n"
@@ -500,7 +564,7 @@ const char* Magyar(tipSzo szo) {
     case S::kJMegoriz:
       return "Minden függőség megőrződik.";
     case S::kJElveszett:
-      return "Nem őrződnek meg a feladat {1} sorában álló függőségek.";
+      return "Nem őrződnek meg a feladat függőségei: {1}.";
     case S::kJFormaJo:
       return "Minden séma legalább {1}-ben van.";
     case S::kJForma:
@@ -567,7 +631,34 @@ const char* Magyar(tipSzo szo) {
     case S::kJHibaMondat:
       return "A válasz nem pontozható: {1}.";
     case S::kJElveszett1:
-      return "Nem őrződik meg a feladat {1} sorában álló függőség.";
+      return "Nem őrződik meg a feladat függősége: {1}.";
+    case S::kJElveszettFd:
+      return "{1} ({2}. sor)";
+    case S::kJMegorizFd:
+      return "Minden funkcionális függőség megőrződik.";
+    case S::kJKviz4nf:
+      return "a --quiz a --target 3nf vagy bcnf mellé való: egy 4NF-feladatnak nincs olyan kérdése, "
+             "amelyet egy platform maga értékel";
+    case S::kGBontas4NF:
+      return "1. Adja meg R veszteségmentes, a funkcionális függőségeket megőrző felbontását 4NF sémákra, "
+             "soronként egy sémát.";
+    case S::kJUjSor:
+      return "a hozzáadott {1}. sor";
+    case S::kJTobbKorlat:
+      return "a többértékű függőségekkel végzett üldözés {1} sort adott a táblához, és még nem dőlt "
+             "el, hogy a felbontás veszteségmentes-e";
+    case S::kJNegyAlatta:
+      return "{1}. sor, {2}: a 4NF alatt; teljesül rajta a(z) {3} ->> {4} függőség, amely ott nem "
+             "triviális, és {3} nem szuperkulcsa.";
+    case S::kJNegyNyitott:
+      return "{1}. sor, {2}: nem dőlt el, hogy 4NF-ben van-e.";
+    case S::kJNegyDontetlen:
+      return "Nem dőlt el, hogy minden séma 4NF-ben van-e: a keresés elérte a(z) {1} "
+             "függőségbázisból álló korlátját. Ennek a szempontnak a(z) {2} pontját a program sem meg "
+             "nem adja, sem le nem vonja: a pontszám {3} pontból számít.";
+    case S::kJTobbCsak4nf:
+      return "{1}. sor: a(z) {2} többértékű függőség; a többértékű függőségeket tartalmazó feladatot "
+             "a program csak 4NF-be bontásként értékeli (--target 4nf)";
     case S::kJHibaAzonos:
       return "a neve egy másik válaszé is ({1}); az egyiket nevezze át";
     case S::kJVisszaHiba:
@@ -768,6 +859,8 @@ const char* Magyar(tipSzo szo) {
       return "{1}. sor: a(z) {2} olvasata a(z) {3} függőség.";
     case S::kJelFuggMaskent:
       return "{1}. sor: a(z) {2} olvasata a(z) {3} függőség, amelynek bal oldalán egy név \"-\" vagy \">\" jelet tartalmaz; a lossless a bal oldalt a sor első \"-\" jelénél, a jobb oldalt az első \">\" jele után vágja, így másként olvassa a sort.";
+    case S::kJelFuggSemanak:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} függőség; a lossless az első üres sor előtti sorokat sémának olvassa, ezt is: a lossless számára a sémák után következzen egy üres sor.";
     case S::kJelKihagyva:
       return "{1}. sor: a(z) {2} kimarad: megjegyzés, cím vagy csupa szóköz.";
     case S::kJelValaszFugg:

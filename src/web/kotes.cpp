@@ -4,6 +4,7 @@
 // run, so the page makes a fresh instance of the module for every output.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -18,11 +19,15 @@
 #include "explain/forma.h"
 #include "jeloles/jeloles.h"
 #include "szavak/szotar.h"
+#include "grade/feladatok.h"
 #include "grade/jegy.h"
 
 namespace {
 
 std::string kimenet;
+// The last "result" run's tableau, rows times columns: the page makes the
+// explanation of a large one only when it is opened.
+double cellak = 0;
 // The design's proposals as input files, from the last "design" run.
 std::vector<std::string> javaslatok(2);
 
@@ -50,14 +55,20 @@ EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mi
       BeolvasCsendben(tartalom);
       Felepit();
       Chase();
+      cellak = static_cast<double>(run.k) * run.n;
       kimenet = Eredmeny(tartalom, Verdikt());
       return 0;
     }
     // The explanation reads the notation people write, as lossless-explain
-    // does.
+    // does. Of an exercise of lossless-grade's, with its closure line, it is
+    // of the lines before that line: the line and the task wording after it
+    // are the grader's, and a student opens such an exercise as it came. An
+    // exercise is small: a large file is not looked through for one.
+    std::string lezartsor;
+    const std::string elotte = tartalom.size() <= kValaszHatar ? LezartSorKivesz(tartalom, lezartsor) : "";
     tipFeladat f;
     tipOlvasHibaja hiba;
-    if (!Beolvasott(tartalom, false, f, hiba)) {
+    if (!Beolvasott(lezartsor.empty() ? tartalom : elotte, false, f, hiba)) {
       kimenet = HibaMondat(hiba);
       return 2;
     }
@@ -136,28 +147,57 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
   kimenet += ",\n\"illesztesHatar\": " + std::to_string(kIllesztesHatar) + "}";
 }
 
-// Marks the answer's bytes against the exercise's, for `cel`, "3nf" or
-// "bcnf", in the language, into the output: {"marks": lossless-grade's JSON
-// of the one answer, "sentences": its feedback sentence by sentence, the
-// score's own left out, since the page shows the score once, apart}.
-// Returns 0; 2 for an exercise no mark against can be right (the output is
-// then the sentence that says why); 4 when memory ran out; or 5 when the
-// marking failed.
+// Marks the answer's bytes against the exercise's in `feladat`, a task as
+// --task takes it, as lossless-grade marks it: the decomposition for `cel`,
+// "3nf" or "bcnf"; a cover canonical when `kanonikus`; the closure of the set
+// whose UTF-8 is `mie`, or of the exercise's own `closure:` line when `mie`
+// is empty. Into the output, in the language: {"marks": lossless-grade's
+// JSON of the one answer, "sentences": its feedback sentence by sentence,
+// the score's own left out, since the page shows the score once, apart, and
+// "criteria": a task's criteria (not the decomposition's, which the page
+// words itself) worded as lossless-grade's text output words them}. Returns 0; 2 for an exercise no mark against can be right
+// (the output is then the sentence that says why); 3 for a closure task
+// with no set (the output empty) or a set that names no attribute of the
+// exercise (its sentence); 4 when memory ran out; or 5 when the marking
+// failed.
 EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, const char* valasz,
-                                     size_t vhossz, const char* cel, const char* nyelvkod) {
+                                     size_t vhossz, const char* feladat, const char* cel, int kanonikus,
+                                     const char* mie, size_t mhossz, const char* nyelvkod) {
   nyelv = std::string(nyelvkod) == "hu" ? tipNyelv::kMagyar : tipNyelv::kAngol;
   try {
-    const tipGyakorlat g = Gyakorlat(std::string(gyakorlat, gyhossz));
+    // The exercise as lossless-grade reads it: its closure line and its
+    // task wording are the grader's alone.
+    std::string lezartsor;
+    const tipGyakorlat g = Gyakorlat(LezartSorKivesz(std::string(gyakorlat, gyhossz), lezartsor));
     if (g.hiba.hiba != tipOlvasHiba::kNincs) {
       kimenet = HibaMondat(g.hiba);
       return 2;
     }
+    tipPontok p;
+    const std::string mit = feladat;
+    if (mit != "decomposition" &&
+        std::find(Feladatok().begin(), Feladatok().end(), mit) != Feladatok().end())
+      p.feladat = mit;
+    p.kanonikus = kanonikus != 0;
+    if (p.feladat == "closure") {
+      if (mhossz > 0) lezartsor.assign(mie, mhossz);
+      std::string rossz;
+      if (lezartsor.empty()) {
+        kimenet.clear();
+        return 3;
+      }
+      if (!LezartjaOlvas(g, lezartsor, p.lezartja, rossz)) {
+        kimenet = rossz;
+        return 3;
+      }
+    }
     const tipForma forma = std::string(cel) == "bcnf" ? tipForma::kBCNF : tipForma::k3NF;
-    tipJegy j = Jegyez(g, std::string(valasz, vhossz), forma, tipPontok());
+    const std::string tartalom(valasz, vhossz);
+    tipJegy j = p.feladat.empty() ? Jegyez(g, tartalom, forma, p) : FeladatJegyez(g, tartalom, p);
     j.nev = "answer";
     std::ostringstream ki;
     ki << "{\"marks\": ";
-    JegyekKiir(ki, g, {j}, "json");
+    JegyekKiir(ki, g, {j}, "json", p.kanonikus);
     ki << ", \"sentences\": [";
     const std::string pontszam = Szo(tipSzo::kJPontszam, {std::to_string(j.pont), std::to_string(j.max)});
     bool elso = true;
@@ -166,7 +206,13 @@ EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, cons
       ki << (elso ? "" : ", ") << JsonSzoveg(m);
       elso = false;
     }
-    ki << "]}";
+    ki << "], \"criteria\": {";
+    elso = true;
+    for (const std::string& sz : p.feladat.empty() ? std::vector<std::string>() : Szempontjai(p.feladat)) {
+      ki << (elso ? "" : ", ") << JsonSzoveg(sz) << ": " << JsonSzoveg(SzempontNev(sz, p.kanonikus));
+      elso = false;
+    }
+    ki << "}}";
     kimenet = ki.str();
   } catch (const std::bad_alloc&) {
     kimenet.clear();
@@ -178,6 +224,9 @@ EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, cons
   }
   return 0;
 }
+
+// The cells of the last "result" run's tableau.
+EMSCRIPTEN_KEEPALIVE double Cellak() { return cellak; }
 
 EMSCRIPTEN_KEEPALIVE const char* Kimenet() { return kimenet.data(); }
 

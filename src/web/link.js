@@ -85,8 +85,27 @@ async function linkFrissit() {
   $("link-note").hidden = !tul;
   $("link-note").textContent = tul ? T().linkTul((blob.size / 1048576).toFixed(1)) : "";
   const valasz = $("answer").value;
-  const jegy = valasz ? `answer=${encodeURIComponent(valasz)}&target=${$("target").value}&` : "";
+  // The task only where there is an answer or a task other than the first.
+  const feladat = valasz || feladatResz() !== "task=decomposition&target=3nf&" ? feladatResz() : "";
+  const jegy = (valasz ? `answer=${encodeURIComponent(valasz)}&` : "") + feladat;
   history.replaceState(null, "", "#" + (tul ? "" : resz + "&") + jegy + (terv ? "design=1&" : "") + "lang=" + nyelv);
+  feladatLinkKi(resz, tul);
+}
+
+// A teacher's link: the exercise and its task, for the students to answer;
+// `resz` the input's part, none when `tul`.
+function feladatLinkKi(resz, tul) {
+  $("task-link").hidden = tul;
+  $("task-link").href = "#" + resz + "&" + feladatResz() + "lang=" + nyelv;
+}
+
+// The teacher's link alone, for a page opened by a link, whose address
+// stays as it was given.
+let feladatLinkUtolso = 0;
+async function feladatLinkFrissit() {
+  const sorszam = ++feladatLinkUtolso;
+  const resz = await linkResz(bemenet());
+  if (sorszam === feladatLinkUtolso) feladatLinkKi(resz, resz.length > LINKKORLAT);
 }
 
 // Reads the link into the input; false when it holds none.
@@ -105,7 +124,7 @@ async function linkOlvas() {
       $("answer").value = resz.get("answer");
     }
   }
-  if (resz.get("target") === "bcnf" || resz.get("target") === "3nf") $("target").value = resz.get("target");
+  feladatOlvas(resz, hash);
   if (resz.has("z")) {
     let bajtok;
     try {

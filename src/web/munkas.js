@@ -71,28 +71,31 @@ async function mondatok(nyelv) {
   return JSON.parse(new TextDecoder().decode(kimenet(motor)));
 }
 
-// An answer marked against the exercise, as lossless-grade marks it.
-async function jegyez(gyakorlat, valasz, cel, nyelv) {
+// An answer marked against the exercise, as lossless-grade marks it, in the
+// task `feladat` (its target `cel`, `kanonikus` for a canonical cover, `mie`
+// the set of a closure, "" for the exercise's own).
+async function jegyez(gyakorlat, valasz, { feladat, cel, kanonikus, mie }, nyelv) {
   const motor = await ujMotor();
   const be = (b) => {
     const hol = motor._malloc(Math.max(b.length, 1));
     motor.HEAPU8.set(b, hol);
     return hol;
   };
+  const halmaz = new TextEncoder().encode(mie);
   const statusz = motor._JegyezOldal(be(gyakorlat), gyakorlat.length, be(valasz), valasz.length,
-    cSzoveg(motor, cel), cSzoveg(motor, nyelv));
+    cSzoveg(motor, feladat), cSzoveg(motor, cel), kanonikus ? 1 : 0, be(halmaz), halmaz.length, cSzoveg(motor, nyelv));
   // Not marked: the status, and the sentence that says why where there is one.
   if (statusz !== 0) return { statusz, miert: new TextDecoder().decode(kimenet(motor)) };
-  const { marks, sentences } = JSON.parse(new TextDecoder().decode(kimenet(motor)));
-  return { ...marks[0], sentences };
+  const { marks, sentences, criteria } = JSON.parse(new TextDecoder().decode(kimenet(motor)));
+  return { ...marks[0], sentences, nevek: criteria };
 }
 
 self.onmessage = async (e) => {
   if (e.data.jegyez) {
-    const { gyakorlat, valasz, cel } = e.data.jegyez;
+    const { gyakorlat, valasz, kerdes } = e.data.jegyez;
     try {
       self.postMessage({ jegy: await jegyez(new Uint8Array(await gyakorlat.arrayBuffer()),
-        new Uint8Array(await valasz.arrayBuffer()), cel, e.data.nyelv) });
+        new Uint8Array(await valasz.arrayBuffer()), kerdes, e.data.nyelv) });
     } catch (hiba) {
       self.postMessage({ hiba: String(hiba && hiba.message ? hiba.message : hiba) });
     }
@@ -119,6 +122,7 @@ self.onmessage = async (e) => {
       // its bytes are the sentence that says which line, and how to write it.
       elfogyott = statusz === 4 && forma !== "result";
       const uzenet = { forma, statusz, bajtok: ki.buffer };
+      if (forma === "result" && statusz === 0) uzenet.cellak = motor._Cellak();
       if (forma === "json" && statusz === 0 && ki.length <= LATHATO) {
         uzenet.magyarazat = JSON.parse(new TextDecoder().decode(ki));
         uzenet.betuk = [...furcsaBetuk(uzenet.magyarazat, new Set())];

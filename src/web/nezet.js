@@ -285,26 +285,28 @@ function* megorzesResz(hova, m) {
   hova.append(resz);
   if (Array.isArray(m.left_out) && m.left_out.length > 0)
     resz.append(el("p", {}, t.kihagyott(m.left_out.map((i) => fuggosegNeve(m, i)).join(", "))));
-  resz.append(el("p", {}, kitolt(M.megorzesMagyaraz, "->", "(Z ∩ R)+ ∩ R")));
+  const { x, y, z, r } = p.letters || { x: "X", y: "Y", z: "Z", r: "R" };
+  const zr = `(${z} ∩ ${r})+ ∩ ${r}`;
+  resz.append(el("p", {}, kitolt(M.megorzesMagyaraz, "->", zr, x, y, z, r)));
   const lepesek = p.steps || [];
   for (const d of elsok(p.dependencies || [])) {
     const f = (m.dependencies || []).find((x) => x.index === d.dependency) || {};
     const bal = novekvo(f.left_columns);
     const jobb = novekvo(f.right_columns);
-    const eleje = kitolt(M.megorzesFugg, d.dependency, fuggosegSor(m, d.dependency), halmaz(m, bal));
+    const eleje = kitolt(M.megorzesFugg, d.dependency, fuggosegSor(m, d.dependency), halmaz(m, bal), z);
     const sajat = lepesek.filter((n) => n.dependency === d.dependency);
     yield;
     if (sajat.length === 0 && d.preserved) {
-      resz.append(el("p", {}, `${eleje} ${kitolt(M.marMegvan, halmaz(m, jobb))}`));
+      resz.append(el("p", {}, `${eleje} ${kitolt(M.marMegvan, halmaz(m, jobb), z)}`));
       continue;
     }
     resz.append(el("p", {}, eleje));
     if (sajat.length > 0) resz.append(el("ul", {}, ...sajat.map((n) => el("li", {}, kitolt(M.noves, n.row,
-      semaNev(m, n.row), " ∩ ", halmaz(m, n.from), "(Z ∩ R)+ ∩ R", halmaz(m, novekvo([...n.from, ...n.added])),
-      halmaz(m, n.added))))));
-    const z = new Set(d.closure || []);
-    resz.append(el("p", {}, d.preserved ? kitolt(M.megmarad, halmaz(m, jobb))
-      : kitolt(M.elveszett, halmaz(m, d.closure), halmaz(m, jobb.filter((c) => !z.has(c))))));
+      semaNev(m, n.row), " ∩ ", halmaz(m, n.from), zr, halmaz(m, novekvo([...n.from, ...n.added])),
+      halmaz(m, n.added), z, r)))));
+    const vegso = new Set(d.closure || []);
+    resz.append(el("p", {}, d.preserved ? kitolt(M.megmarad, halmaz(m, jobb), z)
+      : kitolt(M.elveszett, halmaz(m, d.closure), halmaz(m, jobb.filter((c) => !vegso.has(c))), z)));
   }
   const tobb = tobbiek(p.dependencies || []);
   if (tobb) resz.append(tobb);

@@ -10,9 +10,15 @@
 const MUTATOTT = 32 * 1024;
 const FURCSA = 2048;
 const FORMAK = ["result", "json", "markdown", "latex", "text"];
-// What every run makes: the verdict and what the page shows. The other
-// formats are made when they are asked for.
-const MINDIG = ["result", "json"];
+// What every run makes: the verdict. The explanation the page draws from,
+// the JSON, is made once it is shown; the other formats when they are
+// asked for.
+const MINDIG = ["result"];
+// A tableau of at most this many cells has its explanation opened, and made,
+// with its verdict: an exercise's has a few hundred. A larger one's is made
+// when it is opened, since a class's files put together take the
+// explanation a minute where the verdict takes a second.
+const NYITOTT = 50000;
 const KITERJESZTES = { result: ".result.txt", markdown: ".md", latex: ".tex", json: ".json", text: ".explain.txt" };
 
 const $ = (id) => document.getElementById(id);
@@ -28,7 +34,10 @@ let betoltott = null;  // an opened file: its bytes, kept until the box is edite
 let nev = "input";     // the downloads' names start with it
 let megtartott = 0;    // the step to show when the explanation comes
 let M = {};            // the tool's own sentences in the language, from the worker
-let futott = null;     // the last run: its number, input bytes and language, for the formats asked for later
+// The last run: its number, input bytes and language, for the formats asked
+// for later; `kell`, its explanation is shown; `kert`, it has been asked of
+// the worker; `hianyzik`, the outputs memory ran out for.
+let futott = null;
 let rajzolva = Promise.resolve(); // the drawing under way
 let dobozolva = Promise.resolve(); // an opened file's way into the box
 let fajlKodolas = null; // an opened file not in UTF-8: {kodolas, vezerlo}, as szovegKent read it
@@ -155,8 +164,9 @@ function szovegekKiir() {
     "ellen-cim": "ellenCim", labjegyzet: "labjegyzet", "edit-full": "egeszet", "design-open": "terv",
     "terv-cim": "tervCim", "terv-sugo": "tervSugo", "design-download-3nf": "tervLetolt3nf",
     "design-link-3nf": "tervLink3nf", "design-download-bcnf": "tervLetoltBcnf", "design-link-bcnf": "tervLinkBcnf",
-    "jegy-cim": "jegyCim", "jegy-sugo": "jegySugo", "cel-cimke": "celCimke", "grade-button": "jegyez",
-    "encoding-label": "kodolasValaszt", "example-undo": "peldaVissza", "olvasat-cim": "olvasatCim" };
+    "jegy-cim": "jegyCim", "cel-cimke": "celCimke", "grade-button": "jegyez",
+    "encoding-label": "kodolasValaszt", "example-undo": "peldaVissza", "olvasat-cim": "olvasatCim",
+    "magyarazat-cim": "magyarazatCim" };
   for (const [id, kulcs] of Object.entries(ki)) $(id).textContent = t[kulcs];
   document.title = `lossless: ${t.cim}`;
   for (const [id, kulcs] of [["step-first", "elso"], ["step-back", "vissza"], ["step-forward", "elore"], ["step-last", "utolso"]])
@@ -168,6 +178,7 @@ function szovegekKiir() {
   }
   for (const f of FORMAK) $(`download-${f}`).setAttribute("aria-label", t.letoltesNevek[f]);
   for (const [k, n] of Object.entries(KODOLAS_LISTA[nyelv])) $("encoding").querySelector(`option[value="${k}"]`).textContent = n;
+  feladatKiir();
 }
 
 // A result no longer true of the input (or of the answer) stays in sight,
@@ -185,9 +196,15 @@ function frissJelol(resz, jel) {
   jel.hidden = true;
 }
 
-// The input changed: everything made from it says it is out of date.
+// The input changed: everything made from it says it is out of date, and
+// a run under way, of the input as it was, is stopped.
 function bemenetValtozott() {
   const t = T();
+  if (fut) {
+    leall();
+    magyarazatElmaradt();
+    allapotKiir(t.valtozott, "stopped");
+  }
   elavultJelol($("eredmeny"), $("eredmeny-elavult"), t.elavult);
   elavultJelol($("olvasat"), $("olvasat-elavult"), t.olvasatElavult);
   elavultJelol($("design"), $("terv-elavult"), t.tervElavult);
@@ -213,18 +230,23 @@ function haladasKiir() {
   const t = T();
   const mp = Math.floor((performance.now() - h.kezdet) / 1000);
   const hol = h.hol === "verdikt" ? t.fazisVerdikt : t.fazisMagyarazat;
-  allapotKiir(`${t.fut} ${t.ido(mp)}: ${hol}${h.menet ? `, ${t.halad(h.menet[0], h.menet[1])}` : ""}.`, "running");
+  const szoveg = `${t.fut} ${t.ido(mp)}: ${hol}${h.menet ? `, ${t.halad(h.menet[0], h.menet[1])}` : ""}.`;
+  allapotKiir(szoveg, "running");
+  // Said where the explanation will be too, which may be far below the button.
+  $("magyarazat-allapot").textContent = szoveg;
+  $("magyarazat-allapot").hidden = h.hol === "verdikt";
 }
 
-function haladasIndul() {
+function haladasIndul(hol = "verdikt") {
   haladasAll();
-  haladas = { kezdet: performance.now(), hol: "verdikt", menet: null };
+  haladas = { kezdet: performance.now(), hol, menet: null };
   haladas.ora = setInterval(haladasKiir, 1000);
 }
 
 function haladasAll() {
   if (haladas) clearInterval(haladas.ora);
   haladas = null;
+  $("magyarazat-allapot").hidden = true;
 }
 
 // Stops the run under way; a worker mid-run cannot be told to stop, so it
@@ -239,13 +261,13 @@ function leall() {
   $("stop").disabled = true;
 }
 
-// Runs the tool on the input; `lepes`, when given, is the step to show.
-function magyaraz(lepes) {
+// Runs the tool on the input; `lepes`, when given, is the step to show;
+// `nyit`, the explanation is made whatever the tableau's size.
+function magyaraz(lepes, nyit = false) {
   leall();
   megtartott = lepes || 0;
   kimenetek = {};
   magyarazat = null;
-  const hianyzik = [];
   for (const f of FORMAK) $(`download-${f}`).disabled = true;
   $("eredmeny").hidden = true;
   frissJelol($("eredmeny"), $("eredmeny-elavult"));
@@ -255,12 +277,54 @@ function magyaraz(lepes) {
   haladasIndul();
   $("olvasat").hidden = true;
   $("bemenet-doboz").classList.remove("ketto");
-  if (!munkas) munkas = new Worker(motorUrl);
-  const w = munkas;
+  if (!munkas) munkas = ujMunkas();
   fut = true;
+  futott = { szam: (futott ? futott.szam : 0) + 1, blob: bemenet(), nyelv, kell: nyit, kert: false, hianyzik: [] };
+  munkas.postMessage({ bemenet: futott.blob, formak: MINDIG, nyelv });
+  tervKeszit();
+}
+
+// The explanation opened: made now, from the verdict's input, in the
+// worker that made the verdict. Opened over a verdict the input has
+// changed since, it runs the input as it is.
+function magyarazatNyit() {
+  if (!$("magyarazat-resz").open || !futott || futott.kell) return;
+  if ($("eredmeny").classList.contains("regi")) {
+    magyaraz(0, true);
+    return;
+  }
+  futott.kell = true;
+  $("magyarazat-nagy").textContent = "";
+  // A verdict still being made asks for it once it is there.
+  if (fut || !kimenetek.result) return;
+  fut = true;
+  $("stop").disabled = false;
+  haladasIndul("magyarazat");
+  allapotKiir(T().fut, "running");
+  magyarazatKer(munkas || (munkas = ujMunkas()));
+}
+
+// An explanation stopped before it was there: its section closes, and
+// opening it asks for it again.
+function magyarazatElmaradt() {
+  if (!futott || magyarazat || !kimenetek.result) return;
+  futott.kell = futott.kert = false;
+  $("magyarazat-resz").open = false;
+}
+
+function magyarazatKer(w) {
+  futott.kert = true;
+  w.postMessage({ bemenet: futott.blob, formak: ["json"], nyelv: futott.nyelv });
+}
+
+// A worker for the runs, which posts each output as it is made; what a
+// worker ended since still posts is not read.
+function ujMunkas() {
+  const w = new Worker(motorUrl);
   w.onmessage = (e) => {
     if (w !== munkas) return;
     const d = e.data;
+    const hianyzik = futott.hianyzik;
     if (d.mondatok) {
       M = d.mondatok;
     } else if (d.halad) {
@@ -269,14 +333,19 @@ function magyaraz(lepes) {
         haladasKiir();
       }
     } else if (d.kesz) {
+      // The verdict is there: the explanation next, where it is shown.
+      if (futott.kell && !futott.kert && kimenetek.result) {
+        magyarazatKer(w);
+        return;
+      }
       fut = false;
       leall();
       const nevek = hianyzik.map((f) => $(`download-${f}`).textContent).join(", ");
-      for (const f of FORMAK) if (!MINDIG.includes(f)) $(`download-${f}`).disabled = !kimenetek.result;
+      for (const f of FORMAK) if (!MINDIG.includes(f) && !kimenetek[f]) $(`download-${f}`).disabled = !kimenetek.result || hianyzik.includes(f);
       // Done once the page shows all of it, the box too.
       const szam = futott.szam;
       Promise.all([rajzolva, dobozolva]).then(() => {
-        if (futott.szam !== szam) return;
+        if (futott.szam !== szam || fut) return;
         if (hianyzik.length === 0) allapotKiir(T().kesz, "done");
         else allapotKiir(hianyzik.includes("json") ? T().memoriaMagyarazat : T().memoria(nevek), kimenetek.result ? "done" : "failed");
       });
@@ -292,7 +361,7 @@ function magyaraz(lepes) {
       kimenetek[d.forma] = null;
       vagas(T().nemOlvasott(new TextDecoder().decode(new Uint8Array(d.bajtok))), true);
     } else {
-      kimenet(d.forma, new Uint8Array(d.bajtok), d.magyarazat, d.betuk);
+      kimenet(d.forma, new Uint8Array(d.bajtok), d.magyarazat, d.betuk, d.cellak);
     }
   };
   w.onerror = (e) => {
@@ -300,23 +369,25 @@ function magyaraz(lepes) {
     leall();
     allapotKiir(T().hiba + (e.message || ""), "failed");
   };
-  futott = { szam: (futott ? futott.szam : 0) + 1, blob: bemenet(), nyelv };
-  w.postMessage({ bemenet: futott.blob, formak: MINDIG, nyelv });
-  tervKeszit();
+  return w;
 }
 
 // The result file comes first, and with it the verdict; the explanation
 // shows the rest, when it is there and the page can hold it. `betuk`: the
-// characters of its texts outside printable ASCII.
-function kimenet(forma, bajtok, olvasott, betuk) {
+// characters of its texts outside printable ASCII; `cellak`, the result's
+// tableau's.
+function kimenet(forma, bajtok, olvasott, betuk, cellak) {
   kimenetek[forma] = bajtok;
   $(`download-${forma}`).disabled = false;
-  if (haladas && forma === "result") haladas.hol = "magyarazat";
   if (forma === "result") {
+    if (cellak <= NYITOTT) futott.kell = true;
+    if (haladas && futott.kell) haladas.hol = "magyarazat";
     // The verdict is the file's last line; the rest is the input again.
     verdiktRajzol(new TextDecoder().decode(bajtok.subarray(bajtok.lastIndexOf(10) + 1)));
     $("cut").hidden = true;
     reszekRejt();
+    $("magyarazat-nagy").textContent = futott.kell ? "" : T().magyarazatNagy(cellak);
+    $("magyarazat-resz").open = futott.kell;
     $("eredmeny").hidden = false;
   } else if (forma === "json") {
     if (!olvasott) {
@@ -570,6 +641,7 @@ async function indul() {
   }
   peldaBol = !linkbol;
   szovegekKiir();
+  if (linkbol) feladatLinkFrissit();
 
   valaszto.addEventListener("change", () => { peldaValaszt(); if (valaszto.value) magyaraz(); });
   // The explanation's own words are in the language too: it is made again,
@@ -580,7 +652,7 @@ async function indul() {
     linkFrissit();
     peldaJegyzet();
     kodolasKiir();
-    if (magyarazat) magyaraz(allapot.lepes);
+    if (kimenetek.result) magyaraz(magyarazat ? allapot.lepes : 0, $("magyarazat-resz").open);
     if (jegyKert) jegyKer();
   });
   // The link follows the typing once it pauses: rewriting a long link costs
@@ -599,7 +671,8 @@ async function indul() {
     kesleltetes = setTimeout(linkFrissit, 300);
   });
   $("explain").addEventListener("click", () => magyaraz());
-  $("stop").addEventListener("click", () => { leall(); allapotKiir(T().leallitva, "stopped"); });
+  $("magyarazat-resz").addEventListener("toggle", magyarazatNyit);
+  $("stop").addEventListener("click", () => { leall(); magyarazatElmaradt(); allapotKiir(T().leallitva, "stopped"); });
   $("file").addEventListener("change", () => { if ($("file").files[0]) fajlBetolt($("file").files[0], fajlNeve($("file").files[0])); });
   $("encoding").addEventListener("change", () => { if (betoltott) fajlBetolt(betoltott.eredeti, nev, $("encoding").value); });
   $("input").addEventListener("dragover", (e) => e.preventDefault());
@@ -624,10 +697,16 @@ async function indul() {
     lepesre(cel);
   });
   window.addEventListener("hashchange", async () => {
+    const elotte = [$("input").value, JSON.stringify(kerdes())];
     if (await linkOlvas()) {
       peldaBol = false;
-      magyaraz();
-      if ($("answer").value) jegyKer();
+      // A link to a task waits for its answer: what is shown of another
+      // exercise or task says it is out of date.
+      if (!feladatLinkbol) magyaraz();
+      else if ($("input").value !== elotte[0]) bemenetValtozott();
+      else if (JSON.stringify(kerdes()) !== elotte[1]) jegyElavult();
+      feladatLinkFrissit();
+      if ($("answer").value && !feladatLinkbol) jegyKer();
     }
     szovegekKiir();
   });
@@ -636,7 +715,7 @@ async function indul() {
   tervIndul();
   jegyIndul();
   for (const g of document.querySelectorAll(".gorgeto")) szelesek.observe(g);
-  magyaraz();
+  if (!feladatLinkbol) magyaraz();
   if ($("answer").value) jegyKer();
 }
 

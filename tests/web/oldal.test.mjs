@@ -87,8 +87,9 @@ function watchLongTasks() {
 }
 
 // A page that fails the test on any script error, dialog, or request for
-// anything but the page itself and what it makes in memory.
-async function open(url, { longTasks = false } = {}) {
+// anything but the page itself and what it makes in memory; opened, unless
+// `runs` is false, once its first run is done.
+async function open(url, { longTasks = false, runs = true } = {}) {
   const page = await browser.newPage();
   if (longTasks) await page.addInitScript(watchLongTasks);
   page.errors = [];
@@ -103,7 +104,7 @@ async function open(url, { longTasks = false } = {}) {
     d.dismiss();
   });
   await page.goto(url);
-  await page.waitForSelector("body[data-run=done]");
+  if (runs) await page.waitForSelector("body[data-run=done]");
   return page;
 }
 
@@ -296,27 +297,68 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       await close(page);
     });
 
-    test("Stop ends a long run, and the page goes on to a correct answer", async () => {
+    // The verdict comes alone, the explanation of so large a tableau
+    // made only when it is opened: then with its progress, and Stop and an
+    // edit end it.
+    test("a large tableau's explanation is made when opened, and Stop or an edit ends it", async () => {
       const page = await open(url());
       // 1,500 schemes that all agree on A: millions of pairs, and tens of MB to write.
       const schemes = Array.from({ length: 1500 }, (_, i) => `A,C${i}`).join("\n");
       const deps = Array.from({ length: 20 }, (_, j) => `A->C${j}`).join("\n");
+      const text = `${schemes}\n\n${deps}`;
       // Typed or pasted, this much text takes headless Chromium many seconds.
-      await page.evaluate((text) => {
+      const fill = (t) => page.evaluate((t) => {
         const input = document.getElementById("input");
-        input.value = text;
+        input.value = t;
         input.dispatchEvent(new Event("input"));
-      }, `${schemes}\n\n${deps}`);
-      await page.click("#explain");
-      assert.equal(await page.getAttribute("body", "data-run"), "running");
-      // The progress moves: the time, and what is being made.
-      await page.waitForFunction(() => /^Running… [1-9]\d* s: (the chase for the verdict|making the explanation)/.test(document.getElementById("status").textContent));
+      }, t);
+      await fill(text);
+      await run(page, () => page.click("#explain"));
+      assert.equal(await page.textContent("#verdict strong"), native(Buffer.from(text), "result").toString("latin1").split("\n").at(-1));
+      assert.equal(await page.getAttribute("#magyarazat-resz", "open"), null);
+      assert.equal(await page.evaluate(() => magyarazat), null);
+      assert.match(await page.textContent("#magyarazat-nagy"), /a tableau of 2,251,500 cells: made when you open it/);
+      // The section opens at once; the run starts when the browser says so.
+      await page.click("#magyarazat-resz > summary");
+      await page.waitForFunction(() => document.body.dataset.run === "running");
+      // The progress moves: the time, and what is being made, where the
+      // explanation will be too.
+      await page.waitForFunction(() => /^Running… [1-9]\d* s: making the explanation/.test(document.getElementById("status").textContent));
+      assert.match(await page.textContent("#magyarazat-allapot"), /: making the explanation/);
       await page.click("#stop");
       assert.equal(await page.getAttribute("body", "data-run"), "stopped");
       assert.equal(await page.isDisabled("#stop"), true);
+      assert.equal(await page.getAttribute("#magyarazat-resz", "open"), null);
+      // Opened again, it is made again; an edit of the input ends it, and
+      // nothing of the run comes after.
+      await page.click("#magyarazat-resz > summary");
+      await page.waitForFunction(() => document.body.dataset.run === "running");
+      await page.press("#input", "End");
+      await page.keyboard.type("\nA->C21");
+      assert.equal(await page.getAttribute("body", "data-run"), "stopped");
+      assert.equal(await page.textContent("#status"), "The input has changed: press Explain to run it.");
+      assert.equal(await page.isVisible("#eredmeny-elavult"), true);
+      await new Promise((ok) => setTimeout(ok, 1000));
+      assert.equal(await page.evaluate(() => magyarazat), null);
       await run(page, () => page.selectOption("#example", "lossy.txt"));
       assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
       assert.deepEqual(await cells(page, "#final"), nativeJson(example("lossy.txt")).final);
+      await close(page);
+    });
+
+    test("an explanation opened is lossless-explain's, and the JSON downloads before it is", async () => {
+      const page = await open(url());
+      // 300 schemes over 301 names: past the size whose explanation comes with its verdict.
+      const text = Array.from({ length: 300 }, (_, i) => `A,C${i}`).join("\n") + "\n\nA->C1\nC1->C2";
+      await page.evaluate((t) => { document.getElementById("input").value = t; }, text);
+      await run(page, () => page.click("#explain"));
+      assert.equal(await page.evaluate(() => magyarazat), null);
+      const want = native(Buffer.from(text), "json");
+      assert.ok((await page.download("#download-json")).bytes.equals(want));
+      await run(page, () => page.click("#magyarazat-resz > summary"));
+      assert.deepEqual(await page.evaluate(() => magyarazat), JSON.parse(want.toString("utf8")));
+      assert.equal(await page.isVisible("#final"), true);
+      assert.ok((await page.download("#download-json")).bytes.equals(want));
       await close(page);
     });
 
@@ -415,6 +457,8 @@ async function longestHold(page, name, bytes) {
   fs.writeFileSync(file, bytes);
   await page.evaluate(() => { window.__longest = 0; window.__tasks = []; });
   await run(page, () => page.setInputFiles("#file", file));
+  // The explanation too, of a tableau too large to have it with its verdict.
+  if ((await page.getAttribute("#magyarazat-resz", "open")) === null) await run(page, () => page.click("#magyarazat-resz > summary"));
   await page.waitForFunction(() => location.hash.startsWith("#z=") || !document.getElementById("link-note").hidden);
   // The page answers: a table's pages move.
   if (await page.isVisible("#tableau caption button:not([disabled])")) await page.click("#tableau caption button:not([disabled])");
@@ -487,6 +531,8 @@ test("a run past the browser's memory says so, keeps the verdict, and the page g
     input.dispatchEvent(new Event("input"));
   }, text);
   await run(page, () => page.click("#explain"));
+  assert.equal(await page.textContent("#status"), "Done.");
+  await run(page, () => page.click("#magyarazat-resz > summary"));
   assert.match(await page.textContent("#status"), /^Done, in part: the step-by-step explanation does not fit in the memory/);
   assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
   assert.ok((await page.download("#download-result")).bytes.equals(native(Buffer.from(text), "result")));
@@ -554,6 +600,98 @@ test("an answer marked by the link, as lossless-grade marks it", async () => {
     assert.doesNotMatch(await page.textContent("#grade"), /Score:/);
     await close(page);
   }
+});
+
+// Every task of the chapter, marked on the page by lossless-grade's own
+// marking and opened by its link: an exercise as lossless-grade --generate
+// writes it, with its closure line and task wording, explained as
+// lossless-explain explains the lines before them; each answer's score,
+// criteria, lines and sentences as lossless-grade gives them, in either
+// language; and the teacher's link, which opens the exercise with its task,
+// no answer and no explanation until one is asked for.
+test("every task marked by the link, as lossless-grade marks it, and a teacher's link to a task", async () => {
+  const before = "A,B,C,D,E\n\nA->B\nB->C\nC,D->E\n";
+  const exercise = before + "closure: A\n# 3. Give the closure of this set: A.\n";
+  const url = pathToFileURL(path.join(SITE, "index.html")).href;
+  fs.writeFileSync(path.join(tmp, "exercise"), exercise);
+  const cases = [
+    ["keys", "{D, A}\n", {}],
+    ["keys", "A,D\nA,B,D\nC,D\nA,D\n", { lang: "hu" }],
+    ["cover", "A->B\nB->C\nC,D->E\n", {}],
+    ["cover", "A->B,C\nB->C\nA,C,D->E\n", { canonical: true }],
+    ["closure", "A,B,C\n", {}],
+    ["closure", "{B}+ = {B, C}\n", { of: "B" }],
+    ["closure", "A\nB\nX\n", { of: "B", lang: "hu" }],
+    ["normal-form", "1NF\nA->B\n", {}],
+    ["normal-form", "3NF\nB->C\n", { lang: "hu" }],
+  ];
+  for (const [task, answer, o] of cases) {
+    const where = `${task} ${JSON.stringify(answer)} ${JSON.stringify(o)}`;
+    const lang = o.lang || "en";
+    fs.writeFileSync(path.join(tmp, "answer.txt"), answer);
+    const args = [path.join(tmp, "exercise"), path.join(tmp, "answer.txt"), "--format", "json", "--task", task, "--lang", lang,
+      ...(o.canonical ? ["--canonical"] : []), ...(o.of ? ["--of", o.of] : [])];
+    const want = JSON.parse(spawnSync(path.join(NATIVE, "lossless-grade"), args).stdout.toString("utf8"))[0];
+    const extra = (o.canonical ? "&canonical=1" : "") + (o.of ? `&of=${encodeURIComponent(o.of)}` : "");
+    const page = await open(`${url}#input=${encodeURIComponent(exercise)}&answer=${encodeURIComponent(answer)}&task=${task}${extra}&lang=${lang}`);
+    await page.waitForSelector("#grade:not([hidden])");
+    assert.equal(await page.getAttribute("#grade", "data-score"), String(want.score), where);
+    assert.equal(await page.getAttribute("#grade", "data-max-score"), String(want.max_score), where);
+    const marks = await page.$$eval("#grade-criteria li", (lis) => lis.map((li) => li.className));
+    assert.deepEqual(marks, Object.values(want.criteria).map((c) => (c.ok ? "jo" : "rossz")), where);
+    const lines = await page.$$eval("#grade-lines li", (lis) => lis.map((li) => [li.value, li.querySelector("code").textContent]));
+    assert.deepEqual(lines, want.lines.map((l) => [l.line, l.written]), where);
+    const sentences = await page.$$eval("#grade-feedback li", (lis) => lis.map((li) => li.textContent));
+    const score = lang === "hu" ? `Pontszám: ${want.score} / ${want.max_score}.` : `Score: ${want.score} of ${want.max_score}.`;
+    assert.equal([...sentences, score].join(" "), want.feedback, where);
+    // The teacher's link holds the exercise and the task, not the answer.
+    const link = await page.getAttribute("#task-link", "href");
+    assert.match(link, new RegExp(`&task=${task}&`), where);
+    assert.doesNotMatch(link, /answer=/, where);
+    if (o.of) assert.match(link, /&of=B&/, where);
+    await close(page);
+  }
+  // Opened by the teacher's link: the task chosen, its own field shown, no
+  // answer, and the exercise not explained until asked, since the
+  // explanation tells the keys and the normal form.
+  const page = await open(`${url}#input=${encodeURIComponent(exercise)}&task=closure&lang=en`, { runs: false });
+  await page.waitForFunction(() => /The task is below/.test(document.getElementById("status").textContent));
+  assert.equal(await page.isVisible("#eredmeny"), false);
+  // The explanation is of the lines before the closure line, as
+  // lossless-explain explains them.
+  await run(page, () => page.click("#explain"));
+  assert.equal(await page.isVisible("#cut"), false);
+  assert.deepEqual(await page.evaluate(() => magyarazat), nativeJson(Buffer.from(before)));
+  assert.equal(await page.inputValue("#task"), "closure");
+  assert.equal(await page.isVisible("#of"), true);
+  assert.equal(await page.isVisible("#target"), false);
+  assert.equal(await page.inputValue("#answer"), "");
+  await page.fill("#answer", "A,B,C");
+  await page.click("#grade-button");
+  await page.waitForSelector("#grade:not([hidden])");
+  assert.equal(await page.getAttribute("#grade", "data-score"), "1");
+  // A closure task with no set is said to need one.
+  await run(page, async () => {
+    await page.fill("#input", before);
+    await page.click("#explain");
+  });
+  await page.click("#grade-button");
+  await page.waitForFunction(() => /closure/.test(document.getElementById("grade-status").textContent));
+  assert.match(await page.textContent("#grade-status"), /Name the set whose closure is asked/);
+  await page.fill("#of", "Q");
+  await page.click("#grade-button");
+  await page.waitForFunction(() => /Q/.test(document.getElementById("grade-status").textContent));
+  assert.match(await page.textContent("#grade-status"), /names no attribute of the exercise: Q/);
+  // The teacher's link followed on the page itself changes nothing shown;
+  // a link to another exercise's task leaves what is shown out of date.
+  await page.click("#task-link");
+  await page.waitForFunction(() => /task=closure&of=Q&/.test(location.hash));
+  assert.equal(await page.isVisible("#eredmeny-elavult"), false);
+  await page.evaluate((h) => { location.hash = h; }, `#input=${encodeURIComponent(exercise)}&task=keys&lang=en`);
+  await page.waitForSelector("#eredmeny-elavult:not([hidden])");
+  assert.equal(await page.inputValue("#task"), "keys");
+  assert.equal(await page.inputValue("#input"), exercise);
+  await close(page);
 });
 
 // A file that is not UTF-8 is read as text: UTF-16 by its byte order mark,
@@ -812,17 +950,20 @@ test("the table of notations, through the page", async () => {
       }
     } else {
       // An answer goes in the answer box as text: the cases that are text.
+      // A task's sets are marked as keys, its dependencies as a cover.
       if (!c.utf8 || c.bytes.includes(13)) continue;
+      const task = c.head.includes("sets") ? "keys" : c.head.includes("dependencies") ? "cover" : "decomposition";
       const exercise = Buffer.from(c.head[1]);
       fs.writeFileSync(path.join(tmp, "exercise"), exercise);
       fs.writeFileSync(path.join(tmp, "answer.txt"), c.bytes);
       // Its status tells the class's marks apart; the marks are on its
       // output whatever it is.
       const graded = spawnSync(path.join(NATIVE, "lossless-grade"),
-        [path.join(tmp, "exercise"), path.join(tmp, "answer.txt"), "--format", "json", "--target", "3nf"]);
+        [path.join(tmp, "exercise"), path.join(tmp, "answer.txt"), "--format", "json", "--target", "3nf", "--task", task]);
       const want = JSON.parse(graded.stdout.toString("utf8"))[0];
       await page.evaluate((t) => { document.getElementById("input").value = t; document.getElementById("input").dispatchEvent(new Event("input")); }, exercise.toString("utf8"));
       await run(page, () => page.click("#explain"));
+      await page.selectOption("#task", task);
       await page.evaluate((t) => { document.getElementById("answer").value = t; document.getElementById("grade").hidden = true; }, c.bytes.toString("utf8"));
       await page.click("#grade-button");
       await page.waitForSelector("#grade:not([hidden])");

@@ -1,4 +1,4 @@
-// lossless-grade EXERCISE ANSWER... [--target 3nf|bcnf] [--format
+// lossless-grade EXERCISE ANSWER... [--target 3nf|bcnf|4nf] [--format
 // text|markdown|csv|json] [--lang en|hu] [--points ...] [--feedback DIR]:
 // a class's decompositions marked; lossless-grade --generate N --out DIR
 // [--seed S]: exercises with their solutions.
@@ -270,7 +270,7 @@ int main(int argc, char** argv) {
         return Rossz(Szo(tipSzo::kJRosszSzam, {"--dependencies", "1", "12", fuggo}));
       if (hova.empty()) return Rossz(Szo(tipSzo::kJNincsKimenet));
       if (!fajlok.empty()) return Rossz(Szo(tipSzo::kIsmeretlenOpcio, {fajlok.front()}));
-      if (cel != "3nf" && cel != "bcnf" && cel != "3NF" && cel != "BCNF")
+      if (cel != "3nf" && cel != "bcnf" && cel != "3NF" && cel != "BCNF" && cel != "4nf" && cel != "4NF")
         return Rossz(Szo(tipSzo::kJIsmeretlenCel, {cel}));
       if (!megorzo.empty() && megorzo != "yes" && megorzo != "no")
         return Rossz(Szo(tipSzo::kJRosszMegorzo, {megorzo}));
@@ -280,14 +280,17 @@ int main(int argc, char** argv) {
       kert.attr = static_cast<int32_t>(k);
       kert.fuggo = static_cast<int32_t>(m);
       kert.cel = cel == "3nf" || cel == "3NF" ? tipForma::k3NF : tipForma::kBCNF;
-      if (!megorzo.empty() && kert.cel != tipForma::kBCNF) return Rossz(Szo(tipSzo::kJMegorzoCel));
+      kert.negyedik = cel == "4nf" || cel == "4NF";
+      if (!megorzo.empty() && (kert.cel != tipForma::kBCNF || kert.negyedik))
+        return Rossz(Szo(tipSzo::kJMegorzoCel));
+      if (!kviz.empty() && kert.negyedik) return Rossz(Szo(tipSzo::kJKviz4nf));
       kert.megorzo = megorzo.empty() ? -1 : megorzo == "yes" ? 1 : 0;
       if (!kviz.empty() && kviz != "moodle" && kviz != "gift") return Rossz(Szo(tipSzo::kJRosszKviz, {kviz}));
       return Generalas(kert, hova, kviz);
     }
     if (forma != "text" && forma != "markdown" && forma != "csv" && forma != "json")
       return Rossz(Szo(tipSzo::kIsmeretlenForma, {forma}));
-    if (cel != "3nf" && cel != "bcnf" && cel != "3NF" && cel != "BCNF")
+    if (cel != "3nf" && cel != "bcnf" && cel != "3NF" && cel != "BCNF" && cel != "4nf" && cel != "4NF")
       return Rossz(Szo(tipSzo::kJIsmeretlenCel, {cel}));
     const tipForma celforma = cel == "3nf" || cel == "3NF" ? tipForma::k3NF : tipForma::kBCNF;
     if (std::find(Feladatok().begin(), Feladatok().end(), feladat) == Feladatok().end())
@@ -295,6 +298,7 @@ int main(int argc, char** argv) {
     tipPontok p;
     if (feladat != "decomposition") p.feladat = feladat;
     p.kanonikus = kanonikus;
+    p.negyedik = cel == "4nf" || cel == "4NF";
     std::string rossz;
     if (!pontok.empty() && !Pontok(pontok, p, rossz)) return Rossz(Szo(tipSzo::kJRosszPont, {rossz}));
     if (!megorzo.empty()) return Rossz(Szo(tipSzo::kJMegorzoCel));
@@ -319,9 +323,18 @@ int main(int argc, char** argv) {
     }
     std::string lezartsor;
     tartalom = LezartSorKivesz(tartalom, lezartsor);
-    const tipGyakorlat g = Gyakorlat(tartalom);
+    const tipGyakorlat g = Gyakorlat(tartalom, true);
     if (g.hiba.hiba != tipOlvasHiba::kNincs) {
       std::cerr << "lossless-grade: " << Szo(tipSzo::kOhGyakorlat, {fajlok[0], HibaMondat(g.hiba)}) << "\n";
+      return 2;
+    }
+    // Only the chase and the 4NF test know multivalued dependencies: every
+    // other mark would leave them out.
+    if (!g.tobbes.empty() && !(p.feladat.empty() && p.negyedik)) {
+      const tipFugg& d = g.feladat.tobbertekuek.front();
+      std::cerr << "lossless-grade: "
+                << Szo(tipSzo::kOhGyakorlat, {fajlok[0], Szo(tipSzo::kJTobbCsak4nf, {std::to_string(d.sor), "`" + d.szoveg + "`"})})
+                << "\n";
       return 2;
     }
     if (g.feladat.n() == 0) {
@@ -335,7 +348,7 @@ int main(int argc, char** argv) {
       if (!mie.empty()) lezartsor = mie;
       if (lezartsor.empty()) return Rossz(Szo(tipSzo::kJNincsLezart));
       if (!LezartjaOlvas(g, lezartsor, p.lezartja, rossz)) {
-        std::cerr << "lossless-grade: " << Szo(tipSzo::kJRosszLezart, {lezartsor, rossz}) << "\n";
+        std::cerr << "lossless-grade: " << rossz << "\n";
         return 2;
       }
     }

@@ -1,0 +1,143 @@
+// A decomposition marked for 4NF against the oracle of multivalued
+// dependencies worked out from their definitions (tobb_orakulum.h):
+// thousands of small exercises with functional and multivalued dependencies
+// mixed, each answer's lossless join by the chase of sets of tuples, the
+// preservation of each functional dependency by the projections of what
+// both kinds imply, every scheme's 4NF test by the two-row chase.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "grade/jegy.h"
+#include "tobb_orakulum.h"
+
+namespace {
+
+namespace o = tobb_orakulum;
+
+std::string Nevek(o::Maszk m) {
+  std::string s;
+  for (int c = 0; c < 8; ++c)
+    if ((m >> c) & 1) s += (s.empty() ? "" : ",") + std::string(1, static_cast<char>('A' + c));
+  return s;
+}
+
+o::Maszk Maszkja(const tipOszlopok& oszlopok) {
+  o::Maszk m = 0;
+  for (int32_t c : oszlopok) m |= o::Maszk{1} << (c - 1);
+  return m;
+}
+
+// X -> Y follows from the projections onto `semak` of the closures under
+// both kinds: for each Z within a scheme R, Z -> (Z+ ∩ R).
+bool Megmarad(const o::Feladat& p, o::Maszk x, o::Maszk y) {
+  std::vector<o::Fugg> vetulet;
+  for (o::Maszk r : p.semak)
+    for (o::Maszk z = 0;; z = (z - r) & r) {
+      vetulet.push_back({false, z, o::Lezart(p.n, z, p.f) & r});
+      if (z == r) break;
+    }
+  o::Maszk zart = x;
+  for (bool valt = true; valt;) {
+    valt = false;
+    for (const o::Fugg& d : vetulet)
+      if ((d.bal & ~zart) == 0 && (d.jobb & ~zart) != 0) zart |= d.jobb, valt = true;
+  }
+  return (y & ~zart) == 0;
+}
+
+TEST(Grade4nf, AgainstTheOracle) {
+  std::mt19937 r(39);
+  tipPontok pontok;
+  pontok.negyedik = true;
+  int veszteseges = 0, alatta = 0, elveszett = 0;
+  for (int e = 0; e < 1500; ++e) {
+    const o::Feladat p = o::General(r);
+    const o::Maszk minden = (o::Maszk{1} << p.n) - 1;
+    std::string ex = Nevek(minden) + "\n\n";
+    for (const o::Fugg& d : p.f) ex += Nevek(d.bal) + (d.tobb ? "->>" : "->") + Nevek(d.jobb) + "\n";
+    std::string valasz;
+    for (o::Maszk s : p.semak) valasz += Nevek(s) + "\n";
+    const tipGyakorlat g = Gyakorlat(ex, true);
+    ASSERT_EQ(g.hiba.hiba, tipOlvasHiba::kNincs) << ex;
+    const tipJegy j = Jegyez(g, valasz, tipForma::kBCNF, pontok);
+    ASSERT_EQ(j.hiba, tipHiba::kNincs) << ex << valasz << j.hiba_ok;
+    ASSERT_TRUE(j.attributes);
+    const bool vm = o::Vesztesegmentes(p.n, p.semak, p.f);
+    ASSERT_EQ(j.lossless, vm) << ex << "---\n" << valasz;
+    veszteseges += !vm;
+    bool megmarad = true;
+    for (const o::Fugg& d : p.f) megmarad = megmarad && (d.tobb || Megmarad(p, d.bal, d.jobb));
+    ASSERT_EQ(j.preserving, megmarad) << ex << "---\n" << valasz;
+    elveszett += !megmarad;
+    ASSERT_EQ(j.semak.size(), p.semak.size());
+    bool mind = true;
+    for (size_t i = 0; i < p.semak.size(); ++i) {
+      const bool negy = o::Negyedik(p.n, p.semak[i], p.f);
+      ASSERT_TRUE(j.semak[i].eldontott);
+      ASSERT_EQ(j.semak[i].negyedik, negy) << ex << "---\n" << valasz << "scheme " << i + 1;
+      mind = mind && negy;
+      if (negy) continue;
+      // The violation given holds on the scheme, is not trivial there, and
+      // its left side is no superkey of it.
+      ++alatta;
+      const o::Maszk x = Maszkja(j.semak[i].bal), y = Maszkja(j.semak[i].tobb_jobb);
+      const o::Maszk s = p.semak[i];
+      EXPECT_TRUE((x & ~s) == 0 && (y & ~s) == 0 && (x & y) == 0 && y != 0 && (x | y) != s) << ex;
+      EXPECT_NE(s & ~o::Lezart(p.n, x, p.f), 0u) << ex;
+      EXPECT_TRUE(o::Vetuleten(p.n, s, x, y, p.f)) << ex;
+    }
+    ASSERT_EQ(j.normal_form, mind);
+    ASSERT_EQ(j.pont == j.max, vm && megmarad && mind);
+  }
+  EXPECT_GT(veszteseges, 100);
+  EXPECT_GT(alatta, 100);
+  EXPECT_GT(elveszett, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// Generated 4NF exercises: multivalued dependencies each not implied by the
+// functional ones, the relation not in 4NF, the task's wording in the
+// language asked, every line ended, and the solution full marks.
+TEST(Grade4nf, GeneratedSolutionsEarnFullMarks) {
+  for (tipNyelv ny : {tipNyelv::kAngol, tipNyelv::kMagyar}) {
+    nyelv = ny;
+    tipGeneralas kert;
+    kert.db = 12;
+    kert.mag = 39;
+    kert.negyedik = true;
+    const std::vector<tipGeneralt> gen = General(kert);
+    ASSERT_EQ(gen.size(), 12u);
+    for (const tipGeneralt& e : gen) {
+      ASSERT_EQ(e.feladat.back(), '\n');
+      EXPECT_NE(e.feladat.find(ny == tipNyelv::kAngol ? "# 1. Give a lossless decomposition of R into 4NF"
+                                                      : "# 1. Adja meg R veszteségmentes"),
+                std::string::npos)
+          << e.feladat;
+      const tipGyakorlat g = Gyakorlat(e.feladat, true);
+      ASSERT_EQ(g.hiba.hiba, tipOlvasHiba::kNincs) << e.feladat;
+      ASSERT_FALSE(g.tobbes.empty()) << e.feladat;
+      for (const tipTobbes& t : g.tobbes)
+        EXPECT_FALSE(TobbKovet(g.feladat.n(), g.be.fuggosegek, {}, tipHalmaz(g.feladat.n(), t.bal),
+                               tipHalmaz(g.feladat.n(), t.jobb)))
+            << e.feladat;
+      tipOszlopok minden;
+      for (int32_t c = 1; c <= g.feladat.n(); ++c) minden.push_back(c);
+      EXPECT_FALSE(Negyedik(g.feladat.n(), g.be.fuggosegek, g.tobbes, minden).negyedik) << e.feladat;
+      ASSERT_EQ(e.megoldasok.size(), 1u);
+      tipPontok p;
+      p.negyedik = true;
+      const tipJegy j = Jegyez(g, e.megoldasok.front().second, tipForma::kBCNF, p);
+      EXPECT_EQ(j.pont, j.max) << e.feladat << "--- solution:\n" << e.megoldasok.front().second;
+      EXPECT_TRUE(j.lossless && j.normal_form && j.preserving);
+    }
+  }
+  nyelv = tipNyelv::kAngol;
+}
+
+}  // namespace
