@@ -446,7 +446,8 @@ void Parok(const char* onmaga, const char* uj, const char* alap) {
 // run's best of 11 was still off by half, though both tools did the same
 // instructions. So a row takes more runs the shorter it is (Kell): 31 of
 // each under 20 ms, which measures a run of 5 ms to a few per cent, and a
-// row past its limit is taken again, as many runs more, before it counts.
+// row past its limit is taken again at the end, as many runs more, before it
+// counts.
 // And a ratio is judged with a slack beside it: a time past 1.25x fails only
 // when it is also 2 ms more than the baseline's, a peak only when it is 2 MB
 // more. From 8 ms and 8 MB up the ratio alone decides.
@@ -469,43 +470,47 @@ bool Szoras(const char* uj, const char* alap) {
   const int db = db_ ? std::atoi(db_) : 300;
   if (db <= 0) return true;
   struct tipSor {
+    unsigned mag = 0;  // Alakzat's seed
     std::string alak;
     tipMeres uj, alap;
+    std::string minta;  // the first result file
     bool elter = false;
   };
   auto tul = [](const tipSor& s) {
     return s.uj.db > 0 && s.alap.db > 0 &&
            (Tul(s.uj.legjobb, s.alap.legjobb, kIdoRes) || Tul(s.uj.mb, s.alap.mb, kMbRes));
   };
-  std::vector<tipSor> sorok;
-  for (int i = 0; i < db; ++i) {
-    tipSor s;
-    const std::string be = Fajlba(Alakzat(static_cast<unsigned>(i + 1), s.alak), "szoras");
+  // Both tools on row s in turns, each round starting with the one that
+  // went second in the last, until each has taken `volt` runs and as many
+  // more as the shorter of their best times asks for.
+  auto mer = [&](tipSor& s, int volt) {
+    const std::string be = Fajlba(Alakzat(s.mag, s.alak), "szoras");
     s.uj.be = s.alap.be = be;
-    std::string minta;
-    // Both tools in turns, each round starting with the one that went
-    // second in the last, until each has taken `volt` runs and as many more
-    // as the shorter of their best times asks for.
-    auto kor = [&](int volt) {
-      for (int k = 0, meg = 1; meg; ++k) {
-        meg = 0;
-        for (int j = 0; j < 2; ++j) {
-          const bool elobb = (j == 0) == (k % 2 == 0);
-          tipMeres& m = elobb ? s.uj : s.alap;
-          double rovid = 1e9;
-          for (const tipMeres* t : {&s.uj, &s.alap})
-            if (t->db > 0) rovid = std::min(rovid, t->legjobb);
-          if (m.kesz || m.db >= volt + Kell(rovid)) continue;
-          Folyamat(elobb ? uj : alap, m, minta, s.elter);
-          meg = 1;
-        }
+    for (int k = 0, meg = 1; meg; ++k) {
+      meg = 0;
+      for (int j = 0; j < 2; ++j) {
+        const bool elobb = (j == 0) == (k % 2 == 0);
+        tipMeres& m = elobb ? s.uj : s.alap;
+        double rovid = 1e9;
+        for (const tipMeres* t : {&s.uj, &s.alap})
+          if (t->db > 0) rovid = std::min(rovid, t->legjobb);
+        if (m.kesz || m.db >= volt + Kell(rovid)) continue;
+        Folyamat(elobb ? uj : alap, m, s.minta, s.elter);
+        meg = 1;
       }
-    };
-    kor(0);
-    if (tul(s)) kor(std::max(s.uj.db, s.alap.db));
+    }
     unlink(be.c_str());
-    sorok.push_back(std::move(s));
+  };
+  std::vector<tipSor> sorok(static_cast<size_t>(db));
+  for (int i = 0; i < db; ++i) {
+    sorok[i].mag = static_cast<unsigned>(i + 1);
+    mer(sorok[i], 0);
   }
+  // A row past its limit is taken again once the others are done, as many
+  // runs more: a busy minute of the machine that fell on its first runs
+  // has passed by then.
+  for (tipSor& s : sorok)
+    if (tul(s)) mer(s, std::max(s.uj.db, s.alap.db));
   auto arany = [](const tipSor& s, double tipMeres::*mezo) {
     return s.uj.db == 0 || s.alap.db == 0 ? 0.0 : s.uj.*mezo / s.alap.*mezo;
   };
@@ -513,7 +518,7 @@ bool Szoras(const char* uj, const char* alap) {
   std::printf(
       "\nsweep of %d inputs of random shapes, worst first; a row fails past %.2fx when it is\n"
       "also %.0f ms or %.0f MB more than the baseline's (best of 3 runs each, of 5 under 1 s,\n"
-      "15 under 0.1 s, 31 under 20 ms, as many again for a row past its limit)\n",
+      "15 under 0.1 s, 31 under 20 ms, as many again at the end for a row past its limit)\n",
       db, kSzorasHatar, kIdoRes * 1000, kMbRes);
   for (auto [mezo, mi, res] : {std::tuple{&tipMeres::legjobb, "time", kIdoRes},
                                std::tuple{&tipMeres::mb, "peak", kMbRes}}) {
