@@ -30,9 +30,7 @@ class tipNegyMondo {
     return H(x) + " " + iro_.TobbNyil() + " " + H(y);
   }
 
-  void Bevezet() {
-    iro_.Bekezdes(S(tipSzo::kFormakNegyedik, {iro_.TobbNyil(), b_.x, b_.y, b_.s}));
-  }
+  void Bevezet() { iro_.Bekezdes(S(tipSzo::kFormakNegyedik, {iro_.TobbNyil(), b_.x, b_.y, b_.s})); }
 
   std::string Itelet(const tipNegyedik& e) {
     if (!e.negyedik) return S(tipSzo::kNemNegyedik, {Tobbes(e.bal, e.jobb), H(e.bal)});
@@ -43,8 +41,8 @@ class tipNegyMondo {
   void Terv(const tipNegyJavaslat& j) {
     const tipNegyBontas& b = j.bontas;
     iro_.Cim(S(tipSzo::kNegyCim));
-    iro_.Bekezdes(S(tipSzo::kNegyMagyaraz, {iro_.TobbNyil(), b_.x, b_.y, b_.s,
-                                             iro_.Kozte(iro_.Minusz())}));
+    iro_.Bekezdes(
+        S(tipSzo::kNegyMagyaraz, {iro_.TobbNyil(), b_.x, b_.y, b_.s, iro_.Kozte(iro_.Minusz())}));
     std::vector<std::pair<int32_t, std::string>> fa;
     Ag(b, -1, 0, 0, fa);
     iro_.Fa(fa);
@@ -63,10 +61,10 @@ class tipNegyMondo {
                                     : S(tipSzo::kNegyFormaNem, {r}));
     }
     const std::string chase =
-        !j.kesz    ? S(tipSzo::kNegyChaseKorlat, {Szam(static_cast<int64_t>(kTSorKorlat))})
+        !j.kesz ? S(tipSzo::kNegyChaseKorlat, {Szam(static_cast<int64_t>(kTSorKorlat))})
         : j.tanu > static_cast<int32_t>(b.semak.size()) ? S(tipSzo::kNegyChaseJoUj, {Szam(j.tanu)})
-        : j.tanu ? S(tipSzo::kNegyChaseJo, {Szam(j.tanu)})
-                 : S(tipSzo::kNegyChaseNem);
+        : j.tanu                                        ? S(tipSzo::kNegyChaseJo, {Szam(j.tanu)})
+                                                        : S(tipSzo::kNegyChaseNem);
     iro_.Pontok({chase, S(tipSzo::kNegyFormak, {Felsorol(iro_, formak)})});
   }
 
@@ -103,7 +101,8 @@ std::vector<tipTFugg> Mind(const tipMinosegBe& be) {
   std::vector<tipTFugg> f;
   for (const tipFuggo& d : be.fuggosegek) f.push_back({d.index, false, d.bal, d.jobb});
   for (const tipTobbes& d : be.tobbesek) f.push_back({d.index, true, d.bal, d.jobb});
-  std::sort(f.begin(), f.end(), [](const tipTFugg& a, const tipTFugg& b) { return a.index < b.index; });
+  std::sort(f.begin(), f.end(),
+            [](const tipTFugg& a, const tipTFugg& b) { return a.index < b.index; });
   return f;
 }
 
@@ -153,11 +152,15 @@ std::string NegyTervJson(const tipNegyJavaslat& j) {
   for (size_t i = 0; i < b.semak.size(); ++i) {
     semak += (i == 0 ? "" : ", ") + Lista(b.semak[i]);
     const tipNegyedik& e = j.formak[i];
-    formak += std::string(i == 0 ? "" : ", ") + (!e.eldontott ? "null" : e.negyedik ? "true" : "false");
+    formak += std::string(i == 0 ? "" : ", ") + (!e.eldontott ? "null"
+                                                 : e.negyedik ? "true"
+                                                              : "false");
   }
   return "{\"schemes\": " + semak + "], \"decided\": " + (b.teljes ? "true" : "false") +
          ",\n      \"splits\": " + splits + ",\n      \"lossless\": " +
-         (!j.kesz ? "null" : j.tanu != 0 ? "true" : "false") +
+         (!j.kesz       ? "null"
+          : j.tanu != 0 ? "true"
+                        : "false") +
          ", \"witness\": " + (j.tanu != 0 ? std::to_string(j.tanu) : "null") +
          ", \"in_4nf\": " + formak + "]}";
 }
