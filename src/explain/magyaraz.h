@@ -45,6 +45,10 @@ class tipAllas {
   }
   // How many rows hold symbol v in column c.
   int32_t Hany(int32_t c, int32_t v) const { return db_[Hely(v, c)]; }
+  // The lowest row holding symbol v in column c (0 for none).
+  int32_t Elso(int32_t c, int32_t v) const { return elso_[Hely(v, c)]; }
+  // Column c's cells, row r at index r (index 0 is no row).
+  const int32_t* Oszlop(int32_t c) const { return cella_.data() + Hely(0, c); }
 
  private:
   size_t Hely(int32_t r, int32_t c) const {
@@ -53,7 +57,8 @@ class tipAllas {
   void Foglal();  // makes room for the cells and their links
   void Lancol();  // links the rows of each symbol, from the cells
   int32_t k_, n_;
-  std::vector<int32_t> cella_, fej_, farok_, kov_, db_;
+  std::vector<int32_t> cella_, fej_, kov_, db_;
+  std::vector<int32_t> elso_;  // per symbol and column, the lowest row holding it
   std::vector<int32_t> nemnullas_;  // per row, its cells not yet distinguished
 };
 
