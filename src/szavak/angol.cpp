@@ -612,9 +612,9 @@ const char* Angol(tipSzo szo) {
     case S::kJFej:
       return "{1}: {2} of {3}";
     case S::kJOsszesen:
-      return "{1} answers, {2} of them with full marks; {3} could not be read.";
+      return "{1} answers, {2} of them with full marks; {3} could not be marked.";
     case S::kJOsszesen1:
-      return "{1} answer, {2} with full marks; {3} could not be read.";
+      return "{1} answer, {2} with full marks; {3} could not be marked.";
     case S::kJKevesFeladat:
       return "cannot make {1} different exercises of {2} attributes and {3} dependencies";
     case S::kJHibaMondat:
@@ -630,6 +630,16 @@ const char* Angol(tipSzo szo) {
     case S::kGBontas4NF:
       return "1. Give a lossless decomposition of R into 4NF that preserves every functional dependency, one "
              "scheme per line.";
+    case S::kTLezartTobb:
+      return "Missing: {1}; the exercise's multivalued dependencies with its functional ones add it to "
+             "the closure of {2} (from X ->> Y and Z -> {1}, {1} in Y, Z outside Y, X -> {1} follows).";
+    case S::kTTobbKulcsKorlat:
+      return "under multivalued dependencies, keys are searched among at most {1} attributes that "
+             "functional dependencies determine, and this exercise has more";
+    case S::kTKulcsKeret:
+      return "the search for the candidate keys stopped after {1} closures, so the keys missing cannot be counted";
+    case S::kTFormaKeret:
+      return "the relation's normal form is not decided within the search's budget, so the answer cannot be checked against it";
     case S::kJUjSor:
       return "row {1}, added";
     case S::kJTobbKorlat:
@@ -646,7 +656,8 @@ const char* Angol(tipSzo szo) {
              "score is out of {3}.";
     case S::kJTobbCsak4nf:
       return "line {1}: {2} is a multivalued dependency; an exercise with multivalued dependencies is "
-             "marked only as a decomposition into 4NF (--target 4nf)";
+             "marked only as a decomposition into 4NF (--target 4nf), its keys (--task keys) or a closure "
+             "(--task closure)";
     case S::kJHibaAzonos:
       return "its name is that of another answer, {1}; rename one of them";
     case S::kJVisszaHiba:

@@ -639,7 +639,7 @@ const char* Magyar(tipSzo szo) {
       return "{1}: {2} / {3} pont";
     case S::kJOsszesen:
     case S::kJOsszesen1:
-      return "{1} válasz pontozva, ebből {2} teljes pontszámú; {3} nem olvasható.";
+      return "{1} válasz, ebből {2} teljes pontszámú; {3} nem pontozható.";
     case S::kJKevesFeladat:
       return "nem készíthető {1} különböző feladat {2} attribútummal és {3} függőséggel";
     case S::kJHibaMondat:
@@ -656,6 +656,17 @@ const char* Magyar(tipSzo szo) {
     case S::kGBontas4NF:
       return "1. Adja meg R veszteségmentes, a funkcionális függőségeket megőrző felbontását 4NF sémákra, "
              "soronként egy sémát.";
+    case S::kTLezartTobb:
+      return "Hiányzik: {1}. Ezt a feladat többértékű függőségei a funkcionálisakkal együtt adják {2} "
+             "lezártjába (X ->> Y és Z -> {1} esetén, ha {1} benne van Y-ban, Z pedig Y-on kívül esik, "
+             "X -> {1} következik).";
+    case S::kTTobbKulcsKorlat:
+      return "többértékű függőségek mellett a program a kulcsokat legfeljebb {1}, funkcionális "
+             "függőségek által meghatározott attribútum közt keresi, ebben a feladatban pedig több van";
+    case S::kTKulcsKeret:
+      return "a jelöltkulcsok keresése {1} lezárt után leállt, így a hiányzó kulcsok nem számolhatók meg";
+    case S::kTFormaKeret:
+      return "a reláció normálformája a keresés keretén belül nem dől el, így a válasz nem vethető össze vele";
     case S::kJUjSor:
       return "a hozzáadott {1}. sor";
     case S::kJTobbKorlat:
@@ -672,7 +683,8 @@ const char* Magyar(tipSzo szo) {
              "nem adja, sem le nem vonja: a pontszám {3} pontból számít.";
     case S::kJTobbCsak4nf:
       return "{1}. sor: a(z) {2} többértékű függőség; a többértékű függőségeket tartalmazó feladatot "
-             "a program csak 4NF-be bontásként értékeli (--target 4nf)";
+             "a program csak 4NF-be bontásként (--target 4nf), kulcsokként (--task keys) vagy lezártként "
+             "(--task closure) értékeli";
     case S::kJHibaAzonos:
       return "a neve egy másik válaszé is ({1}); az egyiket nevezze át";
     case S::kJVisszaHiba:
