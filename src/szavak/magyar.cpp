@@ -639,7 +639,7 @@ const char* Magyar(tipSzo szo) {
       return "{1}: {2} / {3} pont";
     case S::kJOsszesen:
     case S::kJOsszesen1:
-      return "{1} válasz pontozva, ebből {2} teljes pontszámú; {3} nem olvasható.";
+      return "{1} válasz, ebből {2} teljes pontszámú; {3} nem pontozható.";
     case S::kJKevesFeladat:
       return "nem készíthető {1} különböző feladat {2} attribútummal és {3} függőséggel";
     case S::kJHibaMondat:
@@ -663,6 +663,10 @@ const char* Magyar(tipSzo szo) {
     case S::kTTobbKulcsKorlat:
       return "többértékű függőségek mellett a program a kulcsokat legfeljebb {1}, funkcionális "
              "függőségek által meghatározott attribútum közt keresi, ebben a feladatban pedig több van";
+    case S::kTKulcsKeret:
+      return "a jelöltkulcsok keresése {1} lezárt után leállt, így a hiányzó kulcsok nem számolhatók meg";
+    case S::kTFormaKeret:
+      return "a reláció normálformája a keresés keretén belül nem dől el, így a válasz nem vethető össze vele";
     case S::kJUjSor:
       return "a hozzáadott {1}. sor";
     case S::kJTobbKorlat:
