@@ -142,7 +142,7 @@ const char* Magyar(tipSzo szo) {
     case S::kReszRelacio:
       return "r-nek {1} sora és {2} oszlopa van, egészében túl nagy; itt csak ez látszik: {3}.";
     case S::kReszOszlopban: return "{1}, a(z) {2} oszlopban";
-    case S::kReszOszlop: return "A(z) {1} oszlop közül csak ezek látszanak: {2}.";
+    case S::kReszOszlop: return "Csak a(z) {2} oszlop látszik a(z) {1} közül.";
     case S::kReszTanu: return "A(z) {1}. sor azért látszik, mert a végére teljesen megkülönböztetett lesz.";
     case S::kReszKozel:
       return "Az első sorok mellett azok látszanak, amelyekben a végén a legtöbb "
