@@ -22,6 +22,10 @@ class tipMondo {
   }
 
   std::string H(const tipOszlopok& oszlopok) { return Halmaza(iro_, nevek_, oszlopok); }
+  // The first kReszSor names of a set, in the order it is listed.
+  std::string HReszben(const tipOszlopok& oszlopok) {
+    return Halmaza(iro_, nevek_, oszlopok, static_cast<size_t>(kReszSor));
+  }
   std::string Kulcsok(const std::vector<tipOszlopok>& kulcsok, bool teljes) {
     std::vector<std::string> elemek;
     for (size_t i = 0; i < kulcsok.size() && i < kKulcsokSzovegben; ++i)
@@ -104,10 +108,22 @@ class tipMondo {
     if (q.semak.empty()) return;
     iro_.Bekezdes(S(tipSzo::kLezartak));
     std::vector<std::string> pontok;
-    for (const tipSemaMinoseg& s : q.semak)
-      pontok.push_back(
-          S(s.lezart.size() == nevek_.size() ? tipSzo::kLezartSzuper : tipSzo::kLezartPont,
-            {Szam(s.sor), semak_[s.sor - 1], H(s.lezart)}));
+    for (const tipSemaMinoseg& s : q.semak) {
+      const bool szuper = s.lezart.size() == nevek_.size();
+      const size_t db = s.lezart.size();
+      if (!f_.rovid || db <= static_cast<size_t>(kOlvashato)) {
+        pontok.push_back(S(szuper ? tipSzo::kLezartSzuper : tipSzo::kLezartPont,
+                           {Szam(s.sor), semak_[s.sor - 1], H(s.lezart)}));
+      } else if (szuper) {
+        pontok.push_back(S(tipSzo::kLezartSzuperResz,
+                           {Szam(s.sor), semak_[s.sor - 1], Szam(static_cast<int64_t>(db))}));
+      } else {
+        // Its first names in the order a set is listed, and how many more.
+        pontok.push_back(S(tipSzo::kLezartResz,
+                           {Szam(s.sor), semak_[s.sor - 1], HReszben(s.lezart),
+                            Szam(static_cast<int64_t>(db) - kReszSor)}));
+      }
+    }
     iro_.Pontok(pontok);
   }
 
@@ -201,7 +217,7 @@ std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek) {
 }
 
 std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek,
-                    const tipOszlopok& oszlopok) {
+                    const tipOszlopok& oszlopok, size_t legtobb) {
   tipOszlopok sorrend = oszlopok;
   if (nyelv == tipNyelv::kMagyar) {
     // Hungarian text lists a set's names in the Hungarian alphabet; each
@@ -224,7 +240,8 @@ std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek,
     });
   }
   std::vector<std::string> elemek;
-  for (int32_t c : sorrend) elemek.push_back(iro.Nev(nevek[static_cast<size_t>(c - 1)]));
+  for (size_t i = 0; i < sorrend.size() && i < legtobb; ++i)
+    elemek.push_back(iro.Nev(nevek[static_cast<size_t>(sorrend[i] - 1)]));
   return iro.Halmaz(elemek);
 }
 

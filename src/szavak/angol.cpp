@@ -132,6 +132,16 @@ const char* Angol(tipSzo szo) {
     case S::kNagy:
       return "Beyond {1} rows or columns the tableau is not shown after each dependency; the "
              "steps name every change.";
+    case S::kReszTabla:
+      return "The tableau has {1} rows and {2} columns, too many to show whole; shown here: {3}.";
+    case S::kReszRelacio:
+      return "r has {1} rows and {2} columns, too many to show whole; shown here: {3}.";
+    case S::kReszOszlopban: return "{1}, in columns {2}";
+    case S::kReszOszlop: return "Of its {1} columns, only columns {2} are shown.";
+    case S::kReszTanu: return "Row {1} is shown because it ends entirely distinguished.";
+    case S::kReszKozel:
+      return "Beside the first rows it shows those that end with the most distinguished "
+             "symbols, the nearest to an entirely distinguished row.";
     case S::kMenet: return "Pass {1}";
     case S::kEgyezik: return "Dependency {1}, {2}: {3} agree on its left side.";
     case S::kCsere1: return "column {1} ({2}): {3} becomes {4} in {5}.";
@@ -282,6 +292,8 @@ const char* Angol(tipSzo szo) {
     case S::kLezartak: return "The closure of each scheme:";
     case S::kLezartPont: return "row {1} ({2}): {3}.";
     case S::kLezartSzuper: return "row {1} ({2}): {3}, every attribute: a superkey.";
+    case S::kLezartResz: return "row {1} ({2}): {3} and {4} more attributes.";
+    case S::kLezartSzuperResz: return "row {1} ({2}): all {3} attributes, a superkey.";
     case S::kKetCim: return "Two schemes: the classic test";
     case S::kKet:
       return "Two schemes R1 and R2 make a lossless decomposition exactly when R1{1}R2 "

@@ -140,6 +140,18 @@ const char* Magyar(tipSzo szo) {
     case S::kNagy:
       return "{1} sor vagy oszlop fölött a tábla nem jelenik meg minden függőség után; a "
              "lépések minden változást megneveznek.";
+    case S::kReszTabla:
+      return "A táblának {1} sora és {2} oszlopa van, egészében túl nagy; itt csak ez látszik: "
+             "{3}.";
+    case S::kReszRelacio:
+      return "r-nek {1} sora és {2} oszlopa van, egészében túl nagy; itt csak ez látszik: {3}.";
+    case S::kReszOszlopban: return "{1}, a(z) {2} oszlopban";
+    case S::kReszOszlop: return "A(z) {1} oszlop közül csak ezek látszanak: {2}.";
+    case S::kReszTanu: return "A(z) {1}. sor azért látszik, mert a végére teljesen megkülönböztetett lesz.";
+    case S::kReszKozel:
+      return "Az első sorok mellett azok látszanak, amelyekben a végén a legtöbb "
+             "megkülönböztetett jel áll: ezek vannak a legközelebb ahhoz, hogy egy sor teljesen "
+             "megkülönböztetett legyen.";
     case S::kMenet: return "{1}. menet";
     case S::kEgyezik: return "{1}. függőség, {2}: a(z) {3} megegyezik a függőség bal oldalán.";
     case S::kCsere1: return "{1}. oszlop ({2}): {3} helyére {4} kerül itt: {5}.";
@@ -300,6 +312,8 @@ const char* Magyar(tipSzo szo) {
     case S::kLezartak: return "Az egyes sémák lezártja:";
     case S::kLezartPont: return "{1}. sor ({2}): {3}.";
     case S::kLezartSzuper: return "{1}. sor ({2}): {3}, minden attribútum: szuperkulcs.";
+    case S::kLezartResz: return "{1}. sor ({2}): {3} és még {4} attribútum.";
+    case S::kLezartSzuperResz: return "{1}. sor ({2}): mind a(z) {3} attribútum, szuperkulcs.";
     case S::kKetCim: return "Két séma: a klasszikus teszt";
     case S::kKet:
       return "Két séma, R1 és R2, pontosan akkor ad veszteségmentes felbontást, ha "

@@ -65,6 +65,13 @@ enum class tipSzo {
   kKezdoMagyaraz,
   kSzabaly,
   kNagy,
+  // --brief: a tableau too large to show whole, shown in part.
+  kReszTabla,
+  kReszRelacio,
+  kReszOszlopban,
+  kReszOszlop,
+  kReszTanu,
+  kReszKozel,
   kMenet,
   kEgyezik,
   kCsere1,
@@ -152,6 +159,8 @@ enum class tipSzo {
   kLezartak,
   kLezartPont,
   kLezartSzuper,
+  kLezartResz,  // --brief: a long closure, its first names and how many more
+  kLezartSzuperResz,
   kKetCim,
   kKet,
   kKetBenne,
