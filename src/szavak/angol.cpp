@@ -677,6 +677,12 @@ const char* Angol(tipSzo szo) {
     case S::kGBontas4NF:
       return "1. Give a lossless decomposition of R into 4NF that preserves every functional dependency, one "
              "scheme per line.";
+    case S::kTLezartTobb:
+      return "Missing: {1}; the exercise's multivalued dependencies with its functional ones add it to "
+             "the closure of {2} (from X ->> Y and Z -> {1}, {1} in Y, Z outside Y, X -> {1} follows).";
+    case S::kTTobbKulcsKorlat:
+      return "under multivalued dependencies, keys are searched among at most {1} attributes that "
+             "functional dependencies determine, and this exercise has more";
     case S::kJUjSor:
       return "row {1}, added";
     case S::kJTobbKorlat:
@@ -693,7 +699,8 @@ const char* Angol(tipSzo szo) {
              "score is out of {3}.";
     case S::kJTobbCsak4nf:
       return "line {1}: {2} is a multivalued dependency; an exercise with multivalued dependencies is "
-             "marked only as a decomposition into 4NF (--target 4nf)";
+             "marked only as a decomposition into 4NF (--target 4nf), its keys (--task keys) or a closure "
+             "(--task closure)";
     case S::kJHibaAzonos:
       return "its name is that of another answer, {1}; rename one of them";
     case S::kJVisszaHiba:

@@ -705,6 +705,13 @@ const char* Magyar(tipSzo szo) {
     case S::kGBontas4NF:
       return "1. Adja meg R veszteségmentes, a funkcionális függőségeket megőrző felbontását 4NF sémákra, "
              "soronként egy sémát.";
+    case S::kTLezartTobb:
+      return "Hiányzik: {1}. Ezt a feladat többértékű függőségei a funkcionálisakkal együtt adják {2} "
+             "lezártjába (X ->> Y és Z -> {1} esetén, ha {1} benne van Y-ban, Z pedig Y-on kívül esik, "
+             "X -> {1} következik).";
+    case S::kTTobbKulcsKorlat:
+      return "többértékű függőségek mellett a program a kulcsokat legfeljebb {1}, funkcionális "
+             "függőségek által meghatározott attribútum közt keresi, ebben a feladatban pedig több van";
     case S::kJUjSor:
       return "a hozzáadott {1}. sor";
     case S::kJTobbKorlat:
@@ -721,7 +728,8 @@ const char* Magyar(tipSzo szo) {
              "nem adja, sem le nem vonja: a pontszám {3} pontból számít.";
     case S::kJTobbCsak4nf:
       return "{1}. sor: a(z) {2} többértékű függőség; a többértékű függőségeket tartalmazó feladatot "
-             "a program csak 4NF-be bontásként értékeli (--target 4nf)";
+             "a program csak 4NF-be bontásként (--target 4nf), kulcsokként (--task keys) vagy lezártként "
+             "(--task closure) értékeli";
     case S::kJHibaAzonos:
       return "a neve egy másik válaszé is ({1}); az egyiket nevezze át";
     case S::kJVisszaHiba:

@@ -305,6 +305,8 @@ enum class tipSzo {
   kJElveszett1,
   kJElveszettFd,
   kJUjSor,
+  kTTobbKulcsKorlat,
+  kTLezartTobb,
   kJKviz4nf,
   kGBontas4NF,
   kJMegorizFd,

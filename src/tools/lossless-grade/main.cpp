@@ -328,9 +328,11 @@ int main(int argc, char** argv) {
       std::cerr << "lossless-grade: " << Szo(tipSzo::kOhGyakorlat, {fajlok[0], HibaMondat(g.hiba)}) << "\n";
       return 2;
     }
-    // Only the chase and the 4NF test know multivalued dependencies: every
-    // other mark would leave them out.
-    if (!g.tobbes.empty() && !(p.feladat.empty() && p.negyedik)) {
+    // Only the chase, the 4NF test and the closures under both kinds (a
+    // closure, the keys) know multivalued dependencies: every other mark
+    // would leave them out.
+    if (!g.tobbes.empty() && !(p.feladat.empty() && p.negyedik) && p.feladat != "closure" &&
+        p.feladat != "keys") {
       const tipFugg& d = g.feladat.tobbertekuek.front();
       std::cerr << "lossless-grade: "
                 << Szo(tipSzo::kOhGyakorlat, {fajlok[0], Szo(tipSzo::kJTobbCsak4nf, {std::to_string(d.sor), "`" + d.szoveg + "`"})})
