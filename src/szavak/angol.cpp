@@ -659,9 +659,9 @@ const char* Angol(tipSzo szo) {
     case S::kJFej:
       return "{1}: {2} of {3}";
     case S::kJOsszesen:
-      return "{1} answers, {2} of them with full marks; {3} could not be read.";
+      return "{1} answers, {2} of them with full marks; {3} could not be marked.";
     case S::kJOsszesen1:
-      return "{1} answer, {2} with full marks; {3} could not be read.";
+      return "{1} answer, {2} with full marks; {3} could not be marked.";
     case S::kJKevesFeladat:
       return "cannot make {1} different exercises of {2} attributes and {3} dependencies";
     case S::kJHibaMondat:
@@ -683,6 +683,10 @@ const char* Angol(tipSzo szo) {
     case S::kTTobbKulcsKorlat:
       return "under multivalued dependencies, keys are searched among at most {1} attributes that "
              "functional dependencies determine, and this exercise has more";
+    case S::kTKulcsKeret:
+      return "the search for the candidate keys stopped after {1} closures, so the keys missing cannot be counted";
+    case S::kTFormaKeret:
+      return "the relation's normal form is not decided within the search's budget, so the answer cannot be checked against it";
     case S::kJUjSor:
       return "row {1}, added";
     case S::kJTobbKorlat:

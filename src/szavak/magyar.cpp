@@ -146,7 +146,7 @@ const char* Magyar(tipSzo szo) {
     case S::kReszRelacio:
       return "r-nek {1} sora és {2} oszlopa van, egészében túl nagy; itt csak ez látszik: {3}.";
     case S::kReszOszlopban: return "{1}, a(z) {2} oszlopban";
-    case S::kReszOszlop: return "A(z) {1} oszlop közül csak ezek látszanak: {2}.";
+    case S::kReszOszlop: return "Csak a(z) {2} oszlop látszik a(z) {1} közül.";
     case S::kReszTanu: return "A(z) {1}. sor azért látszik, mert a végére teljesen megkülönböztetett lesz.";
     case S::kReszKozel:
       return "Az első sorok mellett azok látszanak, amelyekben a végén a legtöbb "
@@ -688,7 +688,7 @@ const char* Magyar(tipSzo szo) {
       return "{1}: {2} / {3} pont";
     case S::kJOsszesen:
     case S::kJOsszesen1:
-      return "{1} válasz pontozva, ebből {2} teljes pontszámú; {3} nem olvasható.";
+      return "{1} válasz, ebből {2} teljes pontszámú; {3} nem pontozható.";
     case S::kJKevesFeladat:
       return "nem készíthető {1} különböző feladat {2} attribútummal és {3} függőséggel";
     case S::kJHibaMondat:
@@ -712,6 +712,10 @@ const char* Magyar(tipSzo szo) {
     case S::kTTobbKulcsKorlat:
       return "többértékű függőségek mellett a program a kulcsokat legfeljebb {1}, funkcionális "
              "függőségek által meghatározott attribútum közt keresi, ebben a feladatban pedig több van";
+    case S::kTKulcsKeret:
+      return "a jelöltkulcsok keresése {1} lezárt után leállt, így a hiányzó kulcsok nem számolhatók meg";
+    case S::kTFormaKeret:
+      return "a reláció normálformája a keresés keretén belül nem dől el, így a válasz nem vethető össze vele";
     case S::kJUjSor:
       return "a hozzáadott {1}. sor";
     case S::kJTobbKorlat:

@@ -306,6 +306,8 @@ enum class tipSzo {
   kJElveszettFd,
   kJUjSor,
   kTTobbKulcsKorlat,
+  kTKulcsKeret,
+  kTFormaKeret,
   kTLezartTobb,
   kJKviz4nf,
   kGBontas4NF,
