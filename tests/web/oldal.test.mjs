@@ -302,8 +302,9 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
     // edit end it.
     test("a large tableau's explanation is made when opened, and Stop or an edit ends it", async () => {
       const page = await open(url());
-      // 1,500 schemes that all agree on A: millions of pairs, and tens of MB to write.
-      const schemes = Array.from({ length: 1500 }, (_, i) => `A,C${i}`).join("\n");
+      // 3,000 schemes that all agree on A: millions of pairs, and hundreds of
+      // MB to write, so that the run lasts seconds on a fast machine too.
+      const schemes = Array.from({ length: 3000 }, (_, i) => `A,C${i}`).join("\n");
       const deps = Array.from({ length: 20 }, (_, j) => `A->C${j}`).join("\n");
       const text = `${schemes}\n\n${deps}`;
       // Typed or pasted, this much text takes headless Chromium many seconds.
@@ -317,7 +318,7 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.textContent("#verdict strong"), native(Buffer.from(text), "result").toString("latin1").split("\n").at(-1));
       assert.equal(await page.getAttribute("#magyarazat-resz", "open"), null);
       assert.equal(await page.evaluate(() => magyarazat), null);
-      assert.match(await page.textContent("#magyarazat-nagy"), /a tableau of 2,251,500 cells: made when you open it/);
+      assert.match(await page.textContent("#magyarazat-nagy"), /a tableau of 9,003,000 cells: made when you open it/);
       // The section opens at once; the run starts when the browser says so.
       await page.click("#magyarazat-resz > summary");
       await page.waitForFunction(() => document.body.dataset.run === "running");
