@@ -204,8 +204,8 @@ const char* Angol(tipSzo szo) {
              "stops once it has added {1} rows, and says so.";
     case S::kUjSor: return "row {1} added: {2} from row {3}, {4} from row {5}: ({6}).";
     case S::kUtanaUj:
-      return "The tableau after dependency {1}, with {2} added, whose cells are marked as "
-             "changed ones are ({3}):";
+      return "The tableau after dependency {1}, with {2} added, their cells marked as changed "
+             "({3}):";
     case S::kNagyTobb:
       return "The tableau now has more than {1} rows: it is not shown after each dependency any "
              "more; the steps name every change.";
