@@ -346,6 +346,7 @@ class tipMegorzoTeszt {
   tipLezaro& l_;
   const std::vector<tipHalmaz>& semak_;
   std::vector<std::vector<int32_t>> hol_;  // column -> the schemes that hold it
+  std::vector<tipOszlopok> oszlopai_;      // each scheme's columns
   bool ures_ = false;                      // the empty set's closure is not empty
   std::vector<uint64_t> jelolt_;           // the schemes to look at again, a bit each
   // Closures of Z ∩ R already taken, by its columns' bytes: the same

@@ -83,6 +83,23 @@ std::vector<int32_t> tipAllas::Csere(int32_t c, int32_t regi, int32_t uj) {
 
 namespace {
 
+// `sorok` ascending, each row once. The rows changed on a left side come
+// back once for each cell and each step that changed them, thousands of
+// times over in a tableau of thousands of rows: a long list is marked in a
+// word per 64 rows and read back, not sorted.
+void Egyszer(std::vector<int32_t>& sorok, std::vector<uint64_t>& bitek) {
+  if (sorok.size() < 64) {
+    std::sort(sorok.begin(), sorok.end());
+    sorok.erase(std::unique(sorok.begin(), sorok.end()), sorok.end());
+    return;
+  }
+  for (int32_t r : sorok) bitek[static_cast<size_t>(r) >> 6] |= uint64_t{1} << (r & 63);
+  sorok.clear();
+  for (size_t i = 0; i < bitek.size(); ++i)
+    for (; bitek[i] != 0; bitek[i] &= bitek[i] - 1)
+      sorok.push_back(static_cast<int32_t>(i * 64 + static_cast<size_t>(__builtin_ctzll(bitek[i]))));
+}
+
 // The chase's bookkeeping. A dependency is looked at again only where a row's
 // symbols on its left side changed since it was last applied: every class of
 // rows it left behind agrees on its right side, and equating symbols keeps
@@ -130,6 +147,7 @@ class tipChase {
       return veg_;
     }
     std::vector<bool> elso(m_ + 1, true), valtoztato(m_ + 1, false);
+    std::vector<uint64_t> bitek(static_cast<size_t>(t_.k()) / 64 + 1, 0);  // for Egyszer
     bool valtozott = true;
     while (valtozott && !veg_.megallt) {
       valtozott = false;
@@ -143,8 +161,7 @@ class tipChase {
         } else {
           sorok.swap(piszkos_[l]);
           if (elso[l]) sorok.push_back(mod_.uj);
-          std::sort(sorok.begin(), sorok.end());
-          sorok.erase(std::unique(sorok.begin(), sorok.end()), sorok.end());
+          Egyszer(sorok, bitek);
         }
         elso[l] = false;
         valt_.clear();
