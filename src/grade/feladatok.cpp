@@ -38,6 +38,9 @@ tipForma Formaja(const std::string& s) {
   return f;
 }
 
+// The closures the search for the candidate keys may take.
+constexpr int64_t kKulcsKeret = int64_t{1} << 22;
+
 // The candidate keys of the relation and the prime attributes.
 struct tipKulcsok {
   std::vector<tipHalmaz> kulcsok;
@@ -49,7 +52,7 @@ tipKulcsok Kulcsai(const tipGyakorlat& g, tipLezaro& l) {
   tipKulcsok k;
   const tipHalmaz minden = Minden(g);
   k.elsodleges = tipHalmaz(g.feladat.n());
-  int64_t keret = int64_t{1} << 22;
+  int64_t keret = kKulcsKeret;
   k.teljes = Minimalisak(l, minden, minden, keret, [&](const tipHalmaz& x) {
     k.kulcsok.push_back(x);
     k.elsodleges |= x;
@@ -99,8 +102,14 @@ void KulcsJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const t
   tipKulcsok k;
   if (g.tobbes.empty()) {
     k = Kulcsai(g, l);
+    // Missing keys are counted from the whole list only.
+    if (!k.teljes) {
+      j.hiba = tipHiba::kKeret;
+      j.hiba_ok = Szo(tipSzo::kTKulcsKeret, {TSzam(kKulcsKeret)});
+      return;
+    }
   } else if (!TobbKulcsai(g, k)) {
-    j.hiba = tipHiba::kBelso;
+    j.hiba = tipHiba::kKeret;
     j.hiba_ok = Szo(tipSzo::kTTobbKulcsKorlat, {TSzam(kTobbKulcsResz)});
     return;
   }
@@ -245,6 +254,12 @@ void FormaJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const t
   const tipForma igazi = q.semak[0].forma;
   tipLezaro l(g.feladat.n(), g.be.fuggosegek);
   const tipKulcsok k = Kulcsai(g, l);
+  // A form not decided, or prime attributes not all known, would mark by a guess.
+  if (!q.semak[0].eldontott || !k.teljes) {
+    j.hiba = tipHiba::kKeret;
+    j.hiba_ok = Szo(tipSzo::kTFormaKeret, {});
+    return;
+  }
   tipForma mondott = static_cast<tipForma>(0);
   bool sert = false, adott = false;
   for (const tipTSor& s : sorok) {

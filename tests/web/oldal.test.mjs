@@ -302,8 +302,9 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
     // edit end it.
     test("a large tableau's explanation is made when opened, and Stop or an edit ends it", async () => {
       const page = await open(url());
-      // 1,500 schemes that all agree on A: millions of pairs, and tens of MB to write.
-      const schemes = Array.from({ length: 1500 }, (_, i) => `A,C${i}`).join("\n");
+      // 3,000 schemes that all agree on A: millions of pairs, and hundreds of
+      // MB to write, so that the run lasts the seconds the test needs.
+      const schemes = Array.from({ length: 3000 }, (_, i) => `A,C${i}`).join("\n");
       const deps = Array.from({ length: 20 }, (_, j) => `A->C${j}`).join("\n");
       const text = `${schemes}\n\n${deps}`;
       // Typed or pasted, this much text takes headless Chromium many seconds.
@@ -317,7 +318,7 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.textContent("#verdict strong"), native(Buffer.from(text), "result").toString("latin1").split("\n").at(-1));
       assert.equal(await page.getAttribute("#magyarazat-resz", "open"), null);
       assert.equal(await page.evaluate(() => magyarazat), null);
-      assert.match(await page.textContent("#magyarazat-nagy"), /a tableau of 2,251,500 cells: made when you open it/);
+      assert.match(await page.textContent("#magyarazat-nagy"), /a tableau of 9,003,000 cells: made when you open it/);
       // The section opens at once; the run starts when the browser says so.
       await page.click("#magyarazat-resz > summary");
       await page.waitForFunction(() => document.body.dataset.run === "running");
@@ -956,24 +957,31 @@ test("the table of notations, through the page", async () => {
         // The page says what lossless-explain says, in the page's words around it.
         const shown = (await page.textContent("#cut")).replace(/^The explanation cannot read the input: /, "");
         assert.ok(refused.includes(`lossless-explain: ${shown} `), `${where}: ${shown} | ${refused}`);
-        // A case of multivalued dependencies read is refused here, as
-        // lossless-explain refuses them until it explains them.
-        if (c.utf8 && !c.head.includes("mvd")) assert.match(c.want[0], /^error /, where);
+        if (c.utf8) assert.match(c.want[0], /^error /, where);
         continue;
       }
-      const got = await page.evaluate(() => magyarazat);
-      assert.deepEqual(got, want, where);
       const notes = want.warnings.filter((w) => w.kind === "notation");
-      const rows = await page.$$eval("#olvasat-tabla tbody tr", (trs) => trs.map((tr) => tr.cells[0].textContent));
-      assert.deepEqual(rows, notes.map((w) => String(w.line)).sort((a, b) => a - b), where);
-      if (c.utf8) {
+      // lossless-explain reads multivalued dependencies, and explains them;
+      // the page refuses them until its stepper shows the rows they add.
+      const mvd = want.dependencies.some((d) => d.kind === "mvd");
+      if (mvd) {
+        assert.match(await page.textContent("#cut"), /is a multivalued dependency, which is not read yet/, where);
+      } else {
+        const got = await page.evaluate(() => magyarazat);
+        assert.deepEqual(got, want, where);
+        const rows = await page.$$eval("#olvasat-tabla tbody tr", (trs) => trs.map((tr) => tr.cells[0].textContent));
+        assert.deepEqual(rows, notes.map((w) => String(w.line)).sort((a, b) => a - b), where);
+      }
+      // A case without "mvd" is the reading of a reader that refuses them;
+      // lossless-explain reads it as the same lines with "mvd" are read.
+      if (c.utf8 && (!mvd || c.head.includes("mvd"))) {
         // A scheme's names as a set: the explanation numbers its columns in
         // natural order.
         const name = (col) => want.attributes[col - 1].name;
         const set = (line) => line.replace(/^(scheme \d+ )(.*)$/, (_, a, b) => a + b.split(",").sort().join(","));
         const reading = [
           ...want.schemes.map((s) => `scheme ${s.line} ${s.columns.map(name).sort().join(",")}`),
-          ...want.dependencies.map((d) => `dependency ${d.line} ${d.left}->${d.right}`),
+          ...want.dependencies.map((d) => `dependency ${d.line} ${d.left}${d.kind === "mvd" ? "->>" : "->"}${d.right}`),
           ...notes.map((w) => `note ${w.line} ${w.reason}`)];
         assert.deepEqual(reading, c.want.map(set), where);
       }
