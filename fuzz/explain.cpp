@@ -116,7 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   try {
     tipFeladat f;
     tipOlvasHibaja hiba;
-    if (!Beolvasott(tartalom, tartalom.size() % 2 == 1, f, hiba)) {
+    // Multivalued dependencies are read as lossless-explain reads them; the
+    // page refuses them.
+    if (!Beolvasott(tartalom, tartalom.size() % 2 == 1, f, hiba, forma != "design")) {
       Elvar(!HibaMondat(hiba).empty(), "a refusal without its sentence", tartalom);
       return 0;
     }

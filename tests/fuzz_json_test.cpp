@@ -102,7 +102,7 @@ TEST(FuzzJson, SchemaCheckAgreesOnTheFixtures) {
   EXPECT_FALSE(elront([&](tipJson& v) { v.tagok.emplace_back("extra", tipJson{}); }));
   EXPECT_FALSE(elront([&](tipJson& v) { v.tagok.erase(v.tagok.begin()); }));  // required
   EXPECT_FALSE(elront([&](tipJson& v) { tag(v, "language").szoveg = "de"; }));  // enum
-  EXPECT_FALSE(elront([&](tipJson& v) { tag(v, "lossless") = tipJson{}; }));   // type
+  EXPECT_FALSE(elront([&](tipJson& v) { tag(v, "lossless").fajta = tipJson::tipFajta::kSzoveg; }));  // type
   EXPECT_FALSE(elront([&](tipJson& v) { tag(tag(v, "summary"), "rows").szam = -1; }));  // minimum
   EXPECT_FALSE(elront([&](tipJson& v) { tag(tag(v, "summary"), "rows").szam = 1.5; }));  // integer
   // A tableau's symbol, through $ref and items, against its pattern.

@@ -85,6 +85,12 @@ struct tipSemaMinoseg {
 struct tipKetSema {
   tipOszlopok metszet, lezart;  // R1 ∩ R2 and its closure
   bool elso, masodik;           // R1 - R2, R2 - R1 within the closure
+  // With multivalued dependencies too, the test is whether R1 ∩ R2 ->>
+  // R1 - R2 follows: whether R1 - R2 is a union of blocks of the
+  // dependency basis of R1 ∩ R2. The closure is then under both kinds.
+  bool tobb = false;
+  std::vector<tipOszlopok> bazis;  // the blocks, by their first columns
+  bool tobbkovet = false;          // R1 ∩ R2 ->> R1 - R2 follows
 };
 
 struct tipMinoseg {

@@ -327,7 +327,7 @@ tipMinoseg Minoseg(const tipMinosegBe& be) {
   if (semak.size() == 2) {
     const tipHalmaz metszet = semak[0] & semak[1], lezart = l.Lezar(metszet);
     q.ket.push_back({metszet.lista(), lezart.lista(), (semak[0] - semak[1]).resze(lezart),
-                     (semak[1] - semak[0]).resze(lezart)});
+                     (semak[1] - semak[0]).resze(lezart), false, {}, false});
   }
   return q;
 }

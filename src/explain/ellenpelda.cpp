@@ -130,7 +130,7 @@ tipEllenpelda Ellenpelda(const tipFeladat& f, const tipAllas& vegso) {
   std::sort(e.illesztes.begin(), e.illesztes.end());
   e.illesztes.erase(std::unique(e.illesztes.begin(), e.illesztes.end()), e.illesztes.end());
   if (e.illesztes_meret > kMutatott) e.illesztes.resize(kMinta);
-  e.tipp = Tipp(f, vegso);
+  e.tipp = f.tobbertekuek.empty() ? Tipp(f, vegso) : TippTobb(f, vegso);
   return e;
 }
 
@@ -141,4 +141,16 @@ bool Javit(const tipFeladat& f, const tipAllas& vegso, const std::vector<int32_t
   mod.uj = t.k();
   tipCsendes csendes;
   return Magyaraz(f, t, mod, csendes).tanu != 0;
+}
+
+std::vector<int32_t> TippTobb(const tipFeladat& f, const tipAllas& vegso) {
+  std::vector<int32_t> x;
+  for (int32_t c = 1; c <= f.n(); ++c) x.push_back(c);
+  for (int32_t c = 1; c <= f.n(); ++c) {
+    std::vector<int32_t> nelkule;
+    for (int32_t d : x)
+      if (d != c) nelkule.push_back(d);
+    if (Javit(f, vegso, nelkule)) x.swap(nelkule);
+  }
+  return x;
 }

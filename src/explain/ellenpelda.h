@@ -60,5 +60,9 @@ bool Javit(const tipFeladat& f, const tipAllas& vegso, const std::vector<int32_t
 // as many full chases of the new row as there are levels of halving, not
 // one per column (tipp.cpp).
 std::vector<int32_t> Tipp(const tipFeladat& f, const tipAllas& vegso);
+// The same where there are multivalued dependencies, which the shared chase
+// does not follow: each column's test the chase with both kinds, from
+// `vegso` with the scheme's row added.
+std::vector<int32_t> TippTobb(const tipFeladat& f, const tipAllas& vegso);
 
 #endif  // LOSSLESS_EXPLAIN_ELLENPELDA_H_

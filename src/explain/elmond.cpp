@@ -16,11 +16,11 @@ std::string S(tipIro& iro, tipSzo szo, std::initializer_list<std::string> mivel 
   return Szo(iro, szo, mivel);
 }
 
-// "1, 2 and 4"; runs of three or more as "1-3".
-std::string Lista(tipIro& iro, const std::vector<std::string>& elemek) {
+// "1, 2 and 4"; or with `utolso` before the last, "a1, a2, b2.3".
+std::string Lista(tipIro& iro, const std::vector<std::string>& elemek, const std::string& utolso = "") {
   std::string s;
   for (size_t i = 0; i < elemek.size(); ++i)
-    s += (i == 0 ? "" : i + 1 == elemek.size() ? S(iro, tipSzo::kEs) : ", ") + elemek[i];
+    s += (i == 0 ? "" : i + 1 != elemek.size() ? ", " : utolso.empty() ? S(iro, tipSzo::kEs) : utolso) + elemek[i];
   return s;
 }
 
@@ -46,7 +46,7 @@ std::string Sorlista(tipIro& iro, const std::vector<int32_t>& sorok) {
 class tipElmondo : public tipElbeszelo {
  public:
   tipElmondo(tipIro& iro, const tipFeladat& f, const tipVeg& veg, const tipBeallitas& b)
-      : iro_(iro), f_(f), veg_(veg), b_(b) {
+      : iro_(iro), f_(f), veg_(veg), b_(b), fugg_(Fuggosegei(f)) {
     for (const std::string& nev : f.nevek) nevek_.push_back(iro.Nev(nev));
   }
 
@@ -59,6 +59,7 @@ class tipElmondo : public tipElbeszelo {
     iro_.Bekezdes(S(tipSzo::kKezdoMagyaraz,
                       {iro_.Szimb(0, 1), iro_.Szimb(0, 2), iro_.Szimb(1, 1)}));
     if (!b_.rovid) iro_.Bekezdes(S(tipSzo::kSzabaly));
+    if (!b_.rovid && Tobbek()) iro_.Bekezdes(S(tipSzo::kSzabalyTobb, {Szam(static_cast<int64_t>(b_.mod.korlat))}));
     if (!b_.rovid && !Olvashato())
       iro_.Bekezdes(S(tipSzo::kNagy, {Szam(kOlvashato)}));
     if (resz_) iro_.Bekezdes(Resz(tipSzo::kReszTabla));
@@ -69,10 +70,13 @@ class tipElmondo : public tipElbeszelo {
   // part, the same rows and columns in every table: past kOlvashato rows,
   // its first rows and the row that ends entirely distinguished or, with
   // none, the rows that end with the most distinguished symbols; past
-  // kOlvashato columns, those of the rows' schemes and the first.
+  // kOlvashato columns, those of the rows' schemes and the first. Not with
+  // multivalued dependencies: the rows they add are not the initial
+  // tableau's, and the witness can be one of them.
   void Elore(const tipAllas& vegso) override {
     const int32_t k = f_.k(), n = f_.n();
-    if (!b_.rovid || static_cast<int64_t>(k) * n <= static_cast<int64_t>(kOlvashato) * kOlvashato) return;
+    if (!b_.rovid || Tobbek() || static_cast<int64_t>(k) * n <= static_cast<int64_t>(kOlvashato) * kOlvashato)
+      return;
     resz_ = true;
     if (k <= kOlvashato) {
       for (int32_t r = 1; r <= k; ++r) resz_sorok_.push_back(r);
@@ -126,9 +130,7 @@ class tipElmondo : public tipElbeszelo {
       Lezar();
       fuggoseg_ = l.fuggoseg;
       sorok_ = l.sorok;
-      const tipFugg& d = f_.fuggosegek[l.fuggoseg - 1];
-      iro_.Bekezdes(S(tipSzo::kEgyezik, {Szam(l.fuggoseg), iro_.Nev(d.szoveg),
-                                           Sorlista(iro_, l.sorok)}));
+      Egyezik(l.fuggoseg, l.sorok);
     }
     lepett_ = true;
     std::vector<std::string> regiek;
@@ -143,36 +145,67 @@ class tipElmondo : public tipElbeszelo {
                            iro_.Szimb(l.uj, l.oszlop), Sorlista(iro_, sorok)}));
   }
 
+  void UjSor(const tipUjSor& u, const tipAllas& t) override {
+    if (!lepett_ || u.fuggoseg != fuggoseg_ || u.sorok != sorok_) {
+      Lezar();
+      Egyezik(u.fuggoseg, u.sorok);
+    }
+    lepett_ = true;
+    std::vector<int32_t> elsobol, masodikbol;
+    for (int32_t c = 1; c <= t.n(); ++c) (Elsobol(u.fuggoseg, c) ? elsobol : masodikbol).push_back(c);
+    std::vector<std::string> jelek;
+    for (int32_t c = 1; c <= t.n(); ++c) jelek.push_back(iro_.Szimb(t(u.sor, c), c));
+    ujak_.push_back(u.sor);
+    pontok_.push_back(S(tipSzo::kUjSor, {Szam(u.sor), Halmaza(iro_, f_.nevek, elsobol), Szam(u.elso),
+                                         Halmaza(iro_, f_.nevek, masodikbol), Szam(u.masodik),
+                                         Lista(iro_, jelek, ", ")}));
+  }
+
   void Fuggoseg(int32_t l, const std::vector<std::pair<int32_t, int32_t>>& valt,
                 const tipAllas& t) override {
     Lezar();
+    std::vector<int32_t> ujak;
+    ujak.swap(ujak_);
     if (!Olvashato()) return;
-    iro_.Bekezdes(S(tipSzo::kUtana, {Szam(l), iro_.Jeloles(true)}));
+    if (t.k() > kOlvashato) {
+      if (!nagy_) iro_.Bekezdes(S(tipSzo::kNagyTobb, {Szam(kOlvashato)}));
+      nagy_ = true;
+      return;
+    }
+    iro_.Bekezdes(ujak.empty() ? S(tipSzo::kUtana, {Szam(l), iro_.Jeloles(true)})
+                               : S(tipSzo::kUtanaUj, {Szam(l), Sorlista(iro_, ujak), iro_.Jeloles(true)}));
     iro_.Tabla(Tablazat(t, valt));
   }
 
   void Vege(const tipAllas& vegso) override {
     Lezar();
     if (!b_.rovid) {
-      if (veg_.megallt && veg_.menetek > 0) {
+      if (veg_.korlatos) {
+        iro_.Bekezdes(S(tipSzo::kKorlatMegall, {Szam(veg_.ujsorok)}));
+      } else if (veg_.megallt && veg_.menetek > 0) {
         iro_.Bekezdes(S(tipSzo::kMegall, {Szam(veg_.tanu)}));
       } else if (veg_.menetek > 0) {
         iro_.Bekezdes(S(veg_.menetek == 1 ? tipSzo::kSemmiElso : tipSzo::kSemmiVeg));
       }
     }
-    iro_.Cim(S(tipSzo::kVegso));
+    iro_.Cim(S(veg_.korlatos ? tipSzo::kKorlatTabla : tipSzo::kVegso));
     if (resz_) iro_.Bekezdes(Resz(tipSzo::kReszTabla));
     iro_.Tabla(Tablazat(vegso, {}));
     iro_.Cim(S(tipSzo::kVerdikt));
-    iro_.Bekezdes(S(tipSzo::kVerdiktSor, {iro_.Nev(Verdikt()), Igen()}));
-    if (veg_.tanu != 0) {
-      iro_.Bekezdes(TanuMondat(tipSzo::kTanuSor) + " " + S(tipSzo::kVesztesegmentes));
-    } else if (f_.k() == 0) {
-      iro_.Bekezdes(S(tipSzo::kNincsSema));
+    if (Nyitott()) {
+      iro_.Bekezdes(S(tipSzo::kKorlatVerdikt, {Szam(veg_.ujsorok)}));
     } else {
-      Ellenpelda(vegso);
+      iro_.Bekezdes(S(tipSzo::kVerdiktSor, {iro_.Nev(Verdikt()), Igen()}));
+      if (veg_.tanu != 0) {
+        iro_.Bekezdes(TanuMondat(tipSzo::kTanuSor) + " " + S(tipSzo::kVesztesegmentes));
+      } else if (f_.k() == 0) {
+        iro_.Bekezdes(S(tipSzo::kNincsSema));
+      } else {
+        Ellenpelda(vegso);
+      }
     }
     tipMinosegFeladat q = MinosegFeladat(f_, veg_.tanu != 0);
+    q.nyitott = Nyitott();
     q.rovid = b_.rovid;
     MinosegElmond(iro_, q);
     if (b_.terv) TervElmond(iro_, q, Tervez(q));
@@ -184,6 +217,22 @@ class tipElmondo : public tipElbeszelo {
     return ::S(iro_, szo, mivel);
   }
   bool Olvashato() const { return f_.k() <= kOlvashato && f_.n() <= kOlvashato; }
+  bool Tobbek() const { return !f_.tobbertekuek.empty(); }
+  // The bound stopped the chase before any row became entirely
+  // distinguished: the test decides nothing.
+  bool Nyitott() const { return veg_.korlatos && veg_.tanu == 0; }
+  // Whether a multivalued dependency l takes column c from the first row.
+  bool Elsobol(int32_t l, int32_t c) const {
+    const tipFugg& d = *fugg_[l - 1].d;
+    return std::find(d.balo.begin(), d.balo.end(), c) != d.balo.end() ||
+           std::find(d.jobbo.begin(), d.jobbo.end(), c) != d.jobbo.end();
+  }
+
+  void Egyezik(int32_t l, const std::vector<int32_t>& sorok) {
+    fuggoseg_ = l;
+    sorok_ = sorok;
+    iro_.Bekezdes(S(tipSzo::kEgyezik, {Szam(l), iro_.Nev(fugg_[l - 1].d->szoveg), Sorlista(iro_, sorok)}));
+  }
 
   // What a table shown in part holds, and why those rows.
   std::string Resz(tipSzo szo) {
@@ -202,6 +251,9 @@ class tipElmondo : public tipElbeszelo {
   std::string Igen() { return S(veg_.tanu != 0 ? tipSzo::kIgen : tipSzo::kNem); }
 
   std::string TanuMondat(tipSzo hosszu) {
+    if (veg_.tanu > f_.k())
+      return S(tipSzo::kTanuUj, {Szam(veg_.tanu), Szam(veg_.tanuado), Szam(veg_.tanuelso),
+                                 Szam(veg_.tanumasodik), Szam(veg_.tanumenet), Szam(veg_.tanufugg)});
     const std::string sema = iro_.Nev(f_.semak[veg_.tanu - 1].szoveg);
     if (veg_.tanumenet == 0) return S(tipSzo::kTanuKezdettol, {Szam(veg_.tanu), sema});
     return S(hosszu, {Szam(veg_.tanu), sema, Szam(veg_.tanumenet), Szam(veg_.tanufugg)});
@@ -210,20 +262,23 @@ class tipElmondo : public tipElbeszelo {
   void Osszegzes() {
     iro_.Cim(S(tipSzo::kOsszegzes));
     std::vector<std::string> pontok{S(
-        tipSzo::kMeretek, {Szam(f_.k()), Szam(f_.n()), Szam(static_cast<int64_t>(f_.fuggosegek.size()))})};
+        tipSzo::kMeretek, {Szam(f_.k()), Szam(f_.n()), Szam(static_cast<int64_t>(fugg_.size()))})};
     if (veg_.menetek > 0)
-      pontok.push_back(veg_.megallt ? S(tipSzo::kMegallMenet, {Szam(veg_.menetek)})
-                                    : S(tipSzo::kMenetek, {Szam(veg_.menetek)}));
+      pontok.push_back(veg_.korlatos ? S(tipSzo::kKorlatMenet, {Szam(veg_.menetek), Szam(veg_.ujsorok)})
+                       : veg_.megallt ? S(tipSzo::kMegallMenet, {Szam(veg_.menetek)})
+                                      : S(tipSzo::kMenetek, {Szam(veg_.menetek)}));
+    if (Tobbek()) pontok.push_back(S(tipSzo::kUjSorok, {Szam(veg_.ujsorok)}));
     std::vector<std::string> valtoztatok;
     for (int32_t l : veg_.valtoztatok) valtoztatok.push_back(Szam(l));
     if (veg_.menetek > 0)
       pontok.push_back(valtoztatok.empty()
                            ? S(tipSzo::kSemmiNemValtoztat)
                            : S(tipSzo::kValtoztatok, {Lista(iro_, valtoztatok)}));
-    pontok.push_back(S(tipSzo::kItelet, {iro_.Nev(Verdikt()), Igen()}) + " " +
-                     (veg_.tanu != 0 ? TanuMondat(tipSzo::kTanuOsszegzes)
-                      : f_.k() == 0  ? S(tipSzo::kNincsSema)
-                                     : S(tipSzo::kNincsTanu)));
+    pontok.push_back(Nyitott() ? S(tipSzo::kNemDontott)
+                               : S(tipSzo::kItelet, {iro_.Nev(Verdikt()), Igen()}) + " " +
+                                     (veg_.tanu != 0 ? TanuMondat(tipSzo::kTanuOsszegzes)
+                                      : f_.k() == 0  ? S(tipSzo::kNincsSema)
+                                                     : S(tipSzo::kNincsTanu)));
     iro_.Pontok(pontok);
   }
 
@@ -266,9 +321,9 @@ class tipElmondo : public tipElbeszelo {
                                                Szam(f_.semak[r].sor)}));
     szamozott(tipSzo::kSorok, std::move(pontok));
     pontok.clear();
-    for (size_t l = 0; l < f_.fuggosegek.size(); ++l)
-      pontok.push_back(S(tipSzo::kFuggPont, {Szam(l + 1), iro_.Nev(f_.fuggosegek[l].szoveg),
-                                               Szam(f_.fuggosegek[l].sor)}));
+    for (size_t l = 0; l < fugg_.size(); ++l)
+      pontok.push_back(S(tipSzo::kFuggPont, {Szam(l + 1), iro_.Nev(fugg_[l].d->szoveg),
+                                               Szam(fugg_[l].d->sor)}));
     szamozott(tipSzo::kFuggosegek, std::move(pontok));
   }
 
@@ -368,7 +423,7 @@ class tipElmondo : public tipElbeszelo {
     } else {
       iro_.Tabla(Ertekek(e.relacio, mind, true, false));
     }
-    iro_.Bekezdes(S(tipSzo::kTeljesul));
+    iro_.Bekezdes(S(Tobbek() ? tipSzo::kTeljesulTobb : tipSzo::kTeljesul));
     iro_.Bekezdes(S(tipSzo::kVetuletek));
     for (size_t r = 0; r < e.vetuletek.size(); ++r) {
       const tipVetulet& v = e.vetuletek[r];
@@ -412,6 +467,9 @@ class tipElmondo : public tipElbeszelo {
   bool lepett_ = false;                // the pass has made a step
   std::vector<int32_t> sorok_;         // the rows of the steps told together
   std::vector<std::string> pontok_;    // their changes, not yet written
+  std::vector<tipEgyFugg> fugg_;       // dependency l at l-1, both kinds
+  std::vector<int32_t> ujak_;          // the rows the dependency added so far
+  bool nagy_ = false;                  // the tableau grew past kOlvashato rows, and that was said
   bool resz_ = false;                  // the tableaux are shown in part (--brief)
   bool kozel_ = false;                 // the rows kept past the first end nearest to distinguished
   std::vector<int32_t> resz_sorok_, resz_oszlopok_;  // the rows and columns shown then

@@ -117,6 +117,7 @@ struct tipMinosegFeladat {
   tipMinosegBe be;
   std::vector<std::string> nevek, semak, sorok;  // column c, row r, dependency l at index-1
   bool vesztesegmentes = false;
+  bool nyitott = false;  // the chase decided nothing: its bound on added rows stopped it
   bool rovid = false;  // --brief: a closure of more than kOlvashato names said in part
 };
 tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes);
@@ -150,6 +151,9 @@ std::string Sertese(tipMiert miert, const std::string& x, const std::string& a, 
 void MinosegElmond(tipIro& iro, const tipMinosegFeladat& f);
 // The same, as the JSON object's last fields.
 std::string MinosegJson(const tipMinosegFeladat& f);
+// The classic test for two schemes made again under the multivalued
+// dependencies as well, when there are any.
+void KetTobb(tipMinoseg& q, const tipMinosegBe& be);
 
 // A design offered as an input file, and what the tool's own tests say of
 // it once the file is read back: the chase's verdict, preservation, normal

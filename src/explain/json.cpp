@@ -2,6 +2,7 @@
 // A name that is valid UTF-8 is a string as it stands; any other has its
 // invalid bytes as U+FFFD in the string and all its bytes, in hex, in a field
 // of the same name with "_hex" after it.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <type_traits>
@@ -134,7 +135,7 @@ class tipKi {
 class tipJson : public tipElbeszelo {
  public:
   tipJson(std::ostream& ki, const tipFeladat& f, const tipVeg& veg, const tipBeallitas& b)
-      : ki_(ki), f_(f), veg_(veg), b_(b) {}
+      : ki_(ki), f_(f), veg_(veg), b_(b), fugg_(Fuggosegei(f)) {}
 
   void Eleje(const tipAllas& kezdo) override {
     ki_ << "{\n  \"version\": 5,\n  \"language\": \""
@@ -142,9 +143,13 @@ class tipJson : public tipElbeszelo {
         << Igaz(b_.mod.paronkent) << ", \"brief\": " << Igaz(b_.rovid) << ", \"until\": \""
         << (b_.mod.tanuig ? "witness" : "end") << "\"},\n";
     ki_ << "  \"summary\": {\"rows\": " << f_.k() << ", \"columns\": " << f_.n()
-        << ", \"dependencies\": " << f_.fuggosegek.size() << ", \"passes\": " << veg_.menetek
+        << ", \"dependencies\": " << fugg_.size() << ", \"passes\": " << veg_.menetek
         << ", \"steps\": " << veg_.lepesek << ", \"changed_by\": " << Szamok(veg_.valtoztatok)
-        << ", \"lossless\": " << Igaz(veg_.tanu != 0) << "},\n";
+        << ", \"lossless\": " << Vesztesegmentes();
+    if (!f_.tobbertekuek.empty())
+      ki_ << ", \"rows_added\": " << veg_.ujsorok << ", \"row_bound\": " << b_.mod.korlat
+          << ", \"bound_reached\": " << Igaz(veg_.korlatos);
+    ki_ << "},\n";
     std::vector<std::string> sorok;
     size_t i = 0;
     for (const tipFigyelmeztetes& w : f_.figyelmeztetesek) {
@@ -165,9 +170,10 @@ class tipJson : public tipElbeszelo {
                       ", \"columns\": " + Szamok(f_.semak[r].oszlopok) + "}");
     ki_ << "  \"schemes\": " << Sorok(sorok) << ",\n";
     sorok.clear();
-    for (size_t l = 0; l < f_.fuggosegek.size(); ++l) {
-      const tipFugg& d = f_.fuggosegek[l];
-      sorok.push_back("{\"index\": " + Szam(l + 1) + ", \"line\": " + Szam(d.sor) + ", " +
+    for (size_t l = 0; l < fugg_.size(); ++l) {
+      const tipFugg& d = *fugg_[l].d;
+      sorok.push_back("{\"index\": " + Szam(l + 1) + ", \"kind\": \"" + (fugg_[l].tobb ? "mvd" : "fd") +
+                      "\", \"line\": " + Szam(d.sor) + ", " +
                       Mezo("dependency", d.szoveg) + ", " + Mezo("left", d.bal) + ", " +
                       Mezo("right", d.jobb) + ", \"left_columns\": " + Szamok(d.balo) +
                       ", \"right_columns\": " + Szamok(d.jobbo) + "}");
@@ -203,21 +209,46 @@ class tipJson : public tipElbeszelo {
     elso_ = false;
   }
 
+  // A row added: the rows that agree, the two it comes from, the columns it
+  // takes from the first, and its symbols.
+  void UjSor(const tipUjSor& u, const tipAllas& t) override {
+    ki_ << (elso_ ? "\n    " : ",\n    ") << "{\"pass\": " << u.menet << ", \"dependency\": " << u.fuggoseg
+        << ", \"kind\": \"add\", \"rows\": [";
+    for (size_t i = 0, j; i < u.sorok.size(); i = j + 1) {
+      for (j = i; j + 1 < u.sorok.size() && u.sorok[j + 1] == u.sorok[j] + 1;) ++j;
+      ki_ << (i == 0 ? "[" : ", [") << u.sorok[i] << ", " << u.sorok[j] << "]";
+    }
+    const tipFugg& d = *fugg_[static_cast<size_t>(u.fuggoseg - 1)].d;
+    std::vector<int32_t> elsobol;
+    for (int32_t c = 1; c <= t.n(); ++c)
+      if (std::find(d.balo.begin(), d.balo.end(), c) != d.balo.end() ||
+          std::find(d.jobbo.begin(), d.jobbo.end(), c) != d.jobbo.end())
+        elsobol.push_back(c);
+    ki_ << "], \"first\": " << u.elso << ", \"second\": " << u.masodik << ", \"from_first\": ";
+    Szamokat(elsobol);
+    ki_ << ", \"row\": " << u.sor << ", \"symbols\": [";
+    for (int32_t c = 1; c <= t.n(); ++c) ki_ << (c == 1 ? "\"" : ", \"") << Jel(t(u.sor, c), c) << '"';
+    ki_ << "]}";
+    elso_ = false;
+  }
+
   void Vege(const tipAllas& vegso) override {
     if (!b_.rovid) ki_ << (elso_ ? "]" : "\n  ]");
     ki_ << ",\n  \"passes\": " << veg_.menetek << ",\n  \"final\": ";
     Tabla(vegso);
-    ki_ << ",\n  \"verdict\": \"" << (veg_.tanu != 0 ? "vesztesegmentes" : "nem vesztesegmentes")
-        << "\",\n  \"lossless\": " << Igaz(veg_.tanu != 0) << ",\n  \"witness\": ";
+    ki_ << ",\n  \"verdict\": "
+        << (Nyitott() ? "null" : veg_.tanu != 0 ? "\"vesztesegmentes\"" : "\"nem vesztesegmentes\"")
+        << ",\n  \"lossless\": " << Vesztesegmentes() << ",\n  \"witness\": ";
     if (veg_.tanu != 0) {
-      ki_ << "{\"row\": " << veg_.tanu << ", " << Mezo("scheme", f_.semak[veg_.tanu - 1].szoveg)
+      ki_ << "{\"row\": " << veg_.tanu << ", "
+          << (veg_.tanu > f_.k() ? "\"scheme\": null" : Mezo("scheme", f_.semak[veg_.tanu - 1].szoveg))
           << ", \"pass\": " << veg_.tanumenet << ", \"dependency\": " << veg_.tanufugg
           << ", \"step\": " << veg_.tanuegyenlet << "}";
     } else {
       ki_ << "null";
     }
     ki_ << ",\n  \"counterexample\": ";
-    if (veg_.tanu == 0 && f_.k() > 0) {
+    if (veg_.tanu == 0 && f_.k() > 0 && !Nyitott()) {
       Ellenpelda(vegso);
     } else {
       ki_ << "null";
@@ -230,6 +261,9 @@ class tipJson : public tipElbeszelo {
 
  private:
   static const char* Igaz(bool b) { return b ? "true" : "false"; }
+  // The bound stopped the chase with no row entirely distinguished.
+  bool Nyitott() const { return veg_.korlatos && veg_.tanu == 0; }
+  const char* Vesztesegmentes() const { return Nyitott() ? "null" : Igaz(veg_.tanu != 0); }
 
   // A list of numbers written as it goes: a class can be thousands of rows.
   void Szamokat(const std::vector<int32_t>& v) {
@@ -306,6 +340,7 @@ class tipJson : public tipElbeszelo {
   const tipVeg& veg_;
   const tipBeallitas& b_;
   bool elso_ = true;  // no step written yet
+  std::vector<tipEgyFugg> fugg_;  // dependency l at l-1, both kinds
 };
 
 }  // namespace

@@ -1,13 +1,15 @@
 #include "explain/magyaraz.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_set>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "szavak/konzol.h"
 
-tipAllas::tipAllas(const tipFeladat& f) : k_(f.k()), n_(f.n()) {
+tipAllas::tipAllas(const tipFeladat& f) : k_(f.k()), n_(f.n()), kap_(k_) {
   Foglal();
   nemnullas_.assign(k_ + 1, n_);
   for (int32_t r = 1; r <= k_; ++r) {
@@ -21,7 +23,7 @@ tipAllas::tipAllas(const tipFeladat& f) : k_(f.k()), n_(f.n()) {
 }
 
 tipAllas::tipAllas(const tipAllas& t, const std::vector<int32_t>& oszlopok)
-    : k_(t.k_ + 1), n_(t.n_) {
+    : k_(t.k_ + 1), n_(t.n_), kap_(k_) {
   Foglal();
   nemnullas_ = t.nemnullas_;
   nemnullas_.push_back(n_);
@@ -40,12 +42,42 @@ tipAllas::tipAllas(const tipAllas& t, const std::vector<int32_t>& oszlopok)
 // All the room first: a tableau too large for memory fails before its cells
 // are filled in.
 void tipAllas::Foglal() {
-  const size_t meret = static_cast<size_t>(n_) * static_cast<size_t>(k_ + 1);
+  const size_t meret = static_cast<size_t>(n_) * static_cast<size_t>(kap_ + 1);
   cella_.assign(meret, 0);
   fej_.assign(meret, 0);
   kov_.assign(meret, 0);
   db_.assign(meret, 0);
   elso_.assign(meret, 0);
+}
+
+void tipAllas::Hozzaad(const std::vector<int32_t>& cellak) {
+  if (k_ == kap_) {
+    // Twice the room, the cells moved: the moves spread over the rows.
+    const std::vector<int32_t> regi = cella_;
+    const size_t regisor = static_cast<size_t>(kap_) + 1;
+    kap_ = 2 * kap_ + 8;
+    Foglal();
+    for (int32_t c = 1; c <= n_; ++c)
+      std::copy_n(regi.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(c - 1) * regisor + 1), k_,
+                  cella_.begin() + static_cast<std::ptrdiff_t>(Hely(1, c)));
+  }
+  ++k_;
+  nemnullas_.push_back(n_);
+  for (int32_t c = 1; c <= n_; ++c) {
+    cella_[Hely(k_, c)] = cellak[static_cast<size_t>(c - 1)];
+    if (cellak[static_cast<size_t>(c - 1)] == 0) --nemnullas_[k_];
+  }
+  lancolt_ = false;
+}
+
+void tipAllas::Lancolj() {
+  if (lancolt_) return;
+  std::fill(fej_.begin(), fej_.end(), 0);
+  std::fill(kov_.begin(), kov_.end(), 0);
+  std::fill(db_.begin(), db_.end(), 0);
+  std::fill(elso_.begin(), elso_.end(), 0);
+  Lancol();
+  lancolt_ = true;
 }
 
 // Each symbol's rows, ascending, each row put before those below it.
@@ -83,6 +115,14 @@ std::vector<int32_t> tipAllas::Csere(int32_t c, int32_t regi, int32_t uj) {
 
 namespace {
 
+struct tipSorHash {
+  size_t operator()(const std::vector<int32_t>& s) const {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a, 64 bits also where size_t has 32
+    for (int32_t v : s) h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+    return static_cast<size_t>(h);
+  }
+};
+
 // `sorok` ascending, each row once. The rows changed on a left side come
 // back once for each cell and each step that changed them, thousands of
 // times over in a tableau of thousands of rows: a long list is marked in a
@@ -115,24 +155,29 @@ class tipChase {
 
  public:
   tipChase(const tipFeladat& f, tipAllas& t, const tipMod& mod, tipFigyelo& figyelo)
-      : t_(t), mod_(mod), figyelo_(figyelo), m_(static_cast<int32_t>(f.fuggosegek.size())) {
+      : t_(t), mod_(mod), figyelo_(figyelo), m_(static_cast<int32_t>(f.fuggosegek.size() + f.tobbertekuek.size())) {
     bal_.resize(m_ + 1);
     jobb_.resize(m_ + 1);
     piszkos_.resize(m_ + 1);
+    tobb_.assign(m_ + 1, false);
+    latott_.assign(m_ + 1, -1);
     nevezo_.resize(t.n() + 1);
     jegy_.assign(t.k() + 1, 0);
     kosz_.assign(t.k() + 1, 0);
     jeljegy_.assign(t.k() + 1, 0);
     hely_.assign(t.k() + 1, 0);
+    const std::vector<tipEgyFugg> mind = Fuggosegei(f);
     for (int32_t l = 1; l <= m_; ++l) {
-      const tipFugg& d = f.fuggosegek[l - 1];
+      const tipFugg& d = *mind[l - 1].d;
+      tobb_[l] = mind[l - 1].tobb;
       for (int32_t c : d.balo)
         if (c != 0 && std::find(bal_[l].begin(), bal_[l].end(), c) == bal_[l].end())
           bal_[l].push_back(c);
       for (int32_t c : d.jobbo)
         if (c != 0 && std::find(jobb_[l].begin(), jobb_[l].end(), c) == jobb_[l].end())
           jobb_[l].push_back(c);
-      for (int32_t c : bal_[l]) nevezo_[c].push_back(l);
+      if (!tobb_[l])
+        for (int32_t c : bal_[l]) nevezo_[c].push_back(l);
     }
   }
 
@@ -149,10 +194,15 @@ class tipChase {
     std::vector<bool> elso(m_ + 1, true), valtoztato(m_ + 1, false);
     std::vector<uint64_t> bitek(static_cast<size_t>(t_.k()) / 64 + 1, 0);  // for Egyszer
     bool valtozott = true;
-    while (valtozott && !veg_.megallt) {
+    while (valtozott && !veg_.megallt && !veg_.korlatos) {
       valtozott = false;
       figyelo_.Menet(++veg_.menetek);
-      for (int32_t l = 1; l <= m_ && !veg_.megallt; ++l) {
+      for (int32_t l = 1; l <= m_ && !veg_.megallt && !veg_.korlatos; ++l) {
+        if (tobb_[l]) {
+          if (Tobb(l, elso[l])) valtoztato[l] = valtozott = true;
+          elso[l] = false;
+          continue;
+        }
         if (!elso[l] && piszkos_[l].empty()) continue;
         Halad(veg_.menetek, veg_.lepesek);
         std::vector<int32_t> sorok;
@@ -161,6 +211,7 @@ class tipChase {
         } else {
           sorok.swap(piszkos_[l]);
           if (elso[l]) sorok.push_back(mod_.uj);
+          bitek.resize(static_cast<size_t>(t_.k()) / 64 + 1, 0);  // rows added since
           Egyszer(sorok, bitek);
         }
         elso[l] = false;
@@ -186,6 +237,104 @@ class tipChase {
   }
 
  private:
+  // X ->> Y: for each two rows that agree on X, in the classes of the rows
+  // there were when it began, the row with X and Y of the first and the rest
+  // of the second, added where no row equals it. Looked at again only when
+  // something changed since it last was. Whether it added a row.
+  bool Tobb(int32_t l, bool elso) {
+    if (!elso && latott_[l] == valtozas_) return false;
+    Halad(veg_.menetek, veg_.lepesek);
+    std::vector<char> elsobol(static_cast<size_t>(t_.n()) + 1, 0);
+    for (int32_t c : bal_[l]) elsobol[c] = 1;
+    for (int32_t c : jobb_[l]) elsobol[c] = 1;
+    std::unordered_set<std::vector<int32_t>, tipSorHash> van;
+    std::vector<int32_t> uj(static_cast<size_t>(t_.n()));
+    for (int32_t r = 1; r <= t_.k(); ++r) {
+      for (int32_t c = 1; c <= t_.n(); ++c) uj[c - 1] = t_(r, c);
+      van.insert(uj);
+    }
+    std::vector<int32_t> sorok;
+    for (int32_t r = 1; r <= t_.k(); ++r) sorok.push_back(r);
+    valt_.clear();
+    // The row of p and q takes only p's part on X and Y and q's on the rest,
+    // so of the rows that share a part only the first is taken: the same
+    // rows come in the same order as from every pair, p and q ascending,
+    // for a look at each part of the one kind with each of the other.
+    std::vector<int32_t> elsok, masodikok;
+    for (const tipOsztaly& osztaly : Osztalyok(l, sorok)) {
+      Reszek(osztaly.sorok, elsobol, 1, elsok);
+      Reszek(osztaly.sorok, elsobol, 0, masodikok);
+      for (int32_t p : elsok)
+        for (int32_t q : masodikok) {
+          if (p == q) continue;
+          for (int32_t c = 1; c <= t_.n(); ++c) uj[c - 1] = t_(elsobol[c] ? p : q, c);
+          if (van.count(uj) != 0) continue;
+          if (veg_.ujsorok == static_cast<int64_t>(mod_.korlat)) {
+            veg_.korlatos = true;
+            break;
+          }
+          van.insert(uj);
+          UjSor(l, mod_.paronkent ? std::vector<int32_t>{std::min(p, q), std::max(p, q)} : osztaly.sorok, p, q,
+                uj);
+          if (veg_.megallt) break;
+        }
+      if (veg_.megallt || veg_.korlatos) break;
+    }
+    t_.Lancolj();
+    latott_[l] = valtozas_;
+    if (valt_.empty()) return false;
+    figyelo_.Fuggoseg(l, valt_, t_);
+    return true;
+  }
+
+  // Where the witness came from, when it is a row added.
+  void Honnan() {
+    const int32_t sajat = t_.k() - static_cast<int32_t>(honnan_.size());  // the schemes' rows
+    if (veg_.tanu <= sajat) return;
+    const size_t i = static_cast<size_t>(veg_.tanu - sajat - 1);
+    veg_.tanuado = honnan_[i][0];
+    veg_.tanuelso = honnan_[i][1];
+    veg_.tanumasodik = honnan_[i][2];
+  }
+
+  // The rows of `osztaly` whose cells in the columns where `elsobol` is
+  // `mely` no earlier row of it has, ascending.
+  void Reszek(const std::vector<int32_t>& osztaly, const std::vector<char>& elsobol, char mely,
+              std::vector<int32_t>& elsok) {
+    std::unordered_set<std::vector<int32_t>, tipSorHash> latott;
+    std::vector<int32_t> resz;
+    elsok.clear();
+    for (int32_t r : osztaly) {
+      resz.clear();
+      for (int32_t c = 1; c <= t_.n(); ++c)
+        if (elsobol[c] == mely) resz.push_back(t_(r, c));
+      if (latott.insert(resz).second) elsok.push_back(r);
+    }
+  }
+
+  void UjSor(int32_t l, std::vector<int32_t> sorok, int32_t p, int32_t q, const std::vector<int32_t>& cellak) {
+    t_.Hozzaad(cellak);
+    const int32_t r = t_.k();
+    ++veg_.ujsorok;
+    ++valtozas_;
+    jegy_.push_back(0);
+    kosz_.push_back(0);
+    for (int32_t c = 1; c <= t_.n(); ++c) valt_.emplace_back(r, c);
+    for (int32_t d = 1; d <= m_; ++d)
+      if (!tobb_[d]) piszkos_[d].push_back(r);
+    honnan_.push_back({l, p, q});
+    figyelo_.UjSor({veg_.menetek, l, std::move(sorok), p, q, r}, t_);
+    if (veg_.tanu != 0 || !t_.Nullas(r)) return;
+    veg_.tanu = r;
+    veg_.tanumenet = veg_.menetek;
+    veg_.tanufugg = l;
+    veg_.tanulepes = veg_.lepesek;
+    veg_.tanuegyenlet = veg_.egyenletek + veg_.ujsorok;
+    Honnan();
+    figyelo_.Tanu(r, veg_.menetek, l, veg_.lepesek);
+    veg_.megallt = mod_.tanuig;
+  }
+
   // The classes of rows that agree on dependency l's left side, those that
   // hold one of `sorok` and maybe others that make no step, each ascending,
   // ordered by their first rows; only classes of two rows or more.
@@ -397,6 +546,7 @@ class tipChase {
 
   std::vector<int32_t> Csere(int32_t c, int32_t regi, int32_t uj) {
     std::vector<int32_t> sorok = t_.Csere(c, regi, uj);
+    ++valtozas_;
     for (int32_t r : sorok) {
       valt_.emplace_back(r, c);
       for (int32_t l : nevezo_[c]) piszkos_[l].push_back(r);
@@ -419,8 +569,9 @@ class tipChase {
     }
     if (veg_.tanu == 0) return;
     veg_.tanumenet = lepes_.menet;
-    veg_.tanuegyenlet = veg_.egyenletek;
+    veg_.tanuegyenlet = veg_.egyenletek + veg_.ujsorok;
     veg_.tanufugg = lepes_.fuggoseg;
+    Honnan();
     figyelo_.Tanu(veg_.tanu, veg_.tanumenet, veg_.tanufugg, veg_.tanulepes);
     veg_.megallt = mod_.tanuig;
   }
@@ -447,6 +598,10 @@ class tipChase {
   std::vector<std::pair<int32_t, int32_t>> valt_;  // the cells the dependency changed
   tipLepes lepes_;
   tipVeg veg_;
+  std::vector<bool> tobb_;        // per dependency, whether it is multivalued
+  int64_t valtozas_ = 0;          // changes made so far, for the multivalued ones to count
+  std::vector<std::array<int32_t, 3>> honnan_;  // per row added: its dependency, and the rows it came from
+  std::vector<int64_t> latott_;   // per multivalued one, valtozas_ when it was last looked at
 };
 
 }  // namespace

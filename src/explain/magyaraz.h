@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/tobberteku.h"
 #include "jeloles/feladat.h"
 
 // The dependencies, functional and multivalued, in line order: the numbers
@@ -32,6 +33,11 @@ class tipAllas {
   // `t` with one more row, distinguished in `oszlopok` and its own symbol
   // elsewhere.
   tipAllas(const tipAllas& t, const std::vector<int32_t>& oszlopok);
+  // A row added at the end, its symbols `cellak` (columns 1..n at 0..n-1),
+  // as a multivalued dependency adds one. The rows of each symbol are
+  // linked again only by Lancolj, once a dependency has added its rows.
+  void Hozzaad(const std::vector<int32_t>& cellak);
+  void Lancolj();
   int32_t k() const { return k_; }
   int32_t n() const { return n_; }
   int32_t operator()(int32_t r, int32_t c) const { return cella_[Hely(r, c)]; }
@@ -52,11 +58,13 @@ class tipAllas {
 
  private:
   size_t Hely(int32_t r, int32_t c) const {
-    return static_cast<size_t>(c - 1) * static_cast<size_t>(k_ + 1) + static_cast<size_t>(r);
+    return static_cast<size_t>(c - 1) * static_cast<size_t>(kap_ + 1) + static_cast<size_t>(r);
   }
   void Foglal();  // makes room for the cells and their links
   void Lancol();  // links the rows of each symbol, from the cells
   int32_t k_, n_;
+  int32_t kap_;         // the rows a column has room for; more only as rows are added
+  bool lancolt_ = true;  // the rows of each symbol are linked as the cells stand
   std::vector<int32_t> cella_, fej_, kov_, db_;
   std::vector<int32_t> elso_;  // per symbol and column, the lowest row holding it
   std::vector<int32_t> nemnullas_;  // per row, its cells not yet distinguished
@@ -74,6 +82,16 @@ struct tipLepes {
   std::vector<std::pair<int32_t, std::vector<int32_t>>> regiek;
 };
 
+// A row added by a multivalued X ->> Y: X and Y from one row, the other
+// columns from another that agrees with it on X.
+struct tipUjSor {
+  int32_t menet;               // the pass, from 1
+  int32_t fuggoseg;            // the dependency, 1..m
+  std::vector<int32_t> sorok;  // the rows that agree: a class, or a pair
+  int32_t elso, masodik;       // the row X and Y come from, and the one the rest comes from
+  int32_t sor;                 // the row added, its number
+};
+
 // What the chase tells, in order: the passes, the steps of each dependency
 // and the end of each dependency that changed something, the first row that
 // became entirely distinguished, the end.
@@ -82,7 +100,9 @@ class tipFigyelo {
   virtual ~tipFigyelo() = default;
   virtual void Menet(int32_t /*menet*/) {}
   virtual void Lepes(const tipLepes& /*l*/, const tipAllas& /*t*/) {}
-  // The cells (row, column) the dependency changed, ascending, once each.
+  virtual void UjSor(const tipUjSor& /*u*/, const tipAllas& /*t*/) {}
+  // The cells (row, column) the dependency changed, ascending, once each;
+  // every cell of a row it added.
   virtual void Fuggoseg(int32_t /*l*/, const std::vector<std::pair<int32_t, int32_t>>& /*valt*/,
                         const tipAllas& /*t*/) {}
   virtual void Tanu(int32_t /*sor*/, int32_t /*menet*/, int32_t /*fuggoseg*/,
@@ -95,6 +115,7 @@ struct tipMod {
   // The tableau is at its fixed point but for this row, the last, just
   // added: only the classes that hold it are looked at first.
   int32_t uj = 0;
+  size_t korlat = kTSorKorlat;  // the rows multivalued dependencies may add
 };
 
 struct tipVeg {
@@ -106,7 +127,13 @@ struct tipVeg {
   int32_t tanumenet = 0;   // the pass it became so in, 0 from the start
   int32_t tanufugg = 0;    // the dependency that made it so, 0 from the start
   int64_t tanulepes = 0;   // the symbols replaced up to then
-  int64_t tanuegyenlet = 0;  // the equations made up to then, the one that did it included
+  // The steps made up to then, equations and rows added, the one that did
+  // it included.
+  int64_t tanuegyenlet = 0;
+  // A witness added: the dependency that added it and the rows it came from.
+  int32_t tanuado = 0, tanuelso = 0, tanumasodik = 0;
+  int64_t ujsorok = 0;     // rows added by multivalued dependencies
+  bool korlatos = false;   // the bound on rows added stopped the chase before its end
   std::vector<int32_t> valtoztatok;  // the dependencies that changed something, ascending
 };
 

@@ -38,3 +38,17 @@ tipMinosegBe MinosegBe(const tipFeladat& f, bool tobbes) {
   }
   return be;
 }
+
+void KetTobb(tipMinoseg& q, const tipMinosegBe& be) {
+  const std::vector<tipTobbes>& tobbesek = be.tobbesek;
+  if (q.ket.empty() || tobbesek.empty()) return;
+  tipKetSema& k = q.ket[0];
+  const tipHalmaz r1(be.n, be.semak[0]), r2(be.n, be.semak[1]), metszet(be.n, k.metszet);
+  const tipHalmaz lezart = TLezar(be.n, be.fuggosegek, tobbesek, metszet);
+  k.lezart = lezart.lista();
+  k.elso = (r1 - r2).resze(lezart);
+  k.masodik = (r2 - r1).resze(lezart);
+  k.tobb = true;
+  for (const tipHalmaz& b : Bazis(be.n, be.fuggosegek, tobbesek, metszet)) k.bazis.push_back(b.lista());
+  k.tobbkovet = TobbKovet(be.n, be.fuggosegek, tobbesek, metszet, r1 - r2);
+}

@@ -132,15 +132,21 @@ class tipMondo {
     const tipKetSema& k = q.ket[0];
     const tipOszlopok &r1 = Semaja(0), &r2 = Semaja(1);
     iro_.Cim(S(tipSzo::kKetCim));
-    const bool vesztesegmentes = k.elso || k.masodik;
+    const bool vesztesegmentes = k.tobb ? k.tobbkovet : k.elso || k.masodik;
     const std::string itelet = S(vesztesegmentes ? tipSzo::kIgen : tipSzo::kNem);
+    std::vector<std::string> blokkok;
+    for (const tipOszlopok& b : k.bazis) blokkok.push_back(H(b));
     iro_.Bekezdes(
-        S(tipSzo::kKet, {iro_.Kozte(iro_.Metszet()), H(k.metszet), H(k.lezart), H(Hianyzik(r1, r2)),
-                         S(k.elso ? tipSzo::kKetBenne : tipSzo::kKetNincs), H(Hianyzik(r2, r1)),
-                         S(k.masodik ? tipSzo::kKetBenne : tipSzo::kKetNincs), iro_.Nyil(),
-                         iro_.Kozte(iro_.Minusz())}) +
+        (k.tobb ? S(tipSzo::kKetTobb, {iro_.Kozte(iro_.Metszet()), iro_.TobbNyil(), iro_.Kozte(iro_.Minusz()),
+                                       H(k.metszet), Felsorol(iro_, blokkok), H(Hianyzik(r1, r2)),
+                                       S(k.tobbkovet ? tipSzo::kKetBlokk : tipSzo::kKetNemBlokk)})
+                : S(tipSzo::kKet, {iro_.Kozte(iro_.Metszet()), H(k.metszet), H(k.lezart), H(Hianyzik(r1, r2)),
+                                   S(k.elso ? tipSzo::kKetBenne : tipSzo::kKetNincs), H(Hianyzik(r2, r1)),
+                                   S(k.masodik ? tipSzo::kKetBenne : tipSzo::kKetNincs), iro_.Nyil(),
+                                   iro_.Kozte(iro_.Minusz())})) +
         " " +
-        S(vesztesegmentes == f_.vesztesegmentes ? tipSzo::kKetMintChase
+        S(f_.nyitott ? tipSzo::kKetVeg
+          : vesztesegmentes == f_.vesztesegmentes ? tipSzo::kKetMintChase
           : !be_.kihagyott.empty()              ? tipSzo::kKetMasChase
                                                 : tipSzo::kKetVeg,
           {itelet}));
@@ -295,7 +301,8 @@ tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes) {
 }
 
 void MinosegElmond(tipIro& iro, const tipMinosegFeladat& f) {
-  const tipMinoseg q = Minoseg(f.be);
+  tipMinoseg q = Minoseg(f.be);
+  KetTobb(q, f.be);
   tipMondo mondo(iro, f);
   mondo.Megorzes(q);
   mondo.Formak(q);

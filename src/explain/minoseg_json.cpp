@@ -54,7 +54,8 @@ std::string Listak(const std::vector<tipOszlopok>& listak) {
 
 std::string MinosegJson(const tipMinosegFeladat& feladat) {
   const tipMinosegBe& be = feladat.be;
-  const tipMinoseg q = Minoseg(be);
+  tipMinoseg q = Minoseg(be);
+  KetTobb(q, be);
   const tipBetuk b = Betuk(feladat.nevek);
   const std::vector<tipNegyedik> negy = Negyedikek(be);
   std::string s = ",\n  \"left_out\": " + Lista(be.kihagyott);
@@ -110,7 +111,8 @@ std::string MinosegJson(const tipMinosegFeladat& feladat) {
     s += "{\"intersection\": " + Lista(k.metszet) + ", \"closure\": " + Lista(k.lezart) +
          ", \"first_minus_second_determined\": " + (k.elso ? "true" : "false") +
          ", \"second_minus_first_determined\": " + (k.masodik ? "true" : "false") +
-         ", \"lossless\": " + (k.elso || k.masodik ? "true" : "false") + "}";
+         ", \"lossless\": " + ((k.tobb ? k.tobbkovet : k.elso || k.masodik) ? "true" : "false") +
+         (k.tobb ? ", \"basis\": " + Listak(k.bazis) : std::string()) + "}";
   }
   return s;
 }

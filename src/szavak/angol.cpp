@@ -7,7 +7,7 @@ const char* Angol(tipSzo szo) {
     case S::kHasznalat:
       return "Usage: lossless-explain INPUT [--format text|markdown|latex|json] [--lang en|hu]\n"
              "                        [--pairwise] [--brief] [--until witness] [--design]\n"
-             "                        [--exact]\n"
+             "                        [--exact] [--max-rows N]\n"
              "       lossless-explain -h | --help | --version\n"
              "Shows the lossless-join test of INPUT step by step: the tableau, the symbols\n"
              "the dependencies replace, the verdict, and the row that proves a lossless\n"
@@ -24,6 +24,9 @@ const char* Angol(tipSzo szo) {
              "                    schemes' attributes: a minimal cover, a 3NF synthesis and a\n"
              "                    BCNF decomposition, each with its proof\n"
              "  --exact           read INPUT as lossless reads it, byte for byte\n"
+             "  --max-rows N      the most rows multivalued dependencies may add (20000\n"
+             "                    unless given); the chase stops there, undecided unless a\n"
+             "                    row is entirely distinguished\n"
              "  -h, --help        this help\n"
              "  --version         the version and the licence\n"
              "  --                ends the options: what follows is the input, even if it\n"
@@ -36,6 +39,7 @@ const char* Angol(tipSzo szo) {
     case S::kIsmeretlenForma: return "unknown format: {1}";
     case S::kIsmeretlenNyelv: return "unknown language: {1}";
     case S::kIsmeretlenMeddig: return "--until takes witness, not {1}";
+    case S::kRosszKorlat: return "--max-rows takes a number of rows, not {1}";
     case S::kNemOlvashato: return "cannot read {1}: {2}";
     case S::kNincsMemoria: return "not enough memory";
     case S::kHianyzoErtek: return "{1} needs a value after it";
@@ -192,6 +196,49 @@ const char* Angol(tipSzo szo) {
       return "To make it lossless, add the scheme {1}: with it, the test finds a row entirely "
              "distinguished. It was found by starting from all the attributes and leaving out, "
              "column by column, each one that is not needed for that.";
+    case S::kSzabalyTobb:
+      return "A multivalued dependency adds rows instead: for two rows that agree on its left "
+             "side, the row that takes the columns of its left and right side from the first and "
+             "every other column from the second is added, as the next row, when no row equals "
+             "it. No symbol is ever made, so the chase ends; but the rows can multiply, so it "
+             "stops once it has added {1} rows, and says so.";
+    case S::kUjSor: return "row {1} added: {2} from row {3}, {4} from row {5}: ({6}).";
+    case S::kUtanaUj:
+      return "The tableau after dependency {1}, with {2} added, their cells marked as changed "
+             "({3}):";
+    case S::kNagyTobb:
+      return "The tableau now has more than {1} rows: it is not shown after each dependency any "
+             "more; the steps name every change.";
+    case S::kKorlatMegall:
+      return "The chase has added {1} rows, the most it may add: it stops here, before its end.";
+    case S::kKorlatMenet:
+      return "The chase stops in pass {1}, before its end: it has added {2} rows, the most it "
+             "may add.";
+    case S::kUjSorok: return "Rows added by multivalued dependencies: {1}.";
+    case S::kNemDontott:
+      return "Verdict: not decided. No row became entirely distinguished before the bound on "
+             "added rows stopped the chase.";
+    case S::kKorlatTabla: return "The tableau where the chase stopped";
+    case S::kKorlatVerdikt:
+      return "Not decided: the chase stopped after adding {1} rows, the most it may add, before "
+             "its end, and no row had become entirely distinguished. A row might still become so "
+             "with more rows, so the test says neither that the decomposition is lossless nor "
+             "that it is not.";
+    case S::kTanuUj:
+      return "Row {1}, which dependency {2} added from rows {3} and {4}, became entirely "
+             "distinguished in pass {5}, by dependency {6}.";
+    case S::kTeljesulTobb:
+      return "r satisfies every dependency: the chase stopped because no two rows that agree on "
+             "a functional dependency's left side differ on its right side, and for any two rows "
+             "that agree on a multivalued dependency's left side, r has the row that takes its "
+             "left and right side from the first and the rest from the second.";
+    case S::kKetTobb:
+      return "With multivalued dependencies, two schemes R1 and R2 make a lossless decomposition "
+             "exactly when R1{1}R2 {2} R1{3}R2 follows from the dependencies, that is, when "
+             "R1{3}R2 is a union of blocks of the dependency basis of R1{1}R2. Here R1{1}R2 = {4}, "
+             "whose dependency basis is {5}; R1{3}R2 = {6} {7}.";
+    case S::kKetBlokk: return "is a union of its blocks";
+    case S::kKetNemBlokk: return "is not";
     case S::kSorFej: return "row";
     case S::kUresNev: return "(empty)";
     case S::kMegorzes: return "Dependency preservation";

@@ -7,7 +7,7 @@ const char* Magyar(tipSzo szo) {
     case S::kHasznalat:
       return "Használat: lossless-explain BEMENET [--format text|markdown|latex|json] [--lang en|hu]\n"
              "                            [--pairwise] [--brief] [--until witness] [--design]\n"
-             "                            [--exact]\n"
+             "                            [--exact] [--max-rows N]\n"
              "           lossless-explain -h | --help | --version\n"
              "Lépésről lépésre megmutatja a BEMENET veszteségmentes felbontásának\n"
              "tablótesztjét: a táblát, a függőségek által lecserélt jeleket, a döntést, és\n"
@@ -24,6 +24,9 @@ const char* Magyar(tipSzo szo) {
              "                    felbontásai: minimális fedés, 3NF szintézis, BCNF felbontás,\n"
              "                    mindegyik bizonyítással\n"
              "  --exact           a BEMENETET bájtról bájtra úgy olvassa, ahogy a lossless\n"
+             "  --max-rows N      legfeljebb ennyi sort adhatnak hozzá a többértékű\n"
+             "                    függőségek (ha nincs megadva, 20000); ott a chase megáll,\n"
+             "                    döntés nélkül, hacsak nincs teljesen megkülönböztetett sor\n"
              "  -h, --help        ez a leírás\n"
              "  --version         a program változata és licence\n"
              "  --                a kapcsolók vége: ami utána jön, az a bemenet, akkor is,\n"
@@ -37,6 +40,7 @@ const char* Magyar(tipSzo szo) {
     case S::kIsmeretlenForma: return "ismeretlen formátum: {1}";
     case S::kIsmeretlenNyelv: return "ismeretlen nyelv: {1}";
     case S::kIsmeretlenMeddig: return "a --until értéke witness lehet, nem {1}";
+    case S::kRosszKorlat: return "a --max-rows értéke a sorok száma lehet, nem {1}";
     case S::kNemOlvashato: return "nem olvasható: {1}: {2}";
     case S::kNincsMemoria: return "nincs elég memória";
     case S::kHianyzoErtek: return "a(z) {1} után hiányzik az érték";
@@ -203,6 +207,51 @@ const char* Magyar(tipSzo szo) {
       return "Veszteségmentessé teszi a(z) {1} séma hozzávétele: vele a teszt talál teljesen "
              "megkülönböztetett sort. Ez a séma úgy adódott, hogy az összes attribútumból "
              "indulva oszlopról oszlopra elhagytuk azokat, amelyek ehhez nem kellenek.";
+    case S::kSzabalyTobb:
+      return "Egy többértékű függőség ehelyett sort ad a táblához: ha két sor megegyezik a bal "
+             "oldalán, a tábla következő sora az a sor lesz, amely a bal és a jobb oldal "
+             "oszlopait az elsőből, minden más oszlopot a másodikból veszi, ha még nincs vele "
+             "egyenlő sor. Új jel sosem keletkezik, ezért a chase véget ér; a sorok azonban "
+             "sokasodhatnak, ezért {1} hozzáadott sor után megáll, és ezt megmondja.";
+    case S::kUjSor: return "a(z) {1}. sor hozzáadva: {2} a(z) {3}. sorból, {4} a(z) {5}. sorból: ({6}).";
+    case S::kUtanaUj:
+      return "A tábla a(z) {1}. függőség után, hozzáadva: {2}; a hozzáadott sorok cellái "
+             "megváltozottként jelölve ({3}):";
+    case S::kNagyTobb:
+      return "A táblának már több mint {1} sora van: ezentúl nem jelenik meg minden függőség "
+             "után; a lépések minden változást megneveznek.";
+    case S::kKorlatMegall:
+      return "A chase {1} sort adott hozzá, ennél többet nem adhat: itt megáll, mielőtt véget "
+             "érne.";
+    case S::kKorlatMenet:
+      return "A chase a(z) {1}. menetben megáll, mielőtt véget érne: {2} sort adott hozzá, "
+             "ennél többet nem adhat.";
+    case S::kUjSorok: return "A többértékű függőségek által hozzáadott sorok: {1}.";
+    case S::kNemDontott:
+      return "Döntés: nincs. Egyik sor sem lett teljesen megkülönböztetett, mielőtt a "
+             "hozzáadható sorok korlátja megállította a chase-t.";
+    case S::kKorlatTabla: return "A tábla, ahol a chase megállt";
+    case S::kKorlatVerdikt:
+      return "Nincs döntés: a chase {1} sor hozzáadása után, a vége előtt megállt, mert ennél "
+             "többet nem adhat hozzá, és addig egyik sor sem lett teljesen megkülönböztetett. "
+             "További sorokkal még azzá válhatna egy sor, ezért a teszt nem mondja ki sem azt, "
+             "hogy a felbontás veszteségmentes, sem azt, hogy nem az.";
+    case S::kTanuUj:
+      return "A(z) {1}. sor, amelyet a(z) {2}. függőség adott hozzá a(z) {3}. és a(z) {4}. "
+             "sorból, a(z) {5}. menetben a(z) {6}. függőségtől lett teljesen megkülönböztetett.";
+    case S::kTeljesulTobb:
+      return "r teljesíti az összes függőséget: a chase azért állt meg, mert nincs két sor, "
+             "amely egy funkcionális függőség bal oldalán megegyezne, a jobb oldalán pedig "
+             "eltérne, és bármely két sorhoz, amely egy többértékű függőség bal oldalán "
+             "megegyezik, r-ben megvan az a sor is, amely a bal és a jobb oldalt az elsőből, a "
+             "többit a másodikból veszi.";
+    case S::kKetTobb:
+      return "Többértékű függőségekkel két séma, R1 és R2, pontosan akkor ad veszteségmentes "
+             "felbontást, ha R1{1}R2 {2} R1{3}R2 következik a függőségekből, vagyis ha R1{3}R2 "
+             "felírható az R1{1}R2 függőségbázisának blokkjaiból, azok uniójaként. Itt "
+             "R1{1}R2 = {4}, ennek függőségbázisa {5}; R1{3}R2 = {6} {7}.";
+    case S::kKetBlokk: return "a blokkjainak uniója";
+    case S::kKetNemBlokk: return "nem az";
     case S::kSorFej: return "sor";
     case S::kUresNev: return "(üres)";
     case S::kMegorzes: return "Függőségmegőrzés";

@@ -68,7 +68,18 @@ EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mi
     const std::string elotte = tartalom.size() <= kValaszHatar ? LezartSorKivesz(tartalom, lezartsor) : "";
     tipFeladat f;
     tipOlvasHibaja hiba;
-    if (!Beolvasott(lezartsor.empty() ? tartalom : elotte, false, f, hiba)) {
+    if (!Beolvasott(lezartsor.empty() ? tartalom : elotte, false, f, hiba, true)) {
+      kimenet = HibaMondat(hiba);
+      return 2;
+    }
+    // Read as lossless-explain reads them, but the page's stepper does not
+    // show rows added yet: a multivalued dependency is refused, as it was
+    // before it was read, the line as written.
+    if (!f.tobbertekuek.empty()) {
+      const tipFugg& d = f.tobbertekuek.front();
+      hiba = {tipOlvasHiba::kTobberteku, d.sor, d.szoveg, "", {}};
+      for (const tipJelzes& j : f.jelzesek)
+        if (j.sor == d.sor) hiba.irva = j.irva;
       kimenet = HibaMondat(hiba);
       return 2;
     }

@@ -928,24 +928,31 @@ test("the table of notations, through the page", async () => {
         // The page says what lossless-explain says, in the page's words around it.
         const shown = (await page.textContent("#cut")).replace(/^The explanation cannot read the input: /, "");
         assert.ok(refused.includes(`lossless-explain: ${shown} `), `${where}: ${shown} | ${refused}`);
-        // A case of multivalued dependencies read is refused here, as
-        // lossless-explain refuses them until it explains them.
-        if (c.utf8 && !c.head.includes("mvd")) assert.match(c.want[0], /^error /, where);
+        if (c.utf8) assert.match(c.want[0], /^error /, where);
         continue;
       }
-      const got = await page.evaluate(() => magyarazat);
-      assert.deepEqual(got, want, where);
       const notes = want.warnings.filter((w) => w.kind === "notation");
-      const rows = await page.$$eval("#olvasat-tabla tbody tr", (trs) => trs.map((tr) => tr.cells[0].textContent));
-      assert.deepEqual(rows, notes.map((w) => String(w.line)).sort((a, b) => a - b), where);
-      if (c.utf8) {
+      // lossless-explain reads multivalued dependencies, and explains them;
+      // the page refuses them until its stepper shows the rows they add.
+      const mvd = want.dependencies.some((d) => d.kind === "mvd");
+      if (mvd) {
+        assert.match(await page.textContent("#cut"), /is a multivalued dependency, which is not read yet/, where);
+      } else {
+        const got = await page.evaluate(() => magyarazat);
+        assert.deepEqual(got, want, where);
+        const rows = await page.$$eval("#olvasat-tabla tbody tr", (trs) => trs.map((tr) => tr.cells[0].textContent));
+        assert.deepEqual(rows, notes.map((w) => String(w.line)).sort((a, b) => a - b), where);
+      }
+      // A case without "mvd" is the reading of a reader that refuses them;
+      // lossless-explain reads it as the same lines with "mvd" are read.
+      if (c.utf8 && (!mvd || c.head.includes("mvd"))) {
         // A scheme's names as a set: the explanation numbers its columns in
         // natural order.
         const name = (col) => want.attributes[col - 1].name;
         const set = (line) => line.replace(/^(scheme \d+ )(.*)$/, (_, a, b) => a + b.split(",").sort().join(","));
         const reading = [
           ...want.schemes.map((s) => `scheme ${s.line} ${s.columns.map(name).sort().join(",")}`),
-          ...want.dependencies.map((d) => `dependency ${d.line} ${d.left}->${d.right}`),
+          ...want.dependencies.map((d) => `dependency ${d.line} ${d.left}${d.kind === "mvd" ? "->>" : "->"}${d.right}`),
           ...notes.map((w) => `note ${w.line} ${w.reason}`)];
         assert.deepEqual(reading, c.want.map(set), where);
       }

@@ -1,5 +1,5 @@
 // lossless-explain INPUT [--format text|markdown|latex|json] [--lang en|hu]
-// [--pairwise] [--brief] [--until witness] [--design] [--exact]: the
+// [--pairwise] [--brief] [--until witness] [--design] [--exact] [--max-rows N]: the
 // lossless-join test of INPUT shown step by step on standard output, and on
 // request good decompositions of its relation. INPUT is read in the notation
 // of textbooks (doc/notation.md), or with --exact as lossless reads it.
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   KonzolraIr(std::cerr);
   const char* bemenet = nullptr;
   std::string nyelvnev = NyelvArg(argc, argv);
-  std::string forma = "text", meddig;
+  std::string forma = "text", meddig, korlat;
   tipBeallitas b;
   bool pontos = false;     // read as lossless reads it
   bool kapcsolok = true;  // until a -- ends the options
@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     } else if (a == "--version") {
       std::cout << Valtozat("lossless-explain");
       return Kiirva();
-    } else if (ertek("--format", forma) || ertek("--lang", nyelvnev) || ertek("--until", meddig)) {
+    } else if (ertek("--format", forma) || ertek("--lang", nyelvnev) || ertek("--until", meddig) ||
+               ertek("--max-rows", korlat)) {
       if (hianyzik) return Rossz(Szo(tipSzo::kHianyzoErtek, {a}));
     } else if (a == "--pairwise") {
       b.mod.paronkent = true;
@@ -92,6 +93,12 @@ int main(int argc, char** argv) {
     return Rossz(Szo(tipSzo::kIsmeretlenNyelv, {nyelvnev}));
   if (!meddig.empty() && meddig != "witness") return Rossz(Szo(tipSzo::kIsmeretlenMeddig, {meddig}));
   b.mod.tanuig = meddig == "witness";
+  if (!korlat.empty()) {
+    // Digits alone, at most nine of them: a bound the tableau can reach.
+    if (korlat.size() > 9 || korlat.find_first_not_of("0123456789") != std::string::npos)
+      return Rossz(Szo(tipSzo::kRosszKorlat, {korlat}));
+    b.mod.korlat = static_cast<size_t>(std::stoul(korlat));
+  }
   if (bemenet == nullptr) return Rossz(Szo(tipSzo::kNincsBemenet));
   if (forma != "text" && forma != "markdown" && forma != "latex" && forma != "json")
     return Rossz(Szo(tipSzo::kIsmeretlenForma, {forma}));
@@ -105,7 +112,7 @@ int main(int argc, char** argv) {
     }
     tipFeladat f;
     tipOlvasHibaja hiba;
-    if (!Beolvasott(tartalom, pontos, f, hiba)) {
+    if (!Beolvasott(tartalom, pontos, f, hiba, true)) {
       std::cerr << "lossless-explain: " << HibaMondat(hiba) << " " << Szo(tipSzo::kOhExact) << "\n";
       return 2;
     }
