@@ -51,6 +51,7 @@ class tipMondo {
     const std::string zr = "(" + z + metszet + r + ")" + iro_.LezartJel() + metszet + r;
     iro_.Bekezdes(S(tipSzo::kMegorzesMagyaraz,
                     {iro_.Nyil(), zr, b_.x, b_.y, z, r}));
+    if (!be_.tobbesek.empty()) iro_.Bekezdes(S(tipSzo::kMegorzesTobbes));
     for (const tipMegorzes& d : q.megorzes) {
       const tipFuggo& f = Fuggo(d.index);
       const std::string s =

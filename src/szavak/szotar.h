@@ -136,6 +136,7 @@ enum class tipSzo {
   kMarMegvan,
   kMegmarad,
   kElveszett,
+  kMegorzesTobbes,
   kNincsMegorzendo,
   kMindMegmarad,
   kElveszett1,
