@@ -222,13 +222,23 @@ class tipSemaVizsgalo {
 
 }  // namespace
 
-tipMegorzoTeszt::tipMegorzoTeszt(tipLezaro& l, const std::vector<tipHalmaz>& semak)
-    : l_(l), semak_(semak), hol_(static_cast<size_t>(l.n()) + 1), jelolt_(semak.size() / 64 + 1) {
+tipMegorzoTeszt::tipMegorzoTeszt(tipLezaro& l, const std::vector<tipHalmaz>& semak, const std::vector<tipFuggo>* f,
+                                 const std::vector<tipTobbes>* t)
+    : l_(l),
+      f_(f),
+      t_(t != nullptr && !t->empty() && f != nullptr ? t : nullptr),
+      semak_(semak),
+      hol_(static_cast<size_t>(l.n()) + 1),
+      jelolt_(semak.size() / 64 + 1) {
   for (size_t i = 0; i < semak.size(); ++i) {
     oszlopai_.push_back(semak[i].lista());
     for (int32_t c : oszlopai_.back()) hol_[static_cast<size_t>(c)].push_back(static_cast<int32_t>(i));
   }
-  ures_ = !l.Lezar(tipHalmaz(l.n())).ures();
+  ures_ = !Lezar(tipHalmaz(l.n())).ures();
+}
+
+tipHalmaz tipMegorzoTeszt::Lezar(const tipHalmaz& x) {
+  return t_ == nullptr ? l_.Lezar(x) : TLezar(l_.n(), *f_, *t_, x);
 }
 
 void tipMegorzoTeszt::Jelol(const tipOszlopok& oszlopok) {
@@ -269,7 +279,7 @@ tipMegorzes tipMegorzoTeszt::Megoriz(const tipFuggo& f) {
       if (hol == lezartak_.end()) {
         // Kept to 32 MB of closures, whatever the number of columns.
         if (lezartak_.size() * z.w.size() >= kLezartSzavak) lezartak_.clear();
-        hol = lezartak_.emplace(kulcs, l_.Lezar(tipHalmaz(n, oszlopok))).first;
+        hol = lezartak_.emplace(kulcs, Lezar(tipHalmaz(n, oszlopok))).first;
       }
       uj.clear();
       for (int32_t c : oszlopai_[i])
@@ -308,7 +318,7 @@ tipMinoseg Minoseg(const tipMinosegBe& be) {
     semak.emplace_back(be.n, s);
     minden |= semak.back();
   }
-  tipMegorzoTeszt megorzo(l, semak);
+  tipMegorzoTeszt megorzo(l, semak, &be.fuggosegek, &be.tobbesek);
   for (const tipFuggo& f : be.fuggosegek) {
     q.megorzes.push_back(megorzo.Megoriz(f));
     if (!q.megorzes.back().megmarad) q.elveszett.push_back(f.index);

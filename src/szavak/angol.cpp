@@ -204,8 +204,8 @@ const char* Angol(tipSzo szo) {
              "stops once it has added {1} rows, and says so.";
     case S::kUjSor: return "row {1} added: {2} from row {3}, {4} from row {5}: ({6}).";
     case S::kUtanaUj:
-      return "The tableau after dependency {1}, with {2} added, whose cells are marked as "
-             "changed ones are ({3}):";
+      return "The tableau after dependency {1}, with {2} added, their cells marked as changed "
+             "({3}):";
     case S::kNagyTobb:
       return "The tableau now has more than {1} rows: it is not shown after each dependency any "
              "more; the steps name every change.";
@@ -259,6 +259,17 @@ const char* Angol(tipSzo szo) {
     case S::kMarMegvan: return "{2} already holds {1}: preserved.";
     case S::kMegmarad: return "{2} holds {1}: preserved.";
     case S::kElveszett: return "{3} stops at {1}, which lacks {2}: lost.";
+    case S::kMegorzesTobbes:
+      return "With multivalued dependencies given, the closure + is taken under both kinds, so "
+             "the projections hold every functional dependency that follows from them all; the "
+             "functional dependencies are the ones tested.";
+    case S::kMegorzesResz:
+      return "{1} more dependencies are not shown here (--brief): {2} of them preserved, {3} lost.";
+    case S::kFormakResz: return "{1} more schemes are not shown here (--brief): {2}.";
+    case S::kFormaDb: return "{1} in {2}";
+    case S::kFormaDbNyitott: return "{1} with its form not decided";
+    case S::kLezartakResz: return "The closures of {1} more schemes are not shown here (--brief).";
+    case S::kMegTobb: return "{1} more";
     case S::kNincsMegorzendo: return "There are no dependencies to preserve.";
     case S::kMindMegmarad: return "Every dependency is preserved.";
     case S::kElveszett1:
