@@ -120,7 +120,9 @@ TEST(Brief, ShowsLargeTableauxInPartKeepingTheRowsThatMatter) {
       for (const char* forma : {"text", "markdown", "latex"}) {
         SCOPED_TRACE(forma);
         const std::string ki = Rovid(e.bemenet, forma);
-        EXPECT_LT(ki.size(), 1000000u);
+        // Past 40 items every list is cut as the tableaux are: the output
+        // does not grow with the chain.
+        EXPECT_LT(ki.size(), 100000u);
         EXPECT_EQ(Hany(ki, ny == tipNyelv::kAngol ? "The tableau has " + k + " rows and " + n + " columns"
                                                   : "A táblának " + k + " sora és " + n + " oszlopa van"),
                   2u);

@@ -269,7 +269,14 @@ class tipElmondo : public tipElbeszelo {
                                       : S(tipSzo::kMenetek, {Szam(veg_.menetek)}));
     if (Tobbek()) pontok.push_back(S(tipSzo::kUjSorok, {Szam(veg_.ujsorok)}));
     std::vector<std::string> valtoztatok;
-    for (int32_t l : veg_.valtoztatok) valtoztatok.push_back(Szam(l));
+    for (int32_t l : veg_.valtoztatok) {
+      // Under --brief the first kOlvashato, and how many more.
+      if (b_.rovid && valtoztatok.size() == static_cast<size_t>(kOlvashato)) {
+        valtoztatok.push_back(S(tipSzo::kMegTobb, {Szam(static_cast<int64_t>(veg_.valtoztatok.size()) - kOlvashato)}));
+        break;
+      }
+      valtoztatok.push_back(Szam(l));
+    }
     if (veg_.menetek > 0)
       pontok.push_back(valtoztatok.empty()
                            ? S(tipSzo::kSemmiNemValtoztat)

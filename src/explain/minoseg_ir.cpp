@@ -2,6 +2,7 @@
 // the keys, and for two schemes the classic test, told as a course does them.
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "explain/forma.h"
@@ -52,7 +53,16 @@ class tipMondo {
     iro_.Bekezdes(S(tipSzo::kMegorzesMagyaraz,
                     {iro_.Nyil(), zr, b_.x, b_.y, z, r}));
     if (!be_.tobbesek.empty()) iro_.Bekezdes(S(tipSzo::kMegorzesTobbes));
+    // Under --brief, past kOlvashato dependencies: the first kReszSor, and
+    // as many lost ones, the rest counted.
+    const bool resz = f_.rovid && q.megorzes.size() > static_cast<size_t>(kOlvashato);
+    int64_t elso = 0, vesztett = 0, rejtett = 0, rejtett_vesztett = 0;
     for (const tipMegorzes& d : q.megorzes) {
+      if (resz && !(d.megmarad ? elso++ < kReszSor : vesztett++ < kReszSor)) {
+        ++rejtett;
+        rejtett_vesztett += !d.megmarad;
+        continue;
+      }
       const tipFuggo& f = Fuggo(d.index);
       const std::string s =
           S(tipSzo::kMegorzesFugg, {Szam(d.index), iro_.Nev(f_.sorok[d.index - 1]), H(f.bal), z});
@@ -69,6 +79,9 @@ class tipMondo {
       iro_.Bekezdes(d.megmarad ? S(tipSzo::kMegmarad, {H(f.jobb), z})
                                : S(tipSzo::kElveszett, {H(d.z), H(Hianyzik(f.jobb, d.z)), z}));
     }
+    if (rejtett > 0)
+      iro_.Bekezdes(S(tipSzo::kMegorzesResz,
+                      {Szam(rejtett), Szam(rejtett - rejtett_vesztett), Szam(rejtett_vesztett)}));
     if (q.megorzes.empty()) {
       iro_.Bekezdes(S(tipSzo::kNincsMegorzendo));
     } else if (q.elveszett.empty()) {
@@ -87,9 +100,20 @@ class tipMondo {
     // With multivalued dependencies, each scheme's 4NF test besides.
     const std::vector<tipNegyedik> negy = Negyedikek(be_);
     if (!negy.empty()) NegyedikBevezet(iro_, f_);
+    // Under --brief, past kOlvashato schemes: the first kReszSor, and as
+    // many below BCNF or not decided, the rest counted by their form.
+    const bool resz = f_.rovid && q.semak.size() > static_cast<size_t>(kOlvashato);
+    int64_t elso = 0, alatta = 0;
+    std::map<std::string, int64_t> rejtett;
     for (const tipSemaMinoseg& s : q.semak) {
       const tipNegyedik* e = negy.empty() ? nullptr : &negy[static_cast<size_t>(s.sor - 1)];
-      if (e != nullptr && e->negyedik && e->eldontott) {
+      const bool negyedik = e != nullptr && e->negyedik && e->eldontott;
+      const bool jo = s.eldontott && s.forma == tipForma::kBCNF && (e == nullptr || negyedik);
+      if (resz && !(jo ? elso++ < kReszSor : alatta++ < kReszSor)) {
+        ++rejtett[negyedik ? std::string("4NF") : s.eldontott ? FormaNev(s.forma) : ""];
+        continue;
+      }
+      if (negyedik) {
         iro_.Bekezdes(S(tipSzo::kSemaForma, {Szam(s.sor), semak_[s.sor - 1], "4NF"}));
       } else {
         iro_.Bekezdes(S(s.eldontott ? tipSzo::kSemaForma : tipSzo::kSemaFormaNyitott,
@@ -100,6 +124,15 @@ class tipMondo {
       if (e != nullptr) pontok.push_back(NegyedikItelet(iro_, f_, *e));
       iro_.Pontok(pontok);
     }
+    if (!rejtett.empty()) {
+      int64_t db = 0;
+      std::vector<std::string> l;
+      for (const auto& [forma, n] : rejtett) {
+        db += n;
+        l.push_back(forma.empty() ? S(tipSzo::kFormaDbNyitott, {Szam(n)}) : S(tipSzo::kFormaDb, {Szam(n), forma}));
+      }
+      iro_.Bekezdes(S(tipSzo::kFormakResz, {Szam(db), Felsorol(iro_, l)}));
+    }
   }
 
   void Kulcsai(const tipMinoseg& q) {
@@ -109,7 +142,9 @@ class tipMondo {
     if (q.semak.empty()) return;
     iro_.Bekezdes(S(tipSzo::kLezartak));
     std::vector<std::string> pontok;
+    const bool resz = f_.rovid && q.semak.size() > static_cast<size_t>(kOlvashato);
     for (const tipSemaMinoseg& s : q.semak) {
+      if (resz && s.sor > kReszSor) break;
       const bool szuper = s.lezart.size() == nevek_.size();
       const size_t db = s.lezart.size();
       if (!f_.rovid || db <= static_cast<size_t>(kOlvashato)) {
@@ -126,6 +161,8 @@ class tipMondo {
       }
     }
     iro_.Pontok(pontok);
+    if (resz)
+      iro_.Bekezdes(S(tipSzo::kLezartakResz, {Szam(static_cast<int64_t>(q.semak.size()) - kReszSor)}));
   }
 
   void Ket(const tipMinoseg& q) {

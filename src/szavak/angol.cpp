@@ -263,6 +263,13 @@ const char* Angol(tipSzo szo) {
       return "With multivalued dependencies given, the closure + is taken under both kinds, so "
              "the projections hold every functional dependency that follows from them all; the "
              "functional dependencies are the ones tested.";
+    case S::kMegorzesResz:
+      return "{1} more dependencies are not shown here (--brief): {2} of them preserved, {3} lost.";
+    case S::kFormakResz: return "{1} more schemes are not shown here (--brief): {2}.";
+    case S::kFormaDb: return "{1} in {2}";
+    case S::kFormaDbNyitott: return "{1} with its form not decided";
+    case S::kLezartakResz: return "The closures of {1} more schemes are not shown here (--brief).";
+    case S::kMegTobb: return "{1} more";
     case S::kNincsMegorzendo: return "There are no dependencies to preserve.";
     case S::kMindMegmarad: return "Every dependency is preserved.";
     case S::kElveszett1:

@@ -280,6 +280,13 @@ const char* Magyar(tipSzo szo) {
       return "Többértékű függőségek mellett a + lezárt mindkét fajta függőség szerint értendő, így "
              "a vetületek minden olyan funkcionális függőséget tartalmaznak, amely az összesből "
              "következik; a vizsgált függőségek a funkcionálisak.";
+    case S::kMegorzesResz:
+      return "További {1} függőség itt nem látható (--brief): ebből {2} megmarad, {3} elveszett.";
+    case S::kFormakResz: return "További {1} séma itt nem látható (--brief): {2}.";
+    case S::kFormaDb: return "{1} {2}-ben";
+    case S::kFormaDbNyitott: return "{1} eldöntetlen formájú";
+    case S::kLezartakResz: return "További {1} séma lezártja itt nem látható (--brief).";
+    case S::kMegTobb: return "további {1}";
     case S::kNincsMegorzendo: return "Nincs megőrzendő függőség.";
     case S::kMindMegmarad: return "Minden függőség megmarad.";
     case S::kElveszett1:
