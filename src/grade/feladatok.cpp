@@ -462,6 +462,12 @@ bool LezartjaOlvas(const tipGyakorlat& g, const std::string& nevek, tipOszlopok&
   return !oszlopok.empty();
 }
 
+std::string TobbesTilt(const tipGyakorlat& g, const tipPontok& p) {
+  if (g.tobbes.empty() || (p.feladat.empty() && p.negyedik) || p.feladat == "closure" || p.feladat == "keys") return "";
+  const tipFugg& d = g.feladat.tobbertekuek.front();
+  return Szo(tipSzo::kJTobbCsak4nf, {std::to_string(d.sor), "`" + d.szoveg + "`"});
+}
+
 tipJegy FeladatJegyez(const tipGyakorlat& g, const std::string& tartalom, const tipPontok& p) {
   const tipTValasz v = TOlvas(g, tartalom, p.feladat);
   if (v.hiba.hiba != tipOlvasHiba::kNincs) return Hibas(tipHiba::kJeloles, HibaMondat(v.hiba), tipForma::k3NF, p);

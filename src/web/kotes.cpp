@@ -160,7 +160,7 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
 
 // Marks the answer's bytes against the exercise's in `feladat`, a task as
 // --task takes it, as lossless-grade marks it: the decomposition for `cel`,
-// "3nf" or "bcnf"; a cover canonical when `kanonikus`; the closure of the set
+// "3nf", "bcnf" or "4nf"; a cover canonical when `kanonikus`; the closure of the set
 // whose UTF-8 is `mie`, or of the exercise's own `closure:` line when `mie`
 // is empty. Into the output, in the language: {"marks": lossless-grade's
 // JSON of the one answer, "sentences": its feedback sentence by sentence,
@@ -179,7 +179,7 @@ EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, cons
     // The exercise as lossless-grade reads it: its closure line and its
     // task wording are the grader's alone.
     std::string lezartsor;
-    const tipGyakorlat g = Gyakorlat(LezartSorKivesz(std::string(gyakorlat, gyhossz), lezartsor));
+    const tipGyakorlat g = Gyakorlat(LezartSorKivesz(std::string(gyakorlat, gyhossz), lezartsor), true);
     if (g.hiba.hiba != tipOlvasHiba::kNincs) {
       kimenet = HibaMondat(g.hiba);
       return 2;
@@ -190,6 +190,9 @@ EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, cons
         std::find(Feladatok().begin(), Feladatok().end(), mit) != Feladatok().end())
       p.feladat = mit;
     p.kanonikus = kanonikus != 0;
+    p.negyedik = std::string(cel) == "4nf";
+    kimenet = TobbesTilt(g, p);
+    if (!kimenet.empty()) return 2;
     if (p.feladat == "closure") {
       if (mhossz > 0) lezartsor.assign(mie, mhossz);
       std::string rossz;

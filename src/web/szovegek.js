@@ -141,6 +141,7 @@ const SZOVEGEK = {
     elveszik: (l) => `lost: the ${l.length === 1 ? "dependency on line" : "dependencies on lines"} ` +
       `${felsorol(l.map((x) => x.sor + (x.f ? ` (${x.f})` : "")), "and")} of the exercise`,
     alatta: (sor, sema, forma, sertes) => `line ${sor} (${sema}) is only in ${forma}` + (sertes ? ` (violating dependency: ${sertes})` : ""),
+    alatta4: (sor, sema, sertes) => `line ${sor} (${sema}) is not in 4NF (violating dependency: ${sertes})`,
     kritAttr: "Every attribute of the relation, and no other",
     kritVeszt: "Lossless",
     kritMeg: "Dependency-preserving",
@@ -314,6 +315,7 @@ const SZOVEGEK = {
     tobblet: (l) => `nincs a relációban: ${l}`,
     elveszik: (l) => `elvész a feladat ${felsorol(l.map((x) => `${x.sor}.` + (x.f ? ` (${x.f})` : "")), "és")} sorában álló függőség`,
     alatta: (sor, sema, forma, sertes) => `${nevelo(sor)} ${sor}. sor (${sema}) csak ${forma}-ben van` + (sertes ? ` (sértő függőség: ${sertes})` : ""),
+    alatta4: (sor, sema, sertes) => `${nevelo(sor)} ${sor}. sor (${sema}) nincs 4NF-ben (sértő függőség: ${sertes})`,
     kritAttr: "A reláció minden attribútuma, és csak azok",
     kritVeszt: "Veszteségmentes",
     kritMeg: "Függőségőrző",

@@ -695,6 +695,35 @@ test("every task marked by the link, as lossless-grade marks it, and a teacher's
   await close(page);
 });
 
+// An exercise with a multivalued dependency: a decomposition marked for 4NF
+// and its keys as lossless-grade marks them, a cover refused in its words.
+test("an exercise with multivalued dependencies marked for 4NF, as lossless-grade marks it", async () => {
+  const exercise = "Course,Teacher,Book\n\nCourse->>Teacher\n";
+  fs.writeFileSync(path.join(tmp, "exercise"), exercise);
+  const url = pathToFileURL(path.join(SITE, "index.html")).href;
+  for (const [answer, extra, args] of [["Course,Teacher\nCourse,Book\n", "target=4nf", ["--target", "4nf"]],
+    ["Course,Teacher,Book\n", "target=4nf", ["--target", "4nf"]], ["Course,Book,Teacher\n", "task=keys", ["--task", "keys"]]]) {
+    fs.writeFileSync(path.join(tmp, "answer.txt"), answer);
+    const want = JSON.parse(execFileSync(path.join(NATIVE, "lossless-grade"),
+      [path.join(tmp, "exercise"), path.join(tmp, "answer.txt"), "--format", "json", ...args],
+      { stdio: ["ignore", "pipe", "ignore"] }).toString("utf8"))[0];
+    const page = await open(`${url}#input=${encodeURIComponent(exercise)}&answer=${encodeURIComponent(answer)}&${extra}&lang=en`);
+    await page.waitForSelector("#grade:not([hidden])");
+    assert.equal(await page.getAttribute("#grade", "data-score"), String(want.score), answer);
+    const sentences = await page.$$eval("#grade-feedback li", (lis) => lis.map((li) => li.textContent));
+    assert.equal([...sentences, `Score: ${want.score} of ${want.max_score}.`].join(" "), want.feedback, answer);
+    if (want.score < want.max_score && !want.task) assert.match(await page.textContent("#grade-criteria"), /not in 4NF \(violating dependency: Course->>Teacher\)/);
+    await close(page);
+  }
+  const refused = spawnSync(path.join(NATIVE, "lossless-grade"), [path.join(tmp, "exercise"), path.join(tmp, "answer.txt"), "--task", "cover"]);
+  assert.equal(refused.status, 2);
+  const page = await open(`${url}#input=${encodeURIComponent(exercise)}&answer=A&task=cover&lang=en`);
+  await page.waitForFunction(() => /multivalued/.test(document.getElementById("grade-status").textContent));
+  const said = (await page.textContent("#grade-status")).replace(/^No answer can be marked against this exercise: /, "");
+  assert.ok(refused.stderr.toString("utf8").includes(said), said);
+  await close(page);
+});
+
 // A file that is not UTF-8 is read as text: UTF-16 by its byte order mark,
 // otherwise Windows-1250 or the code page picked; the page says so, and
 // names that differ only in an accented letter stay apart, edited or not.
