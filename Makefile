@@ -117,7 +117,8 @@ test-web: build web
 # whole runs, and MAXSIZE leaves out their larger sizes. BASELINE=rev builds
 # that revision's tool in a folder of its own and measures the two side by
 # side instead, then sweeps SWEEP inputs of random shapes (300; 0: none),
-# failing where one is 1.25x the baseline's (see bench/bench.cpp).
+# failing where one is past 1.25x the baseline's and 2 ms or 2 MB more than it
+# (see bench/bench.cpp).
 BASELINE ?=
 FAMILIES ?=
 MAXSIZE ?=

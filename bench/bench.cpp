@@ -35,6 +35,7 @@
 #include <new>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "csaladok.h"
@@ -105,6 +106,14 @@ const std::vector<tipCsalad>& Csaladok() {
        [](long n) { return KozosOldal(static_cast<int>(n)); }},
       {"many schemes over 510 names", {10000, 50000, 230000},
        [](long k) { return SokSema(static_cast<int>(k), 510, 1); }},
+      {"one left side of two columns on n deps", {4000, 8000, 16000},
+       [](long n) { return KozosOldal(static_cast<int>(n), true); }},
+      // Chases that change nothing, or little lap after lap, should cost
+      // what reading the input does.
+      {"random ring, no cell changes", {4000, 16000, 64000},
+       [](long n) { return Gyuru(static_cast<int>(n), 1); }},
+      {"ring laps, 8 of them", {4000, 16000, 64000},
+       [](long n) { return GyuruKorok(static_cast<int>(n), 8); }},
   };
   return csaladok;
 }
@@ -427,84 +436,125 @@ void Parok(const char* onmaga, const char* uj, const char* alap) {
 }
 
 // The sweep: LOSSLESS_BENCH_SZORAS (300) inputs of shapes drawn at random
-// (Alakzat), each run by both tools in turns like the families, best of 3,
-// of 5 for runs under a second and of 11 under a tenth: a run of a few
-// milliseconds, on a busy machine, is otherwise off by half, and a row
-// past the limit is run 11 times more before it counts. The shapes no
-// family was made for are where a change meant for some shapes costs
-// others. It prints the worst
-// ratios of time and of peak memory with the inputs that gave them, and
-// fails where one passes kSzorasHatar, or where the results differ.
+// (Alakzat), each run by both tools in turns like the families. The shapes
+// no family was made for are where a change meant for some shapes costs
+// others. It prints the worst ratios of time and of peak memory with the
+// inputs that gave them, and fails where a row is past its limit (Tul), or
+// where the results differ.
+//
+// Most of its runs take a few milliseconds, and on a busy machine such a
+// run's best of 11 was still off by half, though both tools did the same
+// instructions. So a row takes more runs the shorter it is (Kell): 31 of
+// each under 20 ms, which measures a run of 5 ms to a few per cent, and a
+// row past its limit is taken again at the end, as many runs more, before it
+// counts.
+// And a ratio is judged with a slack beside it: a time past 1.25x fails only
+// when it is also 2 ms more than the baseline's, a peak only when it is 2 MB
+// more. From 8 ms and 8 MB up the ratio alone decides.
 constexpr double kSzorasHatar = 1.25;
+constexpr double kIdoRes = 0.002;  // seconds of slack beside the ratio
+constexpr double kMbRes = 2.0;     // MB of slack beside the ratio
+
+// Runs of each tool on a sweep row whose best so far is `legjobb` seconds.
+int Kell(double legjobb) {
+  return legjobb < 0.02 ? 31 : legjobb < 0.1 ? 15 : legjobb < 1.0 ? 5 : 3;
+}
+
+// Whether `uj` is past its limit beside `alap`: the ratio and the slack `res`.
+bool Tul(double uj, double alap, double res) {
+  return uj > kSzorasHatar * alap && uj - alap > res;
+}
 
 bool Szoras(const char* uj, const char* alap) {
   const char* db_ = std::getenv("LOSSLESS_BENCH_SZORAS");
   const int db = db_ ? std::atoi(db_) : 300;
   if (db <= 0) return true;
   struct tipSor {
+    unsigned mag = 0;  // Alakzat's seed
     std::string alak;
     tipMeres uj, alap;
+    std::string minta;  // the first result file
     bool elter = false;
   };
-  std::vector<tipSor> sorok;
-  for (int i = 0; i < db; ++i) {
-    tipSor s;
-    const std::string be = Fajlba(Alakzat(static_cast<unsigned>(i + 1), s.alak), "szoras");
+  auto tul = [](const tipSor& s) {
+    return s.uj.db > 0 && s.alap.db > 0 &&
+           (Tul(s.uj.legjobb, s.alap.legjobb, kIdoRes) || Tul(s.uj.mb, s.alap.mb, kMbRes));
+  };
+  // Both tools on row s in turns, each round starting with the one that
+  // went second in the last, until each has taken `volt` runs and as many
+  // more as the shorter of their best times asks for.
+  auto mer = [&](tipSor& s, int volt) {
+    const std::string be = Fajlba(Alakzat(s.mag, s.alak), "szoras");
     s.uj.be = s.alap.be = be;
-    std::string minta;
-    auto meg = [](const tipMeres& m) {
-      return !m.kesz &&
-             (m.db < 3 || (m.db < 5 && m.legjobb < 1.0) || (m.db < 11 && m.legjobb < 0.1));
-    };
-    for (int kor = 0; meg(s.uj) || meg(s.alap); ++kor)
+    for (int k = 0, meg = 1; meg; ++k) {
+      meg = 0;
       for (int j = 0; j < 2; ++j) {
-        const bool elobb = (j == 0) == (kor % 2 == 0);
+        const bool elobb = (j == 0) == (k % 2 == 0);
         tipMeres& m = elobb ? s.uj : s.alap;
-        if (meg(m)) Folyamat(elobb ? uj : alap, m, minta, s.elter);
+        double rovid = 1e9;
+        for (const tipMeres* t : {&s.uj, &s.alap})
+          if (t->db > 0) rovid = std::min(rovid, t->legjobb);
+        if (m.kesz || m.db >= volt + Kell(rovid)) continue;
+        Folyamat(elobb ? uj : alap, m, s.minta, s.elter);
+        meg = 1;
       }
-    // A row past the limit is taken again, 11 more runs of each, before it
-    // counts: a run of milliseconds is off by half on a busy minute.
-    const double arany =
-        s.uj.db && s.alap.db ? std::max(s.uj.legjobb / s.alap.legjobb, s.uj.mb / s.alap.mb) : 0.0;
-    for (int kor = 0; arany > kSzorasHatar && kor < 11; ++kor)
-      for (int j = 0; j < 2; ++j) {
-        const bool elobb = (j == 0) == (kor % 2 == 0);
-        tipMeres& m = elobb ? s.uj : s.alap;
-        if (!m.kesz) Folyamat(elobb ? uj : alap, m, minta, s.elter);
-      }
+    }
     unlink(be.c_str());
-    sorok.push_back(std::move(s));
+  };
+  std::vector<tipSor> sorok(static_cast<size_t>(db));
+  for (int i = 0; i < db; ++i) {
+    sorok[i].mag = static_cast<unsigned>(i + 1);
+    mer(sorok[i], 0);
   }
+  // A row past its limit is taken again once the others are done, as many
+  // runs more: a busy minute of the machine that fell on its first runs
+  // has passed by then.
+  for (tipSor& s : sorok)
+    if (tul(s)) mer(s, std::max(s.uj.db, s.alap.db));
   auto arany = [](const tipSor& s, double tipMeres::*mezo) {
     return s.uj.db == 0 || s.alap.db == 0 ? 0.0 : s.uj.*mezo / s.alap.*mezo;
   };
   bool jo = true;
-  std::printf("\nsweep of %d inputs of random shapes, worst first\n", db);
-  for (auto [mezo, mi] :
-       {std::pair{&tipMeres::legjobb, "time"}, std::pair{&tipMeres::mb, "peak"}}) {
+  std::printf(
+      "\nsweep of %d inputs of random shapes, worst first; a row fails past %.2fx when it is\n"
+      "also %.0f ms or %.0f MB more than the baseline's (best of 3 runs each, of 5 under 1 s,\n"
+      "15 under 0.1 s, 31 under 20 ms, as many again at the end for a row past its limit)\n",
+      db, kSzorasHatar, kIdoRes * 1000, kMbRes);
+  for (auto [mezo, mi, res] : {std::tuple{&tipMeres::legjobb, "time", kIdoRes},
+                               std::tuple{&tipMeres::mb, "peak", kMbRes}}) {
     std::vector<const tipSor*> rend;
     for (const tipSor& s : sorok) rend.push_back(&s);
     std::sort(rend.begin(), rend.end(),
               [&](const tipSor* a, const tipSor* b) { return arany(*a, mezo) > arany(*b, mezo); });
     for (size_t i = 0; i < rend.size() && i < 5; ++i) {
       const tipSor& s = *rend[i];
-      std::printf("  %-5s %-30s %-26s %s\n", mi,
-                  Ketto(s.uj, s.alap, &tipMeres::legjobb, "%.3f / %.3f s = %.2f").c_str(),
+      std::printf("  %-5s %-30s %-26s %s%s\n", mi,
+                  Ketto(s.uj, s.alap, &tipMeres::legjobb, "%.4f / %.4f s = %.2f").c_str(),
                   Ketto(s.uj, s.alap, &tipMeres::mb, "%.0f / %.0f MB = %.2f").c_str(),
-                  s.alak.c_str());
+                  s.alak.c_str(),
+                  arany(s, mezo) > kSzorasHatar && !Tul(s.uj.*mezo, s.alap.*mezo, res)
+                      ? " (within the slack)"
+                      : "");
     }
-    jo = jo && (rend.empty() || arany(*rend[0], mezo) <= kSzorasHatar);
+    // The worst ratio where the ratio alone decides.
+    const double tol = res / (kSzorasHatar - 1);
+    double legrosszabb = 0;
+    for (const tipSor& s : sorok)
+      if (s.alap.*mezo >= tol) legrosszabb = std::max(legrosszabb, arany(s, mezo));
+    std::printf("  worst %s ratio of the rows of %.0f %s or more in the baseline: %.2f\n", mi,
+                mezo == &tipMeres::legjobb ? tol * 1000 : tol,
+                mezo == &tipMeres::legjobb ? "ms" : "MB", legrosszabb);
   }
   for (const tipSor& s : sorok) {
+    if (tul(s)) jo = false;
     if (!s.elter && s.uj.db > 0 && s.alap.db > 0) continue;
     std::printf("  %s: %s\n", s.alak.c_str(),
                 s.elter ? "RESULTS DIFFER"
                         : ("new: " + s.uj.eredmeny + "; baseline: " + s.alap.eredmeny).c_str());
     jo = jo && s.uj.db > 0 && !s.elter;
   }
-  std::printf(jo ? "sweep: every ratio within %.2fx\n"
-                 : "sweep: FAILED, a ratio past %.2fx or a result apart\n",
-              kSzorasHatar);
+  std::printf(jo ? "sweep: every row within its limit\n"
+                 : "sweep: FAILED, a row past its limit or a result apart\n");
   std::fflush(stdout);
   return jo;
 }

@@ -78,8 +78,11 @@ const std::vector<tipBemenet>& Bemenetek() {
   static const std::vector<tipBemenet> b = {
       {"explain: chain", {250, 500, 1000, 3000}, LancElore},
       // The dependencies last first: a pass per scheme, k^2/2 steps.
-      {"explain: chain listed last first", {250, 500, 1000},
+      {"explain: chain listed last first", {250, 500, 1000, 3000},
        [](int k) { return Lanc(k + 1, false); }},
+      // Two tableaux of k by k+1 cells, shown in part.
+      {"explain --brief: chain listed last first", {3000}, [](int k) { return Lanc(k + 1, false); },
+       true},
       {"explain: random x 100 x 200", {200}, [](int k) { return Veletlen(k, 100, 200, 2); }},
       {"explain --brief: separate pairs", {500, 1000}, Kulon, true},
       // Lossy: a projection of up to k tuples for each of k schemes.

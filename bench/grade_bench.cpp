@@ -19,12 +19,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Osztaly(benchmark::State& state) {
-  tipGeneralas kert;
-  kert.mag = 12, kert.attr = 12, kert.fuggo = 8;
-  const tipGeneralt e = General(kert).front();
+// A generated exercise of `attr` attributes and `fuggo` dependencies, read
+// as lossless-grade reads it, its closure line apart.
+struct tipPeldany {
+  tipGeneralt e;
   std::string lezartja;
-  const tipGyakorlat g = Gyakorlat(LezartSorKivesz(e.feladat, lezartja));
+  tipGyakorlat g;
+};
+
+tipPeldany Peldany(uint64_t mag, int32_t attr, int32_t fuggo) {
+  tipGeneralas kert;
+  kert.mag = mag, kert.attr = attr, kert.fuggo = fuggo;
+  tipGeneralt e = General(kert).front();
+  std::string lezartja;
+  tipGyakorlat g = Gyakorlat(LezartSorKivesz(e.feladat, lezartja));
+  return {std::move(e), std::move(lezartja), std::move(g)};
+}
+
+void Osztaly(benchmark::State& state) {
+  const tipPeldany pl = Peldany(12, 12, 8);
+  const tipGeneralt& e = pl.e;
+  const tipGyakorlat& g = pl.g;
   const std::string& megoldas = e.megoldasok.front().second;
   const fs::path mappa = fs::temp_directory_path() / "lossless-grade-bench";
   fs::create_directories(mappa);
@@ -70,11 +85,10 @@ BENCHMARK(Osztaly)->Name("grade/class_500_answers_12_attributes")->Unit(benchmar
 // third with its first line left out, a third with a line of another task's
 // added. Well under 2 s each.
 void Feladatra(benchmark::State& state, const std::string& feladat) {
-  tipGeneralas kert;
-  kert.mag = 35, kert.attr = 8, kert.fuggo = 6;
-  const tipGeneralt e = General(kert).front();
-  std::string lezartja;
-  const tipGyakorlat g = Gyakorlat(LezartSorKivesz(e.feladat, lezartja));
+  const tipPeldany pl = Peldany(35, 8, 6);
+  const tipGeneralt& e = pl.e;
+  const std::string& lezartja = pl.lezartja;
+  const tipGyakorlat& g = pl.g;
   tipPontok p;
   if (feladat != "decomposition") p.feladat = feladat;
   std::string rossz;
@@ -154,11 +168,9 @@ BENCHMARK(Munkalapra)->Name("grade/worksheet_5000_rows")->Unit(benchmark::kMilli
 // folders read from their files and marked, each one's feedback in one
 // paragraph, the sheet filled. Under 2 s.
 void MunkalapJegyekkel(benchmark::State& state) {
-  tipGeneralas kert;
-  kert.mag = 35, kert.attr = 8, kert.fuggo = 6;
-  const tipGeneralt e = General(kert).front();
-  std::string lezartja;
-  const tipGyakorlat g = Gyakorlat(LezartSorKivesz(e.feladat, lezartja));
+  const tipPeldany pl = Peldany(35, 8, 6);
+  const tipGeneralt& e = pl.e;
+  const tipGyakorlat& g = pl.g;
   const std::string& megoldas = e.megoldasok.front().second;
   const fs::path mappa = fs::temp_directory_path() / "lossless-grade-bench-moodle";
   std::vector<std::string> utak;

@@ -227,6 +227,8 @@ TEST_P(Chasing, BenchmarkFamiliesAgreeWithThePairwiseChase) {
       {"one column on many left sides", KozosBal(40)},
       {"chain of two-column left sides", KetOszlopos(30)},
       {"many schemes over few names", SokSema(70, 12, 2)},
+      {"random ring", Gyuru(30, 2)},
+      {"ring laps", GyuruKorok(20, 3)},
   };
   for (const auto& [mi, bemenet] : esetek) {
     SCOPED_TRACE(mi);

@@ -2,7 +2,8 @@
 // dense ones, wide sparse schemas, 3NF-style syntheses, chains and cycles that
 // cascade, a dormant chain woken late, union-find taken downwards and a merge
 // tree; left sides drawn from anywhere, one column on many left sides, and
-// chains of two-column left sides.
+// chains of two-column left sides; rings that change nothing and rings
+// gone round lap after lap.
 #ifndef LOSSLESS_TESTS_CSALADOK_H_
 #define LOSSLESS_TESTS_CSALADOK_H_
 
@@ -275,13 +276,15 @@ inline std::string KetOszlopos(int n) {
 // one with X too. Starting them equates half the rows in each Z column, and
 // a chase that starts them all before following any equation queued every
 // one of those equations at once. Half the Z columns end 0 in those rows,
-// the others one symbol: about n^2/4 changed cells.
-inline std::string KozosOldal(int n) {
+// the others one symbol: about n^2/4 changed cells. `ket` makes the left
+// side X,Y, two columns, whose rows are filed rather than equated at once.
+inline std::string KozosOldal(int n, bool ket = false) {
+  const std::string bal = ket ? "X,Y" : "X";
   std::string ki;
   for (int i = 0; i < n; ++i)
-    ki += (i % 2 == 0 ? "X," : "") + Nev("c", i) + "," + Nev("Z", i) + "\n";
+    ki += (i % 2 == 0 ? bal + "," : "") + Nev("c", i) + "," + Nev("Z", i) + "\n";
   std::vector<std::string> f;
-  for (int i = 0; i < n; ++i) f.push_back("X->" + Nev("Z", i));
+  for (int i = 0; i < n; ++i) f.push_back(bal + "->" + Nev("Z", i));
   return ki + "\n" + Fuggosegek(f);
 }
 
@@ -309,6 +312,45 @@ inline std::string SokSema(int k, int nevek, unsigned mag) {
     if (egy(0, 1)) bal += "," + Nev("a", egy(0, nevek - 1));
     f.push_back(bal + "->" + Nev("a", egy(0, nevek - 1)));
   }
+  return ki + "\n" + Fuggosegek(f);
+}
+
+// A ring of n schemes c_i,c_i+1 in random order, with n dependencies drawn
+// at random around it whose left sides are two names that no scheme holds
+// together, c_i,c_i+d with d from 2 to n-2, and whose right sides are any
+// name: no pair of rows agrees on a left side, and no cell changes. A chase
+// that changes nothing should cost what reading the input does.
+inline std::string Gyuru(int n, unsigned mag) {
+  std::mt19937 g(mag);
+  auto egy = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  std::vector<std::string> semak, f;
+  for (int i = 0; i < n; ++i) semak.push_back(Nev("c", i) + "," + Nev("c", (i + 1) % n));
+  std::shuffle(semak.begin(), semak.end(), g);
+  for (int i = 0; i < n; ++i) {
+    const int x = egy(0, n - 1), d = egy(2, n - 2);
+    f.push_back(Nev("c", x) + "," + Nev("c", (x + d) % n) + "->" + Nev("c", egy(0, n - 1)));
+  }
+  std::string ki;
+  for (const std::string& s : semak) ki += s + "\n";
+  return ki + "\n" + Fuggosegek(f);
+}
+
+// Ring laps: the dependencies c_i->c_i+1 round a ring of n names, listed
+// round it, whose names rows c_i,u_i hold one each; a lap carries the rows
+// that agree on c_0 round the whole ring. Rows c0 and c0,e1 start the
+// first; at the end of a lap, c_last->e1..e_korok gives every row that went
+// round the 0 that the row it brought holds in its e column, e_j, and
+// e_j->c0 then starts the next lap with row e_j,e_j+1, which holds 0 there
+// too. A chase in passes takes a pass a lap; about korok x n changed cells.
+inline std::string GyuruKorok(int n, int korok) {
+  std::string ki = "c0\nc0,e1\n", e;
+  for (int j = 1; j < korok; ++j) ki += Nev("e", j) + "," + Nev("e", j + 1) + "\n";
+  for (int i = 0; i < n; ++i) ki += Nev("c", i) + "," + Nev("u", i) + "\n";
+  std::vector<std::string> f;
+  for (int i = 0; i < n; ++i) f.push_back(Nev("c", i) + "->" + Nev("c", (i + 1) % n));
+  for (int j = 1; j <= korok; ++j) e += (j > 1 ? "," : "") + Nev("e", j);
+  f.push_back(Nev("c", n - 1) + "->" + e);
+  for (int j = 1; j < korok; ++j) f.push_back(Nev("e", j) + "->c0");
   return ki + "\n" + Fuggosegek(f);
 }
 

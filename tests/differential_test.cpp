@@ -175,7 +175,8 @@ TEST_P(Differential, PlainChaseOverSetsOfEqualSymbols) {
 // chase: left sides drawn from anywhere, which put rows of many tables on
 // one left side; one column on many left sides; chains of two-column left
 // sides; storms, whose columns many dependencies name; many schemes over few
-// names, most of whose tableau ends distinguished. Several seeds and sizes
+// names, most of whose tableau ends distinguished; rings that change
+// nothing, and rings gone round lap after lap. Several seeds and sizes
 // of each, so that the cascades take different turns, and with rows kept
 // waiting in every column, in none, and in those the tool picks.
 TEST_P(Differential, HardFamiliesAgreeWithThePlainChase) {
@@ -189,6 +190,12 @@ TEST_P(Differential, HardFamiliesAgreeWithThePlainChase) {
   }
   for (int n : {2, 3, 5, 17, 30}) {
     esetek.emplace_back("one left side on n dependencies, " + std::to_string(n), KozosOldal(n));
+    esetek.emplace_back("one left side of two columns on n dependencies, " + std::to_string(n),
+                        KozosOldal(n, true));
+    if (n >= 5) {
+      esetek.emplace_back("random ring, " + std::to_string(n), Gyuru(n, static_cast<unsigned>(n)));
+      esetek.emplace_back("ring laps, " + std::to_string(n), GyuruKorok(n, 1 + n % 4));
+    }
     esetek.emplace_back("merge tree of n columns, " + std::to_string(n), Osszefesul(n, n));
     esetek.emplace_back("one column on many left sides, " + std::to_string(n), KozosBal(n));
     esetek.emplace_back("chain of two-column left sides, " + std::to_string(n), KetOszlopos(n));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "grade/feladatok.h"
 #include "grade/jegy.h"
 #include "tobb_orakulum.h"
 
@@ -138,6 +139,87 @@ TEST(Grade4nf, GeneratedSolutionsEarnFullMarks) {
     }
   }
   nyelv = tipNyelv::kAngol;
+}
+
+}  // namespace
+
+namespace {
+
+// The closure task under both kinds: the answer X+ exactly, by the oracle's
+// two-row chase, full marks; one attribute less or more, none.
+TEST(Grade4nf, ClosureAgainstTheOracle) {
+  std::mt19937 r(3939);
+  int tobbel = 0;
+  for (int e = 0; e < 4000; ++e) {
+    const o::Feladat p = o::General(r);
+    const o::Maszk minden = (o::Maszk{1} << p.n) - 1;
+    std::string ex = Nevek(minden) + "\n\n";
+    std::vector<o::Fugg> fd;
+    for (const o::Fugg& d : p.f) {
+      ex += Nevek(d.bal) + (d.tobb ? "->>" : "->") + Nevek(d.jobb) + "\n";
+      if (!d.tobb) fd.push_back(d);
+    }
+    const tipGyakorlat g = Gyakorlat(ex, true);
+    const o::Maszk x = (static_cast<o::Maszk>(r()) & minden) | 1, lx = o::Lezart(p.n, x, p.f);
+    tobbel += lx != o::Lezart(p.n, x, fd);
+    tipPontok pontok;
+    pontok.feladat = "closure";
+    for (int c = 0; c < p.n; ++c)
+      if ((x >> c) & 1) pontok.lezartja.push_back(c + 1);
+    const o::Maszk egy = o::Maszk{1} << (r() % static_cast<unsigned>(p.n));
+    for (const o::Maszk valasz : {lx, lx ^ egy}) {
+      const tipJegy j = FeladatJegyez(g, valasz == 0 ? std::string("{}\n") : Nevek(valasz) + "\n", pontok);
+      ASSERT_EQ(j.pont == j.max, valasz == lx) << ex << "x=" << Nevek(x) << " answer " << Nevek(valasz);
+    }
+  }
+  EXPECT_GT(tobbel, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// The keys task under both kinds: every candidate key, by the oracle's
+// closures over every subset, in a shuffled order, full marks; a key left
+// out loses `complete`; a superkey that is no key, or a set that is no
+// superkey, has its verdict.
+TEST(Grade4nf, KeysAgainstTheOracle) {
+  std::mt19937 r(393939);
+  int tobbel = 0;
+  for (int e = 0; e < 1000; ++e) {
+    const o::Feladat p = o::General(r);
+    const o::Maszk minden = (o::Maszk{1} << p.n) - 1;
+    std::string ex = Nevek(minden) + "\n\n";
+    for (const o::Fugg& d : p.f) ex += Nevek(d.bal) + (d.tobb ? "->>" : "->") + Nevek(d.jobb) + "\n";
+    const tipGyakorlat g = Gyakorlat(ex, true);
+    // Every subset of x comes before x: a superkey holding no key found is one.
+    std::vector<o::Maszk> jok;
+    for (o::Maszk x = 0; x <= minden; ++x) {
+      if (o::Lezart(p.n, x, p.f) != minden) continue;
+      bool minimalis = true;
+      for (o::Maszk k : jok) minimalis = minimalis && (k & ~x) != 0;
+      if (minimalis) jok.push_back(x);
+    }
+    tobbel += !g.tobbes.empty();
+    std::shuffle(jok.begin(), jok.end(), r);
+    std::string valasz;
+    for (o::Maszk k : jok) valasz += (k == 0 ? std::string("{}") : Nevek(k)) + "\n";
+    tipPontok pontok;
+    pontok.feladat = "keys";
+    const o::Maszk x = (static_cast<o::Maszk>(r()) & minden) | 1;
+    const bool szuper = o::Lezart(p.n, x, p.f) == minden;
+    const bool kulcs = std::find(jok.begin(), jok.end(), x) != jok.end();
+    if (jok.size() == 1 && jok[0] == 0) continue;  // the empty key is no line the task takes
+    const tipJegy j = FeladatJegyez(g, valasz, pontok);
+    ASSERT_EQ(j.hiba, tipHiba::kNincs) << ex;
+    ASSERT_EQ(j.pont, j.max) << ex << "---\n" << valasz;
+    const tipJegy masik = FeladatJegyez(g, Nevek(x) + "\n", pontok);
+    ASSERT_EQ(masik.iteletek.size(), 1u);
+    EXPECT_EQ(masik.iteletek[0].itelet.front(), kulcs ? "ok" : szuper ? "superkey" : "not_superkey")
+        << ex << "x=" << Nevek(x);
+    EXPECT_EQ(masik.pont == masik.max, kulcs && jok.size() == 1) << ex << "x=" << Nevek(x);
+  }
+  EXPECT_GT(tobbel, 500);
 }
 
 }  // namespace

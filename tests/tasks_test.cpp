@@ -471,3 +471,23 @@ TEST(Tasks, RightAnswersInEveryNotation) {
 }
 
 }  // namespace
+
+// Where the search for the keys runs out (2^23 keys here, each Ai with its
+// Bi), the keys and the normal form are not marked by a partial list: the
+// row says why, and gives no score.
+TEST(Tasks, AKeySearchOutOfBudgetMarksNothing) {
+  std::string ex, f;
+  for (int i = 0; i < 23; ++i) {
+    const std::string a = "A" + std::to_string(i), b = "B" + std::to_string(i);
+    ex += (i == 0 ? "" : ",") + a + "," + b;
+    f += a + "->" + b + "\n" + b + "->" + a + "\n";
+  }
+  const tipGyakorlat g = Gyakorlat(ex + "\n\n" + f);
+  for (const char* feladat : {"keys", "normal-form"}) {
+    tipPontok p;
+    p.feladat = feladat;
+    const tipJegy j = FeladatJegyez(g, "A0,A1\n", p);
+    EXPECT_EQ(j.hiba, tipHiba::kKeret) << feladat;
+    EXPECT_FALSE(HibaSzoveg(j).empty()) << feladat;
+  }
+}

@@ -179,3 +179,46 @@ TEST(Tobberteku, TheBoundOnAddedRowsIsSaid) {
 }
 
 }  // namespace
+
+// A functional dependency is preserved when it follows from the projections
+// of everything both kinds imply: the oracle projects the closure under both
+// of every subset of every scheme, and closes X under those projections.
+TEST(Tobberteku, PreservationProjectsWhatBothKindsImply) {
+  std::mt19937 g(3939);
+  int kulonbozik = 0;
+  for (int i = 0; i < 1500; ++i) {
+    const o::Feladat p = o::General(g);
+    const tipKet k = Szetvalaszt(p.f);
+    if (k.f.empty()) continue;
+    tipMinosegBe be;
+    be.n = p.n;
+    for (o::Maszk s : p.semak) be.semak.push_back(Oszlopai(s));
+    be.fuggosegek = k.f;
+    be.tobbesek = k.t;
+    const tipMinoseg q = Minoseg(be);
+    std::vector<std::pair<o::Maszk, o::Maszk>> vetulet;
+    for (o::Maszk s : p.semak)
+      for (o::Maszk v = s;; v = (v - 1) & s) {
+        vetulet.push_back({v, o::Lezart(p.n, v, p.f) & s});
+        if (v == 0) break;
+      }
+    ASSERT_EQ(q.megorzes.size(), k.f.size());
+    for (size_t j = 0; j < k.f.size(); ++j) {
+      o::Maszk z = Maszkja(k.f[j].bal);
+      for (bool nott = true; nott;) {
+        nott = false;
+        for (const auto& [v, w] : vetulet)
+          if ((v & ~z) == 0 && (w & ~z) != 0) z |= w, nott = true;
+      }
+      const bool megmarad = (Maszkja(k.f[j].jobb) & ~z) == 0;
+      ASSERT_EQ(q.megorzes[j].megmarad, megmarad) << i << " dependency " << k.f[j].index;
+      // Where the functional dependencies alone would not preserve it.
+      if (megmarad && !k.t.empty()) {
+        tipMinosegBe csak = be;
+        csak.tobbesek.clear();
+        kulonbozik += !Minoseg(csak).megorzes[j].megmarad;
+      }
+    }
+  }
+  EXPECT_GT(kulonbozik, 0);
+}

@@ -13,6 +13,15 @@ bool Ures(char c) { return c == ' ' || c == '\t'; }
 
 bool Szokozos(std::string_view nev) { return !nev.empty() && (Ures(nev.front()) || Ures(nev.back())); }
 
+// A '-' or '>' in the name. Not find_first_of, which looks for each byte of
+// the name among the two with a call of its own: a tenth of a run that
+// changes nothing.
+bool Nyilas(std::string_view nev) {
+  for (char c : nev)
+    if (c == '-' || c == '>') return true;
+  return false;
+}
+
 bool CsakUres(std::string_view sor) {
   for (char c : sor)
     if (!Ures(c)) return false;
@@ -82,23 +91,30 @@ std::vector<tipFigyelmeztetes> Figyelmeztetesek(const std::string& bemenet) {
   tipSorok sorok(bemenet);
   // The names and lines seen, by the tool's own hash: a wide schema has
   // a million names, and a node each took a fifth of its run.
+  // The names of the scheme block are the attributes: their numbering, once
+  // made, answers for them. The lines repeat only where fewer schemes than
+  // lines were read.
+  const bool szamozva = run.A_hash.size() == run.att_set.size();
   tipNevtar nevek, latott;
-  nevek.foglal(run.att_set.size());
-  latott.foglal(run.R_set.size());
+  if (!szamozva) nevek.foglal(run.att_set.size());
+  size_t semasorok = 0;
   std::string_view s;
+  for (tipSorok elore(bemenet); elore.Kovetkezo(s) && !s.empty();) ++semasorok;
+  const bool ismetlodik = semasorok != run.R_set.size();
+  if (ismetlodik) latott.foglal(run.R_set.size());
   bool van = sorok.Kovetkezo(s);
   for (; van && !s.empty(); van = sorok.Kovetkezo(s)) {
     gyujto.Sor(sorok.Szam(), s);
-    if (!latott.betesz(s, 1)) gyujto.Mond(tipFajta::kIsmetelt, s);
+    if (ismetlodik && !latott.betesz(s, 1)) gyujto.Mond(tipFajta::kIsmetelt, s);
     // Meant as the line between the schemes and the dependencies, it ends
     // nothing: what follows is read as schemes too.
     const bool elvalaszto = CsakUres(s);
     if (elvalaszto) gyujto.Mond(tipFajta::kUresElvalaszto, s);
     Nevenkent(s, true, [&](std::string_view nev) {
-      nevek.betesz(nev, 1);
+      if (!szamozva) nevek.betesz(nev, 1);
       if (elvalaszto) return;
       gyujto.Nev(nev, true);
-      if (nev.find_first_of("->") != std::string_view::npos) gyujto.Mond(tipFajta::kNyilJel, nev);
+      if (Nyilas(nev)) gyujto.Mond(tipFajta::kNyilJel, nev);
     });
   }
   int32_t l = 0;
@@ -111,7 +127,9 @@ std::vector<tipFigyelmeztetes> Figyelmeztetesek(const std::string& bemenet) {
     if (s.find("->>") != std::string_view::npos) gyujto.Mond(tipFajta::kTobberteku, s);
     for (const std::string* oldal : {&run.F[l].left, &run.F[l].right})
       Nevenkent(*oldal, false,
-                [&](std::string_view nev) { gyujto.Nev(nev, nevek[nev] != 0); });
+                [&](std::string_view nev) {
+                  gyujto.Nev(nev, (szamozva ? run.A_hash[nev] : nevek[nev]) != 0);
+                });
   }
   return ki;
 }

@@ -12,6 +12,8 @@ void Futas(const char* bemenet, const char* eredmeny,
   tipPuffer puffer(tartalom);
   std::istream be(&puffer);
   Beolvas(be);
+  // The warnings look the names up in the attributes' numbering.
+  Szamoz();
   if (figyel != nullptr) figyel(Figyelmeztetesek(tartalom));
   Felepit();
   Chase();

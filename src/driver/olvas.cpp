@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <iostream>
@@ -41,6 +42,34 @@ void Jelatugras(std::istream& be) {
   be.seekg(eleje);
 }
 
+// The order of `db` byte strings, `szoveg(i)` the i-th, ascending as
+// std::string orders them (bytes unsigned, a prefix first): by their first
+// eight bytes read as one number, zeros past the end, and only where those
+// agree by the whole strings. Where the numbers differ they order the
+// strings alike. Sorted as strings, moved and compared whole, the names and
+// scheme lines of a large file took a sixth of reading it.
+template <typename Szoveg>
+std::vector<int32_t> Sorrend(size_t db, Szoveg szoveg) {
+  struct tipKulcs {
+    uint64_t elol;  // the first eight bytes, the first the highest
+    int32_t i;
+  };
+  std::vector<tipKulcs> kulcsok(db);
+  for (size_t i = 0; i < db; ++i) {
+    const std::string& s = szoveg(i);
+    uint64_t elol = 0;
+    for (size_t j = 0; j < 8 && j < s.size(); ++j)
+      elol |= static_cast<uint64_t>(static_cast<unsigned char>(s[j])) << (56 - 8 * j);
+    kulcsok[i] = {elol, static_cast<int32_t>(i)};
+  }
+  std::sort(kulcsok.begin(), kulcsok.end(), [&](const tipKulcs& a, const tipKulcs& b) {
+    return a.elol != b.elol ? a.elol < b.elol : szoveg(a.i) < szoveg(b.i);
+  });
+  std::vector<int32_t> rend(db);
+  for (size_t i = 0; i < db; ++i) rend[i] = kulcsok[i].i;
+  return rend;
+}
+
 }  // namespace
 
 void Beolvas(std::istream& be) {
@@ -61,12 +90,8 @@ void Beolvas(std::istream& be) {
       lattak.betesz(nevek.back(), 1);
     });
   }
-  std::vector<std::string*> sorban;
-  sorban.reserve(nevek.size());
-  for (std::string& nev : nevek) sorban.push_back(&nev);
-  std::sort(sorban.begin(), sorban.end(),
-            [](const std::string* a, const std::string* b) { return *a < *b; });
-  for (std::string* nev : sorban) run.att_set.insert(run.att_set.end(), std::move(*nev));
+  for (int32_t i : Sorrend(nevek.size(), [&](size_t i) -> const std::string& { return nevek[i]; }))
+    run.att_set.insert(run.att_set.end(), std::move(nevek[i]));
 
   be.clear();
   be.seekg(0);
@@ -80,8 +105,8 @@ void Beolvas(std::istream& be) {
     std::cout << '\n';
   }
   std::cout.flush();
-  std::sort(semak.begin(), semak.end());
-  for (std::string& sema : semak) run.R_set.insert(run.R_set.end(), std::move(sema));
+  for (int32_t i : Sorrend(semak.size(), [&](size_t i) -> const std::string& { return semak[i]; }))
+    run.R_set.insert(run.R_set.end(), std::move(semak[i]));
 
   // An empty dependency line states nothing and is skipped. A line without
   // '-' has no determinant end, so its left side runs to the line's end.

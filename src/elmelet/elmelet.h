@@ -343,15 +343,23 @@ tipMegorzo Megorzo(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fe
 // at them: for any other, (Z ∩ R)+ ∩ R is already within Z.
 class tipMegorzoTeszt {
  public:
-  tipMegorzoTeszt(tipLezaro& l, const std::vector<tipHalmaz>& semak);
+  // With multivalued dependencies `t`, (Z ∩ R)+ is taken under both kinds
+  // (over `f`, the functional ones of `l`): the projections hold every
+  // functional dependency that follows from both.
+  tipMegorzoTeszt(tipLezaro& l, const std::vector<tipHalmaz>& semak, const std::vector<tipFuggo>* f = nullptr,
+                  const std::vector<tipTobbes>* t = nullptr);
   tipMegorzes Megoriz(const tipFuggo& f);
 
  private:
   void Jelol(const tipOszlopok& oszlopok);  // marks the schemes that hold one of them
+  tipHalmaz Lezar(const tipHalmaz& x);      // x+, under both kinds where t_ has some
 
   tipLezaro& l_;
+  const std::vector<tipFuggo>* f_;         // the functional dependencies, where t_ is set
+  const std::vector<tipTobbes>* t_;        // the multivalued ones, or none
   const std::vector<tipHalmaz>& semak_;
   std::vector<std::vector<int32_t>> hol_;  // column -> the schemes that hold it
+  std::vector<tipOszlopok> oszlopai_;      // each scheme's columns
   bool ures_ = false;                      // the empty set's closure is not empty
   std::vector<uint64_t> jelolt_;           // the schemes to look at again, a bit each
   // Closures of Z ∩ R already taken, by its columns' bytes: the same

@@ -222,12 +222,23 @@ class tipSemaVizsgalo {
 
 }  // namespace
 
-tipMegorzoTeszt::tipMegorzoTeszt(tipLezaro& l, const std::vector<tipHalmaz>& semak)
-    : l_(l), semak_(semak), hol_(static_cast<size_t>(l.n()) + 1), jelolt_(semak.size() / 64 + 1) {
-  for (size_t i = 0; i < semak.size(); ++i)
-    for (int32_t c : semak[i].lista())
-      hol_[static_cast<size_t>(c)].push_back(static_cast<int32_t>(i));
-  ures_ = !l.Lezar(tipHalmaz(l.n())).ures();
+tipMegorzoTeszt::tipMegorzoTeszt(tipLezaro& l, const std::vector<tipHalmaz>& semak, const std::vector<tipFuggo>* f,
+                                 const std::vector<tipTobbes>* t)
+    : l_(l),
+      f_(f),
+      t_(t != nullptr && !t->empty() && f != nullptr ? t : nullptr),
+      semak_(semak),
+      hol_(static_cast<size_t>(l.n()) + 1),
+      jelolt_(semak.size() / 64 + 1) {
+  for (size_t i = 0; i < semak.size(); ++i) {
+    oszlopai_.push_back(semak[i].lista());
+    for (int32_t c : oszlopai_.back()) hol_[static_cast<size_t>(c)].push_back(static_cast<int32_t>(i));
+  }
+  ures_ = !Lezar(tipHalmaz(l.n())).ures();
+}
+
+tipHalmaz tipMegorzoTeszt::Lezar(const tipHalmaz& x) {
+  return t_ == nullptr ? l_.Lezar(x) : TLezar(l_.n(), *f_, *t_, x);
 }
 
 void tipMegorzoTeszt::Jelol(const tipOszlopok& oszlopok) {
@@ -245,6 +256,8 @@ tipMegorzes tipMegorzoTeszt::Megoriz(const tipFuggo& f) {
   std::fill(jelolt_.begin(), jelolt_.end(), ures_ ? ~uint64_t{0} : 0);
   Jelol(z.lista());
   const size_t k = semak_.size();
+  tipOszlopok oszlopok, uj;  // Z ∩ R and what it adds, each ascending
+  std::string kulcs;
   for (bool nott = true; nott && !m.megmarad;) {
     nott = false;
     for (size_t i = 0; i < k && !m.megmarad; ++i) {
@@ -256,21 +269,25 @@ tipMegorzes tipMegorzoTeszt::Megoriz(const tipFuggo& f) {
       i = w * 64 + static_cast<size_t>(__builtin_ctzll(b));
       if (i >= k) break;
       jelolt_[w] &= ~(uint64_t{1} << (i & 63));
-      const tipHalmaz metszet = z & semak_[i];
-      const tipOszlopok oszlopok = metszet.lista();
-      std::string kulcs(reinterpret_cast<const char*>(oszlopok.data()),
-                        oszlopok.size() * sizeof(int32_t));
+      // A scheme is a few columns: Z ∩ R is read off its list, not a set
+      // as wide as the relation.
+      oszlopok.clear();
+      for (int32_t c : oszlopai_[i])
+        if (z.van(c)) oszlopok.push_back(c);
+      kulcs.assign(reinterpret_cast<const char*>(oszlopok.data()), oszlopok.size() * sizeof(int32_t));
       auto hol = lezartak_.find(kulcs);
       if (hol == lezartak_.end()) {
         // Kept to 32 MB of closures, whatever the number of columns.
         if (lezartak_.size() * z.w.size() >= kLezartSzavak) lezartak_.clear();
-        hol = lezartak_.emplace(std::move(kulcs), l_.Lezar(metszet)).first;
+        hol = lezartak_.emplace(kulcs, Lezar(tipHalmaz(n, oszlopok))).first;
       }
-      const tipHalmaz uj = (hol->second & semak_[i]) - z;
-      if (uj.ures()) continue;
-      z |= uj;
-      m.lepesek.push_back({static_cast<int32_t>(i + 1), oszlopok, uj.lista()});
-      Jelol(m.lepesek.back().uj);
+      uj.clear();
+      for (int32_t c : oszlopai_[i])
+        if (hol->second.van(c) && !z.van(c)) uj.push_back(c);
+      if (uj.empty()) continue;
+      for (int32_t c : uj) z.tesz(c);
+      m.lepesek.push_back({static_cast<int32_t>(i + 1), oszlopok, uj});
+      Jelol(uj);
       jelolt_[w] &= ~(uint64_t{1} << (i & 63));  // its own gain adds nothing to it
       nott = true;
       m.megmarad = y.resze(z);
@@ -301,7 +318,7 @@ tipMinoseg Minoseg(const tipMinosegBe& be) {
     semak.emplace_back(be.n, s);
     minden |= semak.back();
   }
-  tipMegorzoTeszt megorzo(l, semak);
+  tipMegorzoTeszt megorzo(l, semak, &be.fuggosegek, &be.tobbesek);
   for (const tipFuggo& f : be.fuggosegek) {
     q.megorzes.push_back(megorzo.Megoriz(f));
     if (!q.megorzes.back().megmarad) q.elveszett.push_back(f.index);

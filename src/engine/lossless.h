@@ -239,7 +239,10 @@ void Nevenkent(std::string_view lista, bool teljes, Fn f) {
   }
 }
 
-// Numbers the attributes into A_set, sets k and n, builds T and copies it to S.
+// Numbers the attributes into A_set and A_hash and sets k and n, once: the
+// input's warnings look names up in it before the set-up.
+void Szamoz();
+// Numbers the attributes (Szamoz), builds T and copies it to S.
 void Felepit();
 // Whether `nev` is, byte for byte, one of the names of the scheme line.
 bool keres1(std::string sema, std::string nev);

@@ -189,10 +189,10 @@ void Vet(int32_t l) {
   for (int32_t p = k.kezd[c]; p < k.kezd[c + 1] && !Tele(0); ++p) {
     if (vege - eleje == 1) {
       if (p > k.kezd[c]) Azonosit(l, ElsoNullas(c), k.sorok[p]);
-      if (run.valt.size() >= kSokVar && !Kovet()) return;
     } else {
       Beilleszt(l, k.sorok[p], true);
     }
+    if (run.valt.size() >= kSokVar && !Kovet()) return;
   }
 }
 
@@ -294,14 +294,17 @@ bool Kovet() {
 // closure of the empty set. S gets them whole; since such a column tells no
 // rows apart, and equating rows there changes nothing, they are left off
 // every side.
-std::vector<char> Allandok(const tipListak& bal, const tipListak& jobb) {
+std::vector<char> Allandok(const tipListak& bal, const tipListak& jobb, bool& van) {
   std::vector<char> allando(run.n + 1, 0);
-  const tipListak hasznal = Forditott(bal, run.n);
   std::vector<int32_t> hatra(run.m), kesz;
   for (int32_t l = 0; l < run.m; ++l) {
     hatra[l] = static_cast<int32_t>(bal.vege(l) - bal.eleje(l));
     if (hatra[l] == 0) kesz.push_back(l);
   }
+  van = !kesz.empty();
+  // Without an empty left side there are none, and no more to do.
+  if (!van) return allando;
+  const tipListak hasznal = Forditott(bal, run.n);
   while (!kesz.empty()) {
     const int32_t l = kesz.back();
     kesz.pop_back();
@@ -345,8 +348,9 @@ void RitkaElokeszit() {
     initL(run.F[l].right);
     jobb.hozzaad(run.L.begin() + 1, run.L.begin() + 1 + run.lmax);
   }
-  const std::vector<char> allando = Allandok(bal, jobb);
-  {
+  bool allandok = false;
+  const std::vector<char> allando = Allandok(bal, jobb, allandok);
+  if (allandok) {
     tipListak szukebb;
     for (int32_t l = 0; l < run.m; ++l) {
       oszlopok.clear();

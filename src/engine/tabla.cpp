@@ -9,15 +9,20 @@ int64_t suru_hatar = int64_t{1} << 27;
 int64_t ritka_arany = 64;
 int64_t rovid_hatar = int64_t{1} << 16;
 
-void Felepit() {
+void Szamoz() {
   run.k = static_cast<int32_t>(run.R_set.size());
   run.n = static_cast<int32_t>(run.att_set.size());
+  if (run.A_hash.size() == run.att_set.size()) return;
   int32_t j = 0;
   run.A_hash.foglal(static_cast<size_t>(run.n));
   for (const std::string& nev : run.att_set) {
     run.A_set.emplace_hint(run.A_set.end(), nev, ++j);
     run.A_hash.betesz(nev, j);
   }
+}
+
+void Felepit() {
+  Szamoz();
 
   // Each scheme line is cut once, not searched once per column, and its
   // names are looked up by hash: every name of a scheme line is an attribute.

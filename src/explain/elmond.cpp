@@ -24,11 +24,11 @@ std::string Lista(tipIro& iro, const std::vector<std::string>& elemek, const std
   return s;
 }
 
-std::string Sorlista(tipIro& iro, const std::vector<int32_t>& sorok) {
+// "1-3, 5 and 7": runs of three or more as "1-3".
+std::string Szamlista(tipIro& iro, const std::vector<int32_t>& sorok) {
   std::vector<std::string> elemek;
   for (size_t i = 0; i < sorok.size();) {
-    size_t j = i;
-    while (j + 1 < sorok.size() && sorok[j + 1] == sorok[j] + 1) ++j;
+    const size_t j = Futam(sorok, i);
     if (j - i >= 2) {
       elemek.push_back(S(iro, tipSzo::kSorszam, {Szam(sorok[i]) + iro.Kotojel() + Szam(sorok[j])}));
     } else {
@@ -36,7 +36,11 @@ std::string Sorlista(tipIro& iro, const std::vector<int32_t>& sorok) {
     }
     i = j + 1;
   }
-  return S(iro, sorok.size() == 1 ? tipSzo::kSor1 : tipSzo::kSorT, {Lista(iro, elemek)});
+  return Lista(iro, elemek);
+}
+
+std::string Sorlista(tipIro& iro, const std::vector<int32_t>& sorok) {
+  return S(iro, sorok.size() == 1 ? tipSzo::kSor1 : tipSzo::kSorT, {Szamlista(iro, sorok)});
 }
 
 class tipElmondo : public tipElbeszelo {
@@ -58,7 +62,60 @@ class tipElmondo : public tipElbeszelo {
     if (!b_.rovid && Tobbek()) iro_.Bekezdes(S(tipSzo::kSzabalyTobb, {Szam(static_cast<int64_t>(b_.mod.korlat))}));
     if (!b_.rovid && !Olvashato())
       iro_.Bekezdes(S(tipSzo::kNagy, {Szam(kOlvashato)}));
+    if (resz_) iro_.Bekezdes(Resz(tipSzo::kReszTabla));
     iro_.Tabla(Tablazat(kezdo, {}));
+  }
+
+  // Under --brief a tableau of more than kOlvashato^2 cells is shown in
+  // part, the same rows and columns in every table: past kOlvashato rows,
+  // its first rows and the row that ends entirely distinguished or, with
+  // none, the rows that end with the most distinguished symbols; past
+  // kOlvashato columns, those of the rows' schemes and the first. Not with
+  // multivalued dependencies: the rows they add are not the initial
+  // tableau's, and the witness can be one of them.
+  void Elore(const tipAllas& vegso) override {
+    const int32_t k = f_.k(), n = f_.n();
+    if (!b_.rovid || Tobbek() || static_cast<int64_t>(k) * n <= static_cast<int64_t>(kOlvashato) * kOlvashato)
+      return;
+    resz_ = true;
+    if (k <= kOlvashato) {
+      for (int32_t r = 1; r <= k; ++r) resz_sorok_.push_back(r);
+    } else {
+      for (int32_t r = 1; r <= kReszSor; ++r) resz_sorok_.push_back(r);
+      if (veg_.tanu > kReszSor) resz_sorok_.push_back(veg_.tanu);
+      if (veg_.tanu == 0) Kozeliek(vegso);
+    }
+    // The columns of the rows' schemes, where they start distinguished, then
+    // the first columns, up to kOlvashato.
+    std::vector<bool> van(static_cast<size_t>(n) + 1, false);
+    for (int32_t r : resz_sorok_)
+      for (int32_t c : f_.semak[r - 1].oszlopok) van[c] = true;
+    for (int32_t c = 1; c <= n; ++c)
+      if (van[c] && resz_oszlopok_.size() < static_cast<size_t>(kOlvashato)) resz_oszlopok_.push_back(c);
+    for (int32_t c = 1; c <= n && resz_oszlopok_.size() < static_cast<size_t>(kOlvashato); ++c)
+      if (!van[c]) resz_oszlopok_.push_back(c);
+    std::sort(resz_oszlopok_.begin(), resz_oszlopok_.end());
+  }
+
+  // Beside the first rows, up to kReszSor that end with more distinguished
+  // symbols than any of them, the most first, the lowest among equals.
+  void Kozeliek(const tipAllas& vegso) {
+    const int32_t k = f_.k(), n = f_.n();
+    std::vector<int32_t> nullas(static_cast<size_t>(k) + 1, 0), tobbi;
+    for (int32_t c = 1; c <= n; ++c)
+      for (int32_t r = 1; r <= k; ++r) nullas[r] += vegso(r, c) == 0;
+    const int32_t elol = *std::max_element(nullas.begin() + 1, nullas.begin() + 1 + kReszSor);
+    for (int32_t r = kReszSor + 1; r <= k; ++r)
+      if (nullas[r] > elol) tobbi.push_back(r);
+    if (tobbi.empty()) return;
+    const auto db = static_cast<std::ptrdiff_t>(std::min<size_t>(tobbi.size(), kReszSor));
+    std::partial_sort(tobbi.begin(), tobbi.begin() + db, tobbi.end(), [&](int32_t a, int32_t b) {
+      return nullas[a] != nullas[b] ? nullas[a] > nullas[b] : a < b;
+    });
+    tobbi.resize(static_cast<size_t>(db));
+    std::sort(tobbi.begin(), tobbi.end());
+    resz_sorok_.insert(resz_sorok_.end(), tobbi.begin(), tobbi.end());
+    kozel_ = true;
   }
 
   void Menet(int32_t menet) override {
@@ -132,6 +189,7 @@ class tipElmondo : public tipElbeszelo {
       }
     }
     iro_.Cim(S(veg_.korlatos ? tipSzo::kKorlatTabla : tipSzo::kVegso));
+    if (resz_) iro_.Bekezdes(Resz(tipSzo::kReszTabla));
     iro_.Tabla(Tablazat(vegso, {}));
     iro_.Cim(S(tipSzo::kVerdikt));
     if (Nyitott()) {
@@ -148,6 +206,7 @@ class tipElmondo : public tipElbeszelo {
     }
     tipMinosegFeladat q = MinosegFeladat(f_, veg_.tanu != 0);
     q.nyitott = Nyitott();
+    q.rovid = b_.rovid;
     MinosegElmond(iro_, q);
     if (b_.terv) TervElmond(iro_, q, Tervez(q));
     iro_.Zar();
@@ -174,6 +233,20 @@ class tipElmondo : public tipElbeszelo {
     sorok_ = sorok;
     iro_.Bekezdes(S(tipSzo::kEgyezik, {Szam(l), iro_.Nev(fugg_[l - 1].d->szoveg), Sorlista(iro_, sorok)}));
   }
+
+  // What a table shown in part holds, and why those rows.
+  std::string Resz(tipSzo szo) {
+    std::string mi = Sorlista(iro_, resz_sorok_);
+    if (resz_oszlopok_.size() < static_cast<size_t>(f_.n()))
+      mi = S(tipSzo::kReszOszlopban, {mi, Szamlista(iro_, resz_oszlopok_)});
+    std::string s = S(szo, {Szam(f_.k()), Szam(f_.n()), mi});
+    if (veg_.tanu > kReszSor) {
+      s += " " + S(tipSzo::kReszTanu, {Szam(veg_.tanu)});
+    } else if (kozel_) {
+      s += " " + S(tipSzo::kReszKozel);
+    }
+    return s;
+  }
   std::string Verdikt() const { return veg_.tanu != 0 ? "vesztesegmentes" : "nem vesztesegmentes"; }
   std::string Igen() { return S(veg_.tanu != 0 ? tipSzo::kIgen : tipSzo::kNem); }
 
@@ -196,7 +269,14 @@ class tipElmondo : public tipElbeszelo {
                                       : S(tipSzo::kMenetek, {Szam(veg_.menetek)}));
     if (Tobbek()) pontok.push_back(S(tipSzo::kUjSorok, {Szam(veg_.ujsorok)}));
     std::vector<std::string> valtoztatok;
-    for (int32_t l : veg_.valtoztatok) valtoztatok.push_back(Szam(l));
+    for (int32_t l : veg_.valtoztatok) {
+      // Under --brief the first kOlvashato, and how many more.
+      if (b_.rovid && valtoztatok.size() == static_cast<size_t>(kOlvashato)) {
+        valtoztatok.push_back(S(tipSzo::kMegTobb, {Szam(static_cast<int64_t>(veg_.valtoztatok.size()) - kOlvashato)}));
+        break;
+      }
+      valtoztatok.push_back(Szam(l));
+    }
     if (veg_.menetek > 0)
       pontok.push_back(valtoztatok.empty()
                            ? S(tipSzo::kSemmiNemValtoztat)
@@ -273,6 +353,18 @@ class tipElmondo : public tipElbeszelo {
   tipTablazat Tablazat(const tipAllas& a, const std::vector<std::pair<int32_t, int32_t>>& valt) {
     tipTablazat t = Ures();
     t.db = static_cast<size_t>(a.k());
+    if (resz_) {
+      t.fejlec = {S(tipSzo::kSorFej)};
+      for (int32_t c : resz_oszlopok_) t.fejlec.push_back(nevek_[c - 1]);
+      t.db = resz_sorok_.size();
+      t.sor = [this, &a](size_t i, std::vector<tipCella>& cellak) {
+        const int32_t r = resz_sorok_[i];
+        cellak.clear();
+        cellak.push_back({Szam(r), false});
+        for (int32_t c : resz_oszlopok_) cellak.push_back({iro_.Szimb(a(r, c), c), false});
+      };
+      return t;
+    }
     t.sor = [this, &a, &valt](size_t i, std::vector<tipCella>& cellak) {
       const int32_t r = static_cast<int32_t>(i) + 1;
       cellak.resize(static_cast<size_t>(a.n()) + 1);
@@ -304,13 +396,40 @@ class tipElmondo : public tipElbeszelo {
     return t;
   }
 
+  // The same in part: the tuples at `hol` (from 0), labelled by their row
+  // numbers when `cimkes`, in the columns of resz_oszlopok_; the missing
+  // tuple marked by all its values, not only those shown.
+  tipTablazat ReszErtekek(const tipSorok& sorok, const std::vector<int32_t>& hol, bool cimkes,
+                          bool jelol) {
+    tipTablazat t;
+    t.cimkes = cimkes;
+    if (cimkes) t.fejlec.push_back(S(tipSzo::kSorFej));
+    for (int32_t c : resz_oszlopok_) t.fejlec.push_back(nevek_[c - 1]);
+    t.db = hol.size();
+    t.sor = [this, &sorok, &hol, cimkes, jelol](size_t i, std::vector<tipCella>& cellak) {
+      const std::vector<int32_t>& sor = sorok[static_cast<size_t>(hol[i])];
+      cellak.clear();
+      if (cimkes) cellak.push_back({Szam(hol[i] + 1), false});
+      const bool hianyzo = jelol && std::all_of(sor.begin(), sor.end(), [](int32_t v) { return v == 0; });
+      for (int32_t c : resz_oszlopok_) cellak.push_back({Szam(sor[c - 1]), hianyzo});
+    };
+    return t;
+  }
+
   void Ellenpelda(const tipAllas& vegso) {
     const tipEllenpelda e = ::Ellenpelda(f_, vegso);
     std::vector<int32_t> mind;
     for (int32_t c = 1; c <= f_.n(); ++c) mind.push_back(c);
     iro_.Cim(S(tipSzo::kEllenpelda));
     iro_.Bekezdes(S(tipSzo::kRelacio));
-    iro_.Tabla(Ertekek(e.relacio, mind, true, false));
+    std::vector<int32_t> hol;
+    if (resz_) {
+      for (int32_t r : resz_sorok_) hol.push_back(r - 1);
+      iro_.Bekezdes(Resz(tipSzo::kReszRelacio));
+      iro_.Tabla(ReszErtekek(e.relacio, hol, true, false));
+    } else {
+      iro_.Tabla(Ertekek(e.relacio, mind, true, false));
+    }
     iro_.Bekezdes(S(Tobbek() ? tipSzo::kTeljesulTobb : tipSzo::kTeljesul));
     iro_.Bekezdes(S(tipSzo::kVetuletek));
     for (size_t r = 0; r < e.vetuletek.size(); ++r) {
@@ -332,7 +451,14 @@ class tipElmondo : public tipElbeszelo {
     } else {
       iro_.Bekezdes(S(tipSzo::kIllesztes, {iro_.Jeloles(false)}));
     }
-    iro_.Tabla(Ertekek(e.illesztes, mind, false, true));
+    if (resz_ && resz_oszlopok_.size() < mind.size()) {
+      iro_.Bekezdes(S(tipSzo::kReszOszlop, {Szam(f_.n()), Szamlista(iro_, resz_oszlopok_)}));
+      hol.clear();
+      for (size_t i = 0; i < e.illesztes.size(); ++i) hol.push_back(static_cast<int32_t>(i));
+      iro_.Tabla(ReszErtekek(e.illesztes, hol, false, true));
+    } else {
+      iro_.Tabla(Ertekek(e.illesztes, mind, false, true));
+    }
     iro_.Bekezdes(S(tipSzo::kHianyzik, {hianyzo}));
     std::string tipp;
     for (int32_t c : e.tipp) tipp += (tipp.empty() ? "" : ",") + f_.nevek[c - 1];
@@ -351,6 +477,9 @@ class tipElmondo : public tipElbeszelo {
   std::vector<tipEgyFugg> fugg_;       // dependency l at l-1, both kinds
   std::vector<int32_t> ujak_;          // the rows the dependency added so far
   bool nagy_ = false;                  // the tableau grew past kOlvashato rows, and that was said
+  bool resz_ = false;                  // the tableaux are shown in part (--brief)
+  bool kozel_ = false;                 // the rows kept past the first end nearest to distinguished
+  std::vector<int32_t> resz_sorok_, resz_oszlopok_;  // the rows and columns shown then
 };
 
 }  // namespace
@@ -362,6 +491,20 @@ std::string Szo(tipIro& iro, tipSzo szo, std::initializer_list<std::string> mive
 std::unique_ptr<tipElbeszelo> Elmondo(tipIro& iro, const tipFeladat& f, const tipVeg& veg,
                                       const tipBeallitas& b) {
   return std::make_unique<tipElmondo>(iro, f, veg, b);
+}
+
+size_t Futam(const std::vector<int32_t>& sorok, size_t i) {
+  size_t j = i;
+  for (size_t d = 1;;) {
+    if (j + d < sorok.size() && sorok[j + d] == sorok[j] + static_cast<int32_t>(d)) {
+      j += d;
+      d *= 2;
+    } else if (d > 1) {
+      d /= 2;
+    } else {
+      return j;
+    }
+  }
 }
 
 std::string Jel(int32_t ertek, int32_t oszlop) {

@@ -85,6 +85,9 @@ struct tipBeallitas {
 // its end. `veg` is what a first, silent chase found, for the summary.
 class tipElbeszelo : public tipFigyelo {
  public:
+  // The final tableau, known from the first chase, before Eleje: what a
+  // table shown in part keeps may depend on it.
+  virtual void Elore(const tipAllas& /*vegso*/) {}
   virtual void Eleje(const tipAllas& kezdo) = 0;
   virtual void Vege(const tipAllas& vegso) = 0;
 };
@@ -115,12 +118,15 @@ struct tipMinosegFeladat {
   std::vector<std::string> nevek, semak, sorok;  // column c, row r, dependency l at index-1
   bool vesztesegmentes = false;
   bool nyitott = false;  // the chase decided nothing: its bound on added rows stopped it
+  bool rovid = false;  // --brief: a closure of more than kOlvashato names said in part
 };
 tipMinosegFeladat MinosegFeladat(const tipFeladat& f, bool vesztesegmentes);
 // What the sections after the verdict share: "a, b and c" in the language of
 // the texts; a set of columns by their names; a form's name.
 std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek);
-std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek, const tipOszlopok& oszlopok);
+// `legtobb` names at most, the first in the set's order.
+std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek, const tipOszlopok& oszlopok,
+                    size_t legtobb = static_cast<size_t>(-1));
 const char* FormaNev(tipForma f);
 // The letters the sections after the verdict state their rules in, each the
 // first of its candidates that is neither a name of the relation's nor a
@@ -135,6 +141,9 @@ struct tipBetuk {
   std::string r;  // a scheme of the decomposition: R, Q, P, N
 };
 tipBetuk Betuk(const std::vector<std::string>& nevek);
+// Each name's place in the Hungarian alphabet, from 0, names that tie in
+// their order: Hungarian text lists a set's names so.
+std::vector<int32_t> MagyarHelyek(const std::vector<std::string>& nevek);
 // Why a scheme breaks a normal form, as one sentence made by `szo`, from
 // X -> A as the format shows X (`x`), A (`a`), the key X is part of and the
 // arrow; empty for a scheme that breaks none.
@@ -217,11 +226,20 @@ std::string JsonMezo(const std::string& kulcs, const std::string& bajtok);
 // The bytes as a JSON string, a byte that is not part of UTF-8 as U+FFFD.
 std::string JsonSzoveg(const std::string& bajtok);
 
+// The end of the run of consecutive rows from sorok[i], ascending rows: as
+// sorok[j + d] == sorok[j] + d says every row between is there, a run of
+// thousands is found in a few looks.
+size_t Futam(const std::vector<int32_t>& sorok, size_t i);
+
 // A symbol in the notation of text, Markdown and JSON: a<column> for the
 // distinguished symbol, b<row>.<column> for the one that started in that row.
 std::string Jel(int32_t ertek, int32_t oszlop);
 
 // The tableau is shown after each dependency up to this many rows and columns.
 constexpr int32_t kOlvashato = 40;
+// With --brief, a tableau of more than kOlvashato^2 cells is shown in part:
+// past kOlvashato rows, its first kReszSor and as many that matter; past
+// kOlvashato columns, kOlvashato of them.
+constexpr int32_t kReszSor = 10;
 
 #endif  // LOSSLESS_EXPLAIN_FORMA_H_

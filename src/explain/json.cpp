@@ -3,7 +3,9 @@
 // invalid bytes as U+FFFD in the string and all its bytes, in hex, in a field
 // of the same name with "_hex" after it.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <type_traits>
 
 #include "explain/ellenpelda.h"
 #include "explain/forma.h"
@@ -95,6 +97,41 @@ std::string Jelzes(const tipJelzes& j) {
          ", \"as\": \"" + mint + "\", \"read\": [" + tomb + "]}";
 }
 
+// The object goes out through a buffer of its own, its numbers formatted by
+// hand: a chase of millions of steps writes a gigabyte, and a stream's
+// insertion of each piece cost more than its bytes.
+class tipKi {
+ public:
+  explicit tipKi(std::ostream& ki) : ki_(ki) { p_.reserve(kMeret + 256); }
+  tipKi& operator<<(const std::string& s) { return Tesz(s.data(), s.size()); }
+  tipKi& operator<<(const char* s) { return Tesz(s, std::char_traits<char>::length(s)); }
+  tipKi& operator<<(char c) {
+    p_ += c;
+    return *this;
+  }
+  template <typename T, typename = std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, char> &&
+                                                    !std::is_same_v<T, bool>>>
+  tipKi& operator<<(T i) {
+    char szam[24];
+    const auto v = std::to_chars(szam, szam + sizeof szam, i);
+    return Tesz(szam, static_cast<size_t>(v.ptr - szam));
+  }
+  void Urit() {
+    ki_.write(p_.data(), static_cast<std::streamsize>(p_.size()));
+    p_.clear();
+  }
+
+ private:
+  static constexpr size_t kMeret = 1 << 16;
+  tipKi& Tesz(const char* s, size_t db) {
+    p_.append(s, db);
+    if (p_.size() >= kMeret) Urit();
+    return *this;
+  }
+  std::ostream& ki_;
+  std::string p_;  // written, not yet passed on
+};
+
 class tipJson : public tipElbeszelo {
  public:
   tipJson(std::ostream& ki, const tipFeladat& f, const tipVeg& veg, const tipBeallitas& b)
@@ -155,17 +192,18 @@ class tipJson : public tipElbeszelo {
     ki_ << (elso_ ? "\n    " : ",\n    ") << "{\"pass\": " << l.menet
         << ", \"dependency\": " << l.fuggoseg << ", \"rows\": [";
     for (size_t i = 0, j; i < l.sorok.size(); i = j + 1) {
-      for (j = i; j + 1 < l.sorok.size() && l.sorok[j + 1] == l.sorok[j] + 1;) ++j;
-      ki_ << (i == 0 ? "[" : ", [") << l.sorok[i] << ", " << l.sorok[j] << "]";
+      j = Futam(l.sorok, i);
+      ki_ << (i == 0 ? "[" : ", [") << l.sorok[i] << ", " << l.sorok[j] << ']';
     }
-    ki_ << "]";
-    ki_ << ", \"column\": " << l.oszlop << ", \"new\": \"" << Jel(l.uj, l.oszlop)
-        << "\", \"replaced\": [";
+    ki_ << "], \"column\": " << l.oszlop << ", \"new\": ";
+    Cella(l.uj, l.oszlop);
+    ki_ << ", \"replaced\": [";
     for (size_t i = 0; i < l.regiek.size(); ++i) {
-      ki_ << (i == 0 ? "{\"old\": \"" : ", {\"old\": \"") << Jel(l.regiek[i].first, l.oszlop)
-          << "\", \"changed\": ";
+      ki_ << (i == 0 ? "{\"old\": " : ", {\"old\": ");
+      Cella(l.regiek[i].first, l.oszlop);
+      ki_ << ", \"changed\": ";
       Szamokat(l.regiek[i].second);
-      ki_ << "}";
+      ki_ << '}';
     }
     ki_ << "]}";
     elso_ = false;
@@ -218,6 +256,7 @@ class tipJson : public tipElbeszelo {
     const tipMinosegFeladat q = MinosegFeladat(f_, veg_.tanu != 0);
     ki_ << MinosegJson(q) << ",\n  \"design\": " << (b_.terv ? TervJson(Tervez(q)) : "null")
         << "\n}\n";
+    ki_.Urit();
   }
 
  private:
@@ -252,15 +291,17 @@ class tipJson : public tipElbeszelo {
     ki_ << (k == 0 ? "]" : "\n  ]");
   }
 
+  // A symbol as Jel writes it, quoted.
+  void Cella(int32_t v, int32_t c) {
+    if (v == 0) {
+      ki_ << "\"a" << c << '"';
+    } else {
+      ki_ << "\"b" << v << '.' << c << '"';
+    }
+  }
+
   void Tabla(const tipAllas& t) {
-    Sorokat(t.k(), t.n(), [&](int32_t r, int32_t c) {
-      const int32_t v = t(r, c);
-      if (v == 0) {
-        ki_ << "\"a" << c << '"';
-      } else {
-        ki_ << "\"b" << v << '.' << c << '"';
-      }
-    });
+    Sorokat(t.k(), t.n(), [&](int32_t r, int32_t c) { Cella(t(r, c), c); });
   }
 
   static std::string Ertekek(const tipSorok& sorok) {
@@ -294,7 +335,7 @@ class tipJson : public tipElbeszelo {
         << ",\n  \"hint\": {\"columns\": " << Szamok(e.tipp) << "}\n  }";
   }
 
-  std::ostream& ki_;
+  tipKi ki_;
   const tipFeladat& f_;
   const tipVeg& veg_;
   const tipBeallitas& b_;

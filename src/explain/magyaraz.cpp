@@ -3,8 +3,115 @@
 #include <algorithm>
 #include <array>
 #include <unordered_set>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "szavak/konzol.h"
+
+tipAllas::tipAllas(const tipFeladat& f) : k_(f.k()), n_(f.n()), kap_(k_) {
+  Foglal();
+  nemnullas_.assign(k_ + 1, n_);
+  for (int32_t r = 1; r <= k_; ++r) {
+    for (int32_t c = 1; c <= n_; ++c) cella_[Hely(r, c)] = r;
+    for (int32_t c : f.semak[r - 1].oszlopok) {
+      cella_[Hely(r, c)] = 0;
+      --nemnullas_[r];
+    }
+  }
+  Lancol();
+}
+
+tipAllas::tipAllas(const tipAllas& t, const std::vector<int32_t>& oszlopok)
+    : k_(t.k_ + 1), n_(t.n_), kap_(k_) {
+  Foglal();
+  nemnullas_ = t.nemnullas_;
+  nemnullas_.push_back(n_);
+  for (int32_t c = 1; c <= n_; ++c) {
+    std::copy_n(t.cella_.begin() + static_cast<std::ptrdiff_t>(t.Hely(1, c)), t.k_,
+                cella_.begin() + static_cast<std::ptrdiff_t>(Hely(1, c)));
+    cella_[Hely(k_, c)] = k_;
+  }
+  for (int32_t c : oszlopok) {
+    cella_[Hely(k_, c)] = 0;
+    --nemnullas_[k_];
+  }
+  Lancol();
+}
+
+// All the room first: a tableau too large for memory fails before its cells
+// are filled in.
+void tipAllas::Foglal() {
+  const size_t meret = static_cast<size_t>(n_) * static_cast<size_t>(kap_ + 1);
+  cella_.assign(meret, 0);
+  fej_.assign(meret, 0);
+  kov_.assign(meret, 0);
+  db_.assign(meret, 0);
+  elso_.assign(meret, 0);
+}
+
+void tipAllas::Hozzaad(const std::vector<int32_t>& cellak) {
+  if (k_ == kap_) {
+    // Twice the room, the cells moved: the moves spread over the rows.
+    const std::vector<int32_t> regi = cella_;
+    const size_t regisor = static_cast<size_t>(kap_) + 1;
+    kap_ = 2 * kap_ + 8;
+    Foglal();
+    for (int32_t c = 1; c <= n_; ++c)
+      std::copy_n(regi.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(c - 1) * regisor + 1), k_,
+                  cella_.begin() + static_cast<std::ptrdiff_t>(Hely(1, c)));
+  }
+  ++k_;
+  nemnullas_.push_back(n_);
+  for (int32_t c = 1; c <= n_; ++c) {
+    cella_[Hely(k_, c)] = cellak[static_cast<size_t>(c - 1)];
+    if (cellak[static_cast<size_t>(c - 1)] == 0) --nemnullas_[k_];
+  }
+  lancolt_ = false;
+}
+
+void tipAllas::Lancolj() {
+  if (lancolt_) return;
+  std::fill(fej_.begin(), fej_.end(), 0);
+  std::fill(kov_.begin(), kov_.end(), 0);
+  std::fill(db_.begin(), db_.end(), 0);
+  std::fill(elso_.begin(), elso_.end(), 0);
+  Lancol();
+  lancolt_ = true;
+}
+
+// Each symbol's rows, ascending, each row put before those below it.
+void tipAllas::Lancol() {
+  for (int32_t c = 1; c <= n_; ++c)
+    for (int32_t r = k_; r >= 1; --r) {
+      const size_t v = Hely(cella_[Hely(r, c)], c);
+      kov_[Hely(r, c)] = fej_[v];
+      fej_[v] = elso_[v] = r;
+      ++db_[v];
+    }
+}
+
+// The rows of `regi` go before those of `uj`: the last of them, reached
+// while their cells are written, is linked to uj's first.
+std::vector<int32_t> tipAllas::Csere(int32_t c, int32_t regi, int32_t uj) {
+  std::vector<int32_t> sorok;
+  const size_t honnan = Hely(regi, c), hova = Hely(uj, c);
+  int32_t utolso = 0;
+  for (int32_t r = fej_[honnan]; r != 0; r = kov_[Hely(r, c)]) {
+    cella_[Hely(r, c)] = uj;
+    if (uj == 0) --nemnullas_[r];
+    sorok.push_back(r);
+    utolso = r;
+  }
+  if (sorok.empty()) return sorok;
+  kov_[Hely(utolso, c)] = fej_[hova];
+  fej_[hova] = fej_[honnan];
+  db_[hova] += db_[honnan];
+  elso_[hova] = elso_[hova] == 0 ? elso_[honnan] : std::min(elso_[hova], elso_[honnan]);
+  fej_[honnan] = db_[honnan] = elso_[honnan] = 0;
+  std::sort(sorok.begin(), sorok.end());
+  return sorok;
+}
 
 namespace {
 
@@ -16,11 +123,36 @@ struct tipSorHash {
   }
 };
 
+// `sorok` ascending, each row once. The rows changed on a left side come
+// back once for each cell and each step that changed them, thousands of
+// times over in a tableau of thousands of rows: a long list is marked in a
+// word per 64 rows and read back, not sorted.
+void Egyszer(std::vector<int32_t>& sorok, std::vector<uint64_t>& bitek) {
+  if (sorok.size() < 64) {
+    std::sort(sorok.begin(), sorok.end());
+    sorok.erase(std::unique(sorok.begin(), sorok.end()), sorok.end());
+    return;
+  }
+  for (int32_t r : sorok) bitek[static_cast<size_t>(r) >> 6] |= uint64_t{1} << (r & 63);
+  sorok.clear();
+  for (size_t i = 0; i < bitek.size(); ++i)
+    for (; bitek[i] != 0; bitek[i] &= bitek[i] - 1)
+      sorok.push_back(static_cast<int32_t>(i * 64 + static_cast<size_t>(__builtin_ctzll(bitek[i]))));
+}
+
 // The chase's bookkeeping. A dependency is looked at again only where a row's
 // symbols on its left side changed since it was last applied: every class of
 // rows it left behind agrees on its right side, and equating symbols keeps
 // equal cells equal.
 class tipChase {
+  // Rows that agree on a dependency's left side, and, where they are known,
+  // those of them whose left side changed since it was last applied.
+  struct tipOsztaly {
+    std::vector<int32_t> sorok;    // ascending
+    std::vector<int32_t> piszkos;  // its rows among those looked at, ascending
+    bool ismert;                   // `piszkos` is filled
+  };
+
  public:
   tipChase(const tipFeladat& f, tipAllas& t, const tipMod& mod, tipFigyelo& figyelo)
       : t_(t), mod_(mod), figyelo_(figyelo), m_(static_cast<int32_t>(f.fuggosegek.size() + f.tobbertekuek.size())) {
@@ -31,6 +163,7 @@ class tipChase {
     latott_.assign(m_ + 1, -1);
     nevezo_.resize(t.n() + 1);
     jegy_.assign(t.k() + 1, 0);
+    kosz_.assign(t.k() + 1, 0);
     jeljegy_.assign(t.k() + 1, 0);
     hely_.assign(t.k() + 1, 0);
     const std::vector<tipEgyFugg> mind = Fuggosegei(f);
@@ -59,6 +192,7 @@ class tipChase {
       return veg_;
     }
     std::vector<bool> elso(m_ + 1, true), valtoztato(m_ + 1, false);
+    std::vector<uint64_t> bitek(static_cast<size_t>(t_.k()) / 64 + 1, 0);  // for Egyszer
     bool valtozott = true;
     while (valtozott && !veg_.megallt && !veg_.korlatos) {
       valtozott = false;
@@ -77,14 +211,14 @@ class tipChase {
         } else {
           sorok.swap(piszkos_[l]);
           if (elso[l]) sorok.push_back(mod_.uj);
-          std::sort(sorok.begin(), sorok.end());
-          sorok.erase(std::unique(sorok.begin(), sorok.end()), sorok.end());
+          bitek.resize(static_cast<size_t>(t_.k()) / 64 + 1, 0);  // rows added since
+          Egyszer(sorok, bitek);
         }
         elso[l] = false;
         valt_.clear();
-        for (const std::vector<int32_t>& osztaly : Osztalyok(l, sorok)) {
+        for (tipOsztaly& osztaly : Osztalyok(l, sorok)) {
           if (mod_.paronkent) {
-            Paronkent(l, osztaly);
+            Paronkent(l, osztaly.sorok);
           } else {
             Egyszerre(l, osztaly);
           }
@@ -127,9 +261,9 @@ class tipChase {
     // rows come in the same order as from every pair, p and q ascending,
     // for a look at each part of the one kind with each of the other.
     std::vector<int32_t> elsok, masodikok;
-    for (const std::vector<int32_t>& osztaly : Osztalyok(l, sorok)) {
-      Reszek(osztaly, elsobol, 1, elsok);
-      Reszek(osztaly, elsobol, 0, masodikok);
+    for (const tipOsztaly& osztaly : Osztalyok(l, sorok)) {
+      Reszek(osztaly.sorok, elsobol, 1, elsok);
+      Reszek(osztaly.sorok, elsobol, 0, masodikok);
       for (int32_t p : elsok)
         for (int32_t q : masodikok) {
           if (p == q) continue;
@@ -140,11 +274,13 @@ class tipChase {
             break;
           }
           van.insert(uj);
-          UjSor(l, mod_.paronkent ? std::vector<int32_t>{std::min(p, q), std::max(p, q)} : osztaly, p, q, uj);
+          UjSor(l, mod_.paronkent ? std::vector<int32_t>{std::min(p, q), std::max(p, q)} : osztaly.sorok, p, q,
+                uj);
           if (veg_.megallt) break;
         }
       if (veg_.megallt || veg_.korlatos) break;
     }
+    t_.Lancolj();
     latott_[l] = valtozas_;
     if (valt_.empty()) return false;
     figyelo_.Fuggoseg(l, valt_, t_);
@@ -182,6 +318,7 @@ class tipChase {
     ++veg_.ujsorok;
     ++valtozas_;
     jegy_.push_back(0);
+    kosz_.push_back(0);
     for (int32_t c = 1; c <= t_.n(); ++c) valt_.emplace_back(r, c);
     for (int32_t d = 1; d <= m_; ++d)
       if (!tobb_[d]) piszkos_[d].push_back(r);
@@ -201,47 +338,104 @@ class tipChase {
   // The classes of rows that agree on dependency l's left side, those that
   // hold one of `sorok` and maybe others that make no step, each ascending,
   // ordered by their first rows; only classes of two rows or more.
-  std::vector<std::vector<int32_t>> Osztalyok(int32_t l, const std::vector<int32_t>& sorok) {
-    std::vector<std::vector<int32_t>> osztalyok;
+  std::vector<tipOsztaly> Osztalyok(int32_t l, const std::vector<int32_t>& sorok) {
+    std::vector<tipOsztaly> osztalyok;
     const std::vector<int32_t>& bal = bal_[l];
     if (bal.empty()) {
-      if (t_.k() >= 2) osztalyok.emplace_back(sorok);
+      if (t_.k() >= 2) osztalyok.push_back({sorok, {}, false});
       return osztalyok;
     }
     ++jel_;
-    for (int32_t r : sorok) {
+    for (int32_t r : sorok) kosz_[r] = jel_;
+    for (size_t i = 0; i < sorok.size(); ++i) {
+      const int32_t r = sorok[i];
       if (jegy_[r] == jel_) continue;
-      // The rows holding r's symbol v in the first left-side column. They are
-      // linked in no order: a few are followed and sorted, but where they are
-      // many, reading the column down is faster and finds them in order.
-      tagok_.clear();
-      const int32_t v = t_(r, bal[0]);
-      if (static_cast<int64_t>(t_.Hany(bal[0], v)) * 16 >= t_.k()) {
-        for (int32_t q = 1; q <= t_.k(); ++q)
-          if (t_(q, bal[0]) == v) tagok_.push_back(q);
+      Tagok(bal[0], t_(r, bal[0]));
+      // Only the rows of `sorok` are asked whether a class took them: when
+      // few are left, they are looked up in the class rather than the class
+      // marked. Either way the class's own rows of `sorok` are known.
+      piszkos_tagok_.assign({r});
+      const size_t hatra = sorok.size() - i - 1;
+      if (hatra * 16 < tagok_.size()) {
+        for (size_t j = i + 1; j < sorok.size(); ++j)
+          if (std::binary_search(tagok_.begin(), tagok_.end(), sorok[j])) {
+            jegy_[sorok[j]] = jel_;
+            piszkos_tagok_.push_back(sorok[j]);
+          }
       } else {
-        t_.Tagok(bal[0], v, [&](int32_t q) { tagok_.push_back(q); });
-        std::sort(tagok_.begin(), tagok_.end());
+        piszkos_tagok_.clear();
+        for (int32_t q : tagok_) {
+          jegy_[q] = jel_;
+          if (kosz_[q] == jel_) piszkos_tagok_.push_back(q);
+        }
+      }
+      if (bal.size() == 1) {
+        if (tagok_.size() >= 2) osztalyok.push_back({std::move(tagok_), piszkos_tagok_, true});
+        continue;
       }
       // They are split by the other left-side columns all at once, not read
       // again for each class, by symbol, not sorted: a class that holds none of `sorok` agrees on
       // the right side since the dependency was last applied, and makes no
       // step.
-      for (int32_t q : tagok_) jegy_[q] = jel_;
-      if (bal.size() == 1) {
-        if (tagok_.size() >= 2) osztalyok.push_back(tagok_);
-        continue;
-      }
       hatar_.assign({0, tagok_.size()});
       for (size_t j = 1; j < bal.size() && hatar_.size() > 1; ++j) Szetvalaszt(bal[j]);
       for (size_t g = 0; g + 1 < hatar_.size(); ++g)
         if (hatar_[g + 1] - hatar_[g] >= 2)
-          osztalyok.emplace_back(tagok_.begin() + static_cast<std::ptrdiff_t>(hatar_[g]),
-                                 tagok_.begin() + static_cast<std::ptrdiff_t>(hatar_[g + 1]));
+          osztalyok.push_back({std::vector<int32_t>(tagok_.begin() + static_cast<std::ptrdiff_t>(hatar_[g]),
+                                                    tagok_.begin() + static_cast<std::ptrdiff_t>(hatar_[g + 1])),
+                               {}, false});
     }
     std::sort(osztalyok.begin(), osztalyok.end(),
-              [](const auto& a, const auto& b) { return a.front() < b.front(); });
+              [](const tipOsztaly& a, const tipOsztaly& b) { return a.sorok.front() < b.sorok.front(); });
     return osztalyok;
+  }
+
+  // tagok_: the rows holding symbol v in column c, ascending. They are linked
+  // in no order: a few are followed and sorted, but where they are many,
+  // reading the column down from the lowest is faster and finds them in
+  // order, eight cells at a time where they all differ or all agree, up to
+  // the last of them.
+  void Tagok(int32_t c, int32_t v) {
+    const size_t db = static_cast<size_t>(t_.Hany(c, v));
+    tagok_.resize(db);
+    if (static_cast<int64_t>(db) * 16 < t_.k()) {
+      size_t w = 0;
+      t_.Tagok(c, v, [&](int32_t q) { tagok_[w++] = q; });
+      std::sort(tagok_.begin(), tagok_.end());
+      return;
+    }
+    const int32_t* o = t_.Oszlop(c);
+    const int32_t k = t_.k();
+    size_t w = 0;
+    for (int32_t q = t_.Elso(c, v); w < db;) {
+      if (q + 7 <= k) {
+        const unsigned egyezo = Egyezok8(o + q, v);
+        if (egyezo == 0 || egyezo == 0xFF) {
+          if (egyezo == 0xFF)
+            for (int32_t j = 0; j < 8; ++j) tagok_[w++] = q + j;
+          q += 8;
+          continue;
+        }
+      }
+      tagok_[w] = q;
+      w += o[q] == v;
+      ++q;
+    }
+  }
+
+  // Which of the eight cells from `o` hold v, a bit each.
+  static unsigned Egyezok8(const int32_t* o, int32_t v) {
+#if defined(__SSE2__)
+    const __m128i m = _mm_set1_epi32(v);
+    const __m128i a = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(o)), m);
+    const __m128i b = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(o + 4)), m);
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(a))) |
+           static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(b))) << 4;
+#else
+    unsigned bitek = 0;
+    for (int j = 0; j < 8; ++j) bitek |= static_cast<unsigned>(o[j] == v) << j;
+    return bitek;
+#endif
   }
 
   // The groups of tagok_ between hatar_ split by their symbols in column c,
@@ -280,21 +474,40 @@ class tipChase {
 
   // The class made one in each column of the right side, a step per column.
   // A class is mostly of one symbol already, so its distinct symbols are
-  // picked out by a mark per symbol, and only they are sorted.
-  void Egyszerre(int32_t l, const std::vector<int32_t>& osztaly) {
+  // picked out by a mark per symbol, and only they are sorted. Where the
+  // class's rows that changed on the left side are known, the others agree
+  // on the right side since the dependency was last applied (equating keeps
+  // equal cells equal): one of them stands for them all.
+  void Egyszerre(int32_t l, tipOsztaly& o) {
+    std::vector<int32_t>& osztaly = o.sorok;
     for (int32_t c : jobb_[l]) {
       jelek_.clear();
       ++jeljel_;
-      for (int32_t r : osztaly) {
+      const auto lat = [&](int32_t r) {
         const int32_t v = t_(r, c);
-        if (jeljegy_[v] == jeljel_) continue;
+        if (jeljegy_[v] == jeljel_) return;
         jeljegy_[v] = jeljel_;
         jelek_.push_back(v);
+      };
+      if (o.ismert) {
+        for (int32_t r : osztaly)
+          if (kosz_[r] != jel_) {
+            lat(r);
+            break;
+          }
+        for (int32_t r : o.piszkos) lat(r);
+      } else {
+        for (int32_t r : osztaly) lat(r);
       }
       if (jelek_.size() < 2) continue;
       std::sort(jelek_.begin(), jelek_.end());
       Uj(l, c, jelek_[0]);
-      lepes_.sorok.assign(osztaly.begin(), osztaly.end());
+      // The class goes to the step whole at its last column, not copied.
+      if (c == jobb_[l].back()) {
+        lepes_.sorok.swap(osztaly);
+      } else {
+        lepes_.sorok.assign(osztaly.begin(), osztaly.end());
+      }
       lepes_.regiek.clear();
       for (size_t i = 1; i < jelek_.size(); ++i)
         lepes_.regiek.emplace_back(jelek_[i], Csere(c, jelek_[i], jelek_[0]));
@@ -371,6 +584,8 @@ class tipChase {
   std::vector<std::vector<int32_t>> nevezo_;      // per column, the dependencies whose left side names it
   std::vector<std::vector<int32_t>> piszkos_;     // per dependency, rows changed on its left side
   std::vector<int32_t> jegy_;                     // the rows already in a class, marked jel_
+  std::vector<int32_t> kosz_;                     // the rows looked at (changed on the left side), marked jel_
+  std::vector<int32_t> piszkos_tagok_;            // the rows of tagok_ among those looked at
   int32_t jel_ = 0;
   std::vector<int32_t> jeljegy_;                  // the symbols already seen in a class, marked jeljel_
   int32_t jeljel_ = 0;

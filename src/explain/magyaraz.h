@@ -34,8 +34,10 @@ class tipAllas {
   // elsewhere.
   tipAllas(const tipAllas& t, const std::vector<int32_t>& oszlopok);
   // A row added at the end, its symbols `cellak` (columns 1..n at 0..n-1),
-  // as a multivalued dependency adds one.
+  // as a multivalued dependency adds one. The rows of each symbol are
+  // linked again only by Lancolj, once a dependency has added its rows.
   void Hozzaad(const std::vector<int32_t>& cellak);
+  void Lancolj();
   int32_t k() const { return k_; }
   int32_t n() const { return n_; }
   int32_t operator()(int32_t r, int32_t c) const { return cella_[Hely(r, c)]; }
@@ -49,6 +51,10 @@ class tipAllas {
   }
   // How many rows hold symbol v in column c.
   int32_t Hany(int32_t c, int32_t v) const { return db_[Hely(v, c)]; }
+  // The lowest row holding symbol v in column c (0 for none).
+  int32_t Elso(int32_t c, int32_t v) const { return elso_[Hely(v, c)]; }
+  // Column c's cells, row r at index r (index 0 is no row).
+  const int32_t* Oszlop(int32_t c) const { return cella_.data() + Hely(0, c); }
 
  private:
   size_t Hely(int32_t r, int32_t c) const {
@@ -57,8 +63,10 @@ class tipAllas {
   void Foglal();  // makes room for the cells and their links
   void Lancol();  // links the rows of each symbol, from the cells
   int32_t k_, n_;
-  int32_t kap_;  // the rows a column has room for; more only as rows are added
-  std::vector<int32_t> cella_, fej_, farok_, kov_, db_;
+  int32_t kap_;         // the rows a column has room for; more only as rows are added
+  bool lancolt_ = true;  // the rows of each symbol are linked as the cells stand
+  std::vector<int32_t> cella_, fej_, kov_, db_;
+  std::vector<int32_t> elso_;  // per symbol and column, the lowest row holding it
   std::vector<int32_t> nemnullas_;  // per row, its cells not yet distinguished
 };
 

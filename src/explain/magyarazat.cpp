@@ -26,6 +26,7 @@ void Magyarazat(const tipFeladat& f, const std::string& forma, const tipBeallita
                                 : forma == "latex"    ? LatexIro(ki, f)
                                                       : nullptr;
   std::unique_ptr<tipElbeszelo> el = iro ? Elmondo(*iro, f, veg, b) : JsonIro(ki, f, veg, b);
+  el->Elore(vegso);
   {
     tipAllas t(f);
     el->Eleje(t);

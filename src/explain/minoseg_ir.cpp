@@ -2,6 +2,7 @@
 // the keys, and for two schemes the classic test, told as a course does them.
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "explain/forma.h"
@@ -22,6 +23,10 @@ class tipMondo {
   }
 
   std::string H(const tipOszlopok& oszlopok) { return Halmaza(iro_, nevek_, oszlopok); }
+  // The first kReszSor names of a set, in the order it is listed.
+  std::string HReszben(const tipOszlopok& oszlopok) {
+    return Halmaza(iro_, nevek_, oszlopok, static_cast<size_t>(kReszSor));
+  }
   std::string Kulcsok(const std::vector<tipOszlopok>& kulcsok, bool teljes) {
     std::vector<std::string> elemek;
     for (size_t i = 0; i < kulcsok.size() && i < kKulcsokSzovegben; ++i)
@@ -47,7 +52,17 @@ class tipMondo {
     const std::string zr = "(" + z + metszet + r + ")" + iro_.LezartJel() + metszet + r;
     iro_.Bekezdes(S(tipSzo::kMegorzesMagyaraz,
                     {iro_.Nyil(), zr, b_.x, b_.y, z, r}));
+    if (!be_.tobbesek.empty()) iro_.Bekezdes(S(tipSzo::kMegorzesTobbes));
+    // Under --brief, past kOlvashato dependencies: the first kReszSor, and
+    // as many lost ones, the rest counted.
+    const bool resz = f_.rovid && q.megorzes.size() > static_cast<size_t>(kOlvashato);
+    int64_t elso = 0, vesztett = 0, rejtett = 0, rejtett_vesztett = 0;
     for (const tipMegorzes& d : q.megorzes) {
+      if (resz && !(d.megmarad ? elso++ < kReszSor : vesztett++ < kReszSor)) {
+        ++rejtett;
+        rejtett_vesztett += !d.megmarad;
+        continue;
+      }
       const tipFuggo& f = Fuggo(d.index);
       const std::string s =
           S(tipSzo::kMegorzesFugg, {Szam(d.index), iro_.Nev(f_.sorok[d.index - 1]), H(f.bal), z});
@@ -64,6 +79,9 @@ class tipMondo {
       iro_.Bekezdes(d.megmarad ? S(tipSzo::kMegmarad, {H(f.jobb), z})
                                : S(tipSzo::kElveszett, {H(d.z), H(Hianyzik(f.jobb, d.z)), z}));
     }
+    if (rejtett > 0)
+      iro_.Bekezdes(S(tipSzo::kMegorzesResz,
+                      {Szam(rejtett), Szam(rejtett - rejtett_vesztett), Szam(rejtett_vesztett)}));
     if (q.megorzes.empty()) {
       iro_.Bekezdes(S(tipSzo::kNincsMegorzendo));
     } else if (q.elveszett.empty()) {
@@ -82,9 +100,20 @@ class tipMondo {
     // With multivalued dependencies, each scheme's 4NF test besides.
     const std::vector<tipNegyedik> negy = Negyedikek(be_);
     if (!negy.empty()) NegyedikBevezet(iro_, f_);
+    // Under --brief, past kOlvashato schemes: the first kReszSor, and as
+    // many below BCNF or not decided, the rest counted by their form.
+    const bool resz = f_.rovid && q.semak.size() > static_cast<size_t>(kOlvashato);
+    int64_t elso = 0, alatta = 0;
+    std::map<std::string, int64_t> rejtett;
     for (const tipSemaMinoseg& s : q.semak) {
       const tipNegyedik* e = negy.empty() ? nullptr : &negy[static_cast<size_t>(s.sor - 1)];
-      if (e != nullptr && e->negyedik && e->eldontott) {
+      const bool negyedik = e != nullptr && e->negyedik && e->eldontott;
+      const bool jo = s.eldontott && s.forma == tipForma::kBCNF && (e == nullptr || negyedik);
+      if (resz && !(jo ? elso++ < kReszSor : alatta++ < kReszSor)) {
+        ++rejtett[negyedik ? std::string("4NF") : s.eldontott ? FormaNev(s.forma) : ""];
+        continue;
+      }
+      if (negyedik) {
         iro_.Bekezdes(S(tipSzo::kSemaForma, {Szam(s.sor), semak_[s.sor - 1], "4NF"}));
       } else {
         iro_.Bekezdes(S(s.eldontott ? tipSzo::kSemaForma : tipSzo::kSemaFormaNyitott,
@@ -95,6 +124,15 @@ class tipMondo {
       if (e != nullptr) pontok.push_back(NegyedikItelet(iro_, f_, *e));
       iro_.Pontok(pontok);
     }
+    if (!rejtett.empty()) {
+      int64_t db = 0;
+      std::vector<std::string> l;
+      for (const auto& [forma, n] : rejtett) {
+        db += n;
+        l.push_back(forma.empty() ? S(tipSzo::kFormaDbNyitott, {Szam(n)}) : S(tipSzo::kFormaDb, {Szam(n), forma}));
+      }
+      iro_.Bekezdes(S(tipSzo::kFormakResz, {Szam(db), Felsorol(iro_, l)}));
+    }
   }
 
   void Kulcsai(const tipMinoseg& q) {
@@ -104,11 +142,27 @@ class tipMondo {
     if (q.semak.empty()) return;
     iro_.Bekezdes(S(tipSzo::kLezartak));
     std::vector<std::string> pontok;
-    for (const tipSemaMinoseg& s : q.semak)
-      pontok.push_back(
-          S(s.lezart.size() == nevek_.size() ? tipSzo::kLezartSzuper : tipSzo::kLezartPont,
-            {Szam(s.sor), semak_[s.sor - 1], H(s.lezart)}));
+    const bool resz = f_.rovid && q.semak.size() > static_cast<size_t>(kOlvashato);
+    for (const tipSemaMinoseg& s : q.semak) {
+      if (resz && s.sor > kReszSor) break;
+      const bool szuper = s.lezart.size() == nevek_.size();
+      const size_t db = s.lezart.size();
+      if (!f_.rovid || db <= static_cast<size_t>(kOlvashato)) {
+        pontok.push_back(S(szuper ? tipSzo::kLezartSzuper : tipSzo::kLezartPont,
+                           {Szam(s.sor), semak_[s.sor - 1], H(s.lezart)}));
+      } else if (szuper) {
+        pontok.push_back(S(tipSzo::kLezartSzuperResz,
+                           {Szam(s.sor), semak_[s.sor - 1], Szam(static_cast<int64_t>(db))}));
+      } else {
+        // Its first names in the order a set is listed, and how many more.
+        pontok.push_back(S(tipSzo::kLezartResz,
+                           {Szam(s.sor), semak_[s.sor - 1], HReszben(s.lezart),
+                            Szam(static_cast<int64_t>(db) - kReszSor)}));
+      }
+    }
     iro_.Pontok(pontok);
+    if (resz)
+      iro_.Bekezdes(S(tipSzo::kLezartakResz, {Szam(static_cast<int64_t>(q.semak.size()) - kReszSor)}));
   }
 
   void Ket(const tipMinoseg& q) {
@@ -201,7 +255,7 @@ std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek) {
 }
 
 std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek,
-                    const tipOszlopok& oszlopok) {
+                    const tipOszlopok& oszlopok, size_t legtobb) {
   tipOszlopok sorrend = oszlopok;
   if (nyelv == tipNyelv::kMagyar) {
     // Hungarian text lists a set's names in the Hungarian alphabet; each
@@ -210,21 +264,15 @@ std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek,
     static std::vector<int32_t> hely;
     if (kesz != nevek) {
       kesz = nevek;
-      std::vector<int32_t> c(nevek.size());
-      for (size_t i = 0; i < c.size(); ++i) c[i] = static_cast<int32_t>(i);
-      std::stable_sort(c.begin(), c.end(), [&](int32_t a, int32_t b) {
-        return MagyarElobb(nevek[static_cast<size_t>(a)], nevek[static_cast<size_t>(b)]);
-      });
-      hely.assign(c.size(), 0);
-      for (size_t i = 0; i < c.size(); ++i)
-        hely[static_cast<size_t>(c[i])] = static_cast<int32_t>(i);
+      hely = MagyarHelyek(nevek);
     }
     std::sort(sorrend.begin(), sorrend.end(), [&](int32_t a, int32_t b) {
       return hely[static_cast<size_t>(a - 1)] < hely[static_cast<size_t>(b - 1)];
     });
   }
   std::vector<std::string> elemek;
-  for (int32_t c : sorrend) elemek.push_back(iro.Nev(nevek[static_cast<size_t>(c - 1)]));
+  for (size_t i = 0; i < sorrend.size() && i < legtobb; ++i)
+    elemek.push_back(iro.Nev(nevek[static_cast<size_t>(sorrend[i] - 1)]));
   return iro.Halmaz(elemek);
 }
 
@@ -246,6 +294,17 @@ std::string Betu(const std::vector<std::string>& nevek, const std::vector<std::s
 }
 
 }  // namespace
+
+std::vector<int32_t> MagyarHelyek(const std::vector<std::string>& nevek) {
+  std::vector<int32_t> c(nevek.size());
+  for (size_t i = 0; i < c.size(); ++i) c[i] = static_cast<int32_t>(i);
+  std::stable_sort(c.begin(), c.end(), [&](int32_t a, int32_t b) {
+    return MagyarElobb(nevek[static_cast<size_t>(a)], nevek[static_cast<size_t>(b)]);
+  });
+  std::vector<int32_t> hely(c.size(), 0);
+  for (size_t i = 0; i < c.size(); ++i) hely[static_cast<size_t>(c[i])] = static_cast<int32_t>(i);
+  return hely;
+}
 
 tipBetuk Betuk(const std::vector<std::string>& nevek) {
   tipBetuk b;

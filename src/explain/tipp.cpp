@@ -90,10 +90,12 @@ class tipJavitas {
   }
 
  private:
-  // A class of column c joined another: its rows, listed from `fej`, now
-  // hold the other's symbol, as `masik` did before.
+  // A class of a column joined another, whose symbol its rows now hold.
   struct tipEsemeny {
-    int32_t c, fej, db, masik;
+    int32_t c;      // the column
+    int32_t fej;    // the first of its rows, listed from there
+    int32_t db;     // how many
+    int32_t masik;  // a row of the other class before
   };
 
   size_t H(int32_t v, int32_t c) const {
@@ -143,12 +145,7 @@ class tipJavitas {
     return false;
   }
 
-  // The rows that changed in column e.c, against the rows they now agree
-  // with on each left side that names the column. Those that changed agreed
-  // among themselves before, and so did the others: on a left side of one
-  // column, one of each stands for all; on a wider one, each row that
-  // changed is made one with every other that agrees with it, so that every
-  // pair is equated by the join that made it agree.
+  // The joins followed, and those they make, until none is left.
   bool Kovetes() {
     while (!sor_.empty()) {
       const tipEsemeny e = sor_.back();
@@ -158,6 +155,12 @@ class tipJavitas {
     return false;
   }
 
+  // The rows that changed in column e.c, against the rows they now agree
+  // with on each left side that names the column. Those that changed agreed
+  // among themselves before, and so did the others: on a left side of one
+  // column, one of each stands for all; on a wider one, each row that
+  // changed is made one with every other that agrees with it, so that every
+  // pair is equated by the join that made it agree.
   bool Kovet(const tipEsemeny& e) {
     ++jel_;
     for (int32_t p = e.fej, j = 0; j < e.db; ++j, p = kov_[H(p, e.c)]) jegy_[p] = jel_;
@@ -207,10 +210,6 @@ class tipJavitas {
   int32_t jel_ = 0;
 };
 
-}  // namespace
-
-namespace {
-
 // The columns lo..hi decided, the tableau holding the new row distinguished
 // in the columns kept below lo and in every column above hi: the test of
 // column c is the chase with the new row distinguished in the columns kept
@@ -240,9 +239,36 @@ void Bont(tipJavitas& j, int32_t lo, int32_t hi, std::vector<char>& marad) {
 
 std::vector<int32_t> Tipp(const tipFeladat& f, const tipAllas& vegso) {
   const int32_t n = f.n();
-  std::vector<char> marad(static_cast<size_t>(n) + 1, 0);
-  tipJavitas j(f, vegso);
-  if (n > 0 && !j.Indul()) Bont(j, 1, n, marad);
+  // The dependencies as the chase uses them: a name no scheme has tells no
+  // rows apart and changes nothing.
+  std::vector<tipFuggo> fuggosegek;
+  for (size_t l = 0; l < f.fuggosegek.size(); ++l) {
+    tipFuggo d{static_cast<int32_t>(l + 1), {}, {}};
+    for (int32_t c : f.fuggosegek[l].balo)
+      if (c != 0) d.bal.push_back(c);
+    for (int32_t c : f.fuggosegek[l].jobbo)
+      if (c != 0) d.jobb.push_back(c);
+    fuggosegek.push_back(std::move(d));
+  }
+  // A row becomes entirely distinguished only if its scheme is a superkey:
+  // where no scheme is one and no column is determined by all the others,
+  // no column can be left out, and the tableau is not set up for the tests.
+  tipLezaro lezaro(n, fuggosegek);
+  tipHalmaz mind(n);
+  for (int32_t c = 1; c <= n; ++c) mind.tesz(c);
+  bool probal = false;
+  for (const tipSema& s : f.semak) probal = probal || mind.resze(lezaro.Lezar(tipHalmaz(n, s.oszlopok)));
+  for (int32_t c = 1; c <= n && !probal; ++c) {
+    mind.vesz(c);
+    probal = lezaro.Lezar(mind).van(c);
+    mind.tesz(c);
+  }
+  std::vector<char> marad(static_cast<size_t>(n) + 1, 1);
+  if (probal) {
+    std::fill(marad.begin(), marad.end(), 0);
+    tipJavitas j(f, vegso);
+    if (n > 0 && !j.Indul()) Bont(j, 1, n, marad);
+  }
   std::vector<int32_t> tipp;
   for (int32_t c = 1; c <= n; ++c)
     if (marad[static_cast<size_t>(c)]) tipp.push_back(c);

@@ -38,6 +38,9 @@ tipForma Formaja(const std::string& s) {
   return f;
 }
 
+// The closures the search for the candidate keys may take.
+constexpr int64_t kKulcsKeret = int64_t{1} << 22;
+
 // The candidate keys of the relation and the prime attributes.
 struct tipKulcsok {
   std::vector<tipHalmaz> kulcsok;
@@ -49,7 +52,7 @@ tipKulcsok Kulcsai(const tipGyakorlat& g, tipLezaro& l) {
   tipKulcsok k;
   const tipHalmaz minden = Minden(g);
   k.elsodleges = tipHalmaz(g.feladat.n());
-  int64_t keret = int64_t{1} << 22;
+  int64_t keret = kKulcsKeret;
   k.teljes = Minimalisak(l, minden, minden, keret, [&](const tipHalmaz& x) {
     k.kulcsok.push_back(x);
     k.elsodleges |= x;
@@ -58,9 +61,58 @@ tipKulcsok Kulcsai(const tipGyakorlat& g, tipLezaro& l) {
   return k;
 }
 
+// The attributes the keys are searched among under multivalued dependencies
+// too, smallest sets first: at most this many.
+constexpr int32_t kTobbKulcsResz = 16;
+
+// The candidate keys under both kinds. An attribute no functional
+// dependency gives (on its right side, not its left) is in no closure but
+// its own set's, so in every key; sets of the others are tried smallest
+// first, none holding a key found. False when they are more than
+// kTobbKulcsResz.
+bool TobbKulcsai(const tipGyakorlat& g, tipKulcsok& k) {
+  const int32_t n = g.feladat.n();
+  tipHalmaz mag = Minden(g);
+  for (const tipFuggo& f : g.be.fuggosegek) mag = mag - (tipHalmaz(n, f.jobb) - tipHalmaz(n, f.bal));
+  const tipOszlopok tobbi = (Minden(g) - mag).lista();
+  if (static_cast<int32_t>(tobbi.size()) > kTobbKulcsResz) return false;
+  std::vector<uint32_t> maszkok(size_t{1} << tobbi.size());
+  for (size_t m = 0; m < maszkok.size(); ++m) maszkok[m] = static_cast<uint32_t>(m);
+  std::stable_sort(maszkok.begin(), maszkok.end(),
+                   [](uint32_t a, uint32_t b) { return __builtin_popcount(a) < __builtin_popcount(b); });
+  std::vector<uint32_t> talalt;
+  for (uint32_t m : maszkok) {
+    if (std::any_of(talalt.begin(), talalt.end(), [&](uint32_t t) { return (t & ~m) == 0; })) continue;
+    tipHalmaz x = mag;
+    for (size_t i = 0; i < tobbi.size(); ++i)
+      if ((m >> i) & 1) x.tesz(tobbi[i]);
+    if (!(TLezar(n, g.be.fuggosegek, g.tobbes, x) == Minden(g))) continue;
+    talalt.push_back(m);
+    k.kulcsok.push_back(x);
+  }
+  return true;
+}
+
 void KulcsJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipJegy& j) {
   tipLezaro l(g.feladat.n(), g.be.fuggosegek);
-  const tipKulcsok k = Kulcsai(g, l);
+  // The closure under the exercise's dependencies, of both kinds where it has both.
+  const auto lezar = [&](const tipHalmaz& x) {
+    return g.tobbes.empty() ? l.Lezar(x) : TLezar(g.feladat.n(), g.be.fuggosegek, g.tobbes, x);
+  };
+  tipKulcsok k;
+  if (g.tobbes.empty()) {
+    k = Kulcsai(g, l);
+    // Missing keys are counted from the whole list only.
+    if (!k.teljes) {
+      j.hiba = tipHiba::kKeret;
+      j.hiba_ok = Szo(tipSzo::kTKulcsKeret, {TSzam(kKulcsKeret)});
+      return;
+    }
+  } else if (!TobbKulcsai(g, k)) {
+    j.hiba = tipHiba::kKeret;
+    j.hiba_ok = Szo(tipSzo::kTTobbKulcsKorlat, {TSzam(kTobbKulcsResz)});
+    return;
+  }
   const tipHalmaz minden = Minden(g);
   std::vector<tipHalmaz> nevezett;
   bool jok = true;
@@ -76,7 +128,7 @@ void KulcsJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const t
       j.mondatok.push_back(Szo(tipSzo::kTIsmetelt, {TSzam(s.sor), TSzam(sorok[static_cast<size_t>(
                                                                    elso - nevezett.begin())].sor)}));
     } else {
-      const tipHalmaz lx = l.Lezar(x);
+      const tipHalmaz lx = lezar(x);
       if (!(lx == minden)) {
         it.itelet.push_back("not_superkey");
         j.mondatok.push_back(Szo(tipSzo::kTNemSzuper,
@@ -86,7 +138,7 @@ void KulcsJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const t
         for (int32_t c : s.bal) {
           tipHalmaz y = x;
           y.vesz(c);
-          if (l.Lezar(y) == minden) {
+          if (lezar(y) == minden) {
             folosleg = c;
             break;
           }
@@ -116,7 +168,9 @@ void KulcsJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const t
 }
 
 void LezartJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipJegy& j) {
-  // The closure step by step, each attribute with the dependency that adds it.
+  // The closure step by step, each attribute with the functional dependency
+  // that adds it, or, where none does, -1: the multivalued dependencies with
+  // the functional ones give it (X ->> Y and Z -> A, A in Y, Z outside Y).
   const int32_t n = g.feladat.n();
   tipHalmaz x(n, p.lezartja);
   std::vector<int32_t> ki(static_cast<size_t>(n) + 1, 0);
@@ -130,6 +184,12 @@ void LezartJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const 
           ki[static_cast<size_t>(c)] = f.index;
           valt = true;
         }
+    }
+    if (valt || g.tobbes.empty()) continue;
+    for (int32_t c : (TLezar(n, g.be.fuggosegek, g.tobbes, x) - x).lista()) {
+      x.tesz(c);
+      ki[static_cast<size_t>(c)] = -1;
+      valt = true;
     }
   }
   tipHalmaz valasz(n);
@@ -147,8 +207,9 @@ void LezartJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const 
   }
   const std::string mie = THalmaz(g, p.lezartja);
   for (int32_t c : (x - valasz).lista()) {
-    if (ki[static_cast<size_t>(c)] == 0) {
-      j.mondatok.push_back(Szo(tipSzo::kTLezartOnmaga, {TNev(g, c), mie}));
+    if (ki[static_cast<size_t>(c)] <= 0) {
+      j.mondatok.push_back(Szo(ki[static_cast<size_t>(c)] == 0 ? tipSzo::kTLezartOnmaga : tipSzo::kTLezartTobb,
+                               {TNev(g, c), mie}));
       continue;
     }
     const tipFuggo& f = g.be.fuggosegek[static_cast<size_t>(ki[static_cast<size_t>(c)] - 1)];
@@ -193,6 +254,12 @@ void FormaJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const t
   const tipForma igazi = q.semak[0].forma;
   tipLezaro l(g.feladat.n(), g.be.fuggosegek);
   const tipKulcsok k = Kulcsai(g, l);
+  // A form not decided, or prime attributes not all known, would mark by a guess.
+  if (!q.semak[0].eldontott || !k.teljes) {
+    j.hiba = tipHiba::kKeret;
+    j.hiba_ok = Szo(tipSzo::kTFormaKeret, {});
+    return;
+  }
   tipForma mondott = static_cast<tipForma>(0);
   bool sert = false, adott = false;
   for (const tipTSor& s : sorok) {
@@ -393,6 +460,12 @@ bool LezartjaOlvas(const tipGyakorlat& g, const std::string& nevek, tipOszlopok&
   oszlopok.erase(std::unique(oszlopok.begin(), oszlopok.end()), oszlopok.end());
   if (oszlopok.empty()) rossz = Szo(tipSzo::kJRosszLezart, {nevek, nevek});
   return !oszlopok.empty();
+}
+
+std::string TobbesTilt(const tipGyakorlat& g, const tipPontok& p) {
+  if (g.tobbes.empty() || (p.feladat.empty() && p.negyedik) || p.feladat == "closure" || p.feladat == "keys") return "";
+  const tipFugg& d = g.feladat.tobbertekuek.front();
+  return Szo(tipSzo::kJTobbCsak4nf, {std::to_string(d.sor), "`" + d.szoveg + "`"});
 }
 
 tipJegy FeladatJegyez(const tipGyakorlat& g, const std::string& tartalom, const tipPontok& p) {

@@ -49,6 +49,12 @@ std::string LezartSorKivesz(const std::string& tartalom, std::string& nevek);
 // names an attribute the exercise lacks, or none, or cannot be read.
 bool LezartjaOlvas(const tipGyakorlat& g, const std::string& nevek, tipOszlopok& oszlopok, std::string& rossz);
 
+// Why the exercise's multivalued dependencies keep p's task from being
+// marked, or "": only the chase, the 4NF test and the closures under both
+// kinds (a closure, the keys) know them; every other mark would leave them
+// out.
+std::string TobbesTilt(const tipGyakorlat& g, const tipPontok& p);
+
 // Marks the answer `tartalom` in task p.feladat (not the decomposition).
 tipJegy FeladatJegyez(const tipGyakorlat& g, const std::string& tartalom, const tipPontok& p);
 

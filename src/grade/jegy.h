@@ -54,7 +54,8 @@ tipValasz ValaszOlvas(const tipGyakorlat& g, const std::string& tartalom);
 // holds the other's path). kBelso: its marking failed (hiba_ok says how).
 // kJeloles: a line the reader cannot read, hiba_ok its sentence; kNemFajl:
 // a folder, FIFO or device, never opened.
-enum class tipHiba { kNincs, kUres, kOlvashatatlan, kOrias, kMemoria, kAzonos, kBelso, kJeloles, kNemFajl };
+// kKeret: a search's budget ran out, its reason in hiba_ok as said.
+enum class tipHiba { kNincs, kUres, kOlvashatatlan, kOrias, kMemoria, kAzonos, kBelso, kJeloles, kNemFajl, kKeret };
 
 // The largest answer read, in bytes: a decomposition of any exercise a
 // course sets is a few hundred.

@@ -283,6 +283,7 @@ std::string HibaSzoveg(const tipJegy& j) {
     case tipHiba::kMemoria: return Szo(tipSzo::kJHibaMemoria);
     case tipHiba::kAzonos: return Szo(tipSzo::kJHibaAzonos, {Lathato(j.hiba_ok)});
     case tipHiba::kBelso: return Szo(tipSzo::kJHibaBelso, {j.hiba_ok});
+    case tipHiba::kKeret: return j.hiba_ok;
   }
   return "";
 }

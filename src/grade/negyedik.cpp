@@ -63,7 +63,7 @@ void NegyJegy(const tipGyakorlat& g, const std::vector<tipValaszSema>& semak, co
   bool kesz = true;
   j.lossless = TobbUldoz(g, semak, j, kesz);
   if (!kesz) {
-    j.hiba = tipHiba::kBelso;
+    j.hiba = tipHiba::kKeret;
     j.hiba_ok = Szo(tipSzo::kJTobbKorlat, {std::to_string(kTSorKorlat)});
     j.pont = 0;
     return;

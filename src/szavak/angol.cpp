@@ -132,6 +132,16 @@ const char* Angol(tipSzo szo) {
     case S::kNagy:
       return "Beyond {1} rows or columns the tableau is not shown after each dependency; the "
              "steps name every change.";
+    case S::kReszTabla:
+      return "The tableau has {1} rows and {2} columns, too many to show whole; shown here: {3}.";
+    case S::kReszRelacio:
+      return "r has {1} rows and {2} columns, too many to show whole; shown here: {3}.";
+    case S::kReszOszlopban: return "{1}, in columns {2}";
+    case S::kReszOszlop: return "Of its {1} columns, only columns {2} are shown.";
+    case S::kReszTanu: return "Row {1} is shown because it ends entirely distinguished.";
+    case S::kReszKozel:
+      return "Beside the first rows it shows those that end with the most distinguished "
+             "symbols, the nearest to an entirely distinguished row.";
     case S::kMenet: return "Pass {1}";
     case S::kEgyezik: return "Dependency {1}, {2}: {3} agree on its left side.";
     case S::kCsere1: return "column {1} ({2}): {3} becomes {4} in {5}.";
@@ -194,8 +204,8 @@ const char* Angol(tipSzo szo) {
              "stops once it has added {1} rows, and says so.";
     case S::kUjSor: return "row {1} added: {2} from row {3}, {4} from row {5}: ({6}).";
     case S::kUtanaUj:
-      return "The tableau after dependency {1}, with {2} added, whose cells are marked as "
-             "changed ones are ({3}):";
+      return "The tableau after dependency {1}, with {2} added, their cells marked as changed "
+             "({3}):";
     case S::kNagyTobb:
       return "The tableau now has more than {1} rows: it is not shown after each dependency any "
              "more; the steps name every change.";
@@ -249,6 +259,17 @@ const char* Angol(tipSzo szo) {
     case S::kMarMegvan: return "{2} already holds {1}: preserved.";
     case S::kMegmarad: return "{2} holds {1}: preserved.";
     case S::kElveszett: return "{3} stops at {1}, which lacks {2}: lost.";
+    case S::kMegorzesTobbes:
+      return "With multivalued dependencies given, the closure + is taken under both kinds, so "
+             "the projections hold every functional dependency that follows from them all; the "
+             "functional dependencies are the ones tested.";
+    case S::kMegorzesResz:
+      return "{1} more dependencies are not shown here (--brief): {2} of them preserved, {3} lost.";
+    case S::kFormakResz: return "{1} more schemes are not shown here (--brief): {2}.";
+    case S::kFormaDb: return "{1} in {2}";
+    case S::kFormaDbNyitott: return "{1} with its form not decided";
+    case S::kLezartakResz: return "The closures of {1} more schemes are not shown here (--brief).";
+    case S::kMegTobb: return "{1} more";
     case S::kNincsMegorzendo: return "There are no dependencies to preserve.";
     case S::kMindMegmarad: return "Every dependency is preserved.";
     case S::kElveszett1:
@@ -282,6 +303,8 @@ const char* Angol(tipSzo szo) {
     case S::kLezartak: return "The closure of each scheme:";
     case S::kLezartPont: return "row {1} ({2}): {3}.";
     case S::kLezartSzuper: return "row {1} ({2}): {3}, every attribute: a superkey.";
+    case S::kLezartResz: return "row {1} ({2}): {3} and {4} more attributes.";
+    case S::kLezartSzuperResz: return "row {1} ({2}): all {3} attributes, a superkey.";
     case S::kKetCim: return "Two schemes: the classic test";
     case S::kKet:
       return "Two schemes R1 and R2 make a lossless decomposition exactly when R1{1}R2 "
@@ -647,9 +670,9 @@ const char* Angol(tipSzo szo) {
     case S::kJFej:
       return "{1}: {2} of {3}";
     case S::kJOsszesen:
-      return "{1} answers, {2} of them with full marks; {3} could not be read.";
+      return "{1} answers, {2} of them with full marks; {3} could not be marked.";
     case S::kJOsszesen1:
-      return "{1} answer, {2} with full marks; {3} could not be read.";
+      return "{1} answer, {2} with full marks; {3} could not be marked.";
     case S::kJKevesFeladat:
       return "cannot make {1} different exercises of {2} attributes and {3} dependencies";
     case S::kJHibaMondat:
@@ -665,6 +688,16 @@ const char* Angol(tipSzo szo) {
     case S::kGBontas4NF:
       return "1. Give a lossless decomposition of R into 4NF that preserves every functional dependency, one "
              "scheme per line.";
+    case S::kTLezartTobb:
+      return "Missing: {1}; the exercise's multivalued dependencies with its functional ones add it to "
+             "the closure of {2} (from X ->> Y and Z -> {1}, {1} in Y, Z outside Y, X -> {1} follows).";
+    case S::kTTobbKulcsKorlat:
+      return "under multivalued dependencies, keys are searched among at most {1} attributes that "
+             "functional dependencies determine, and this exercise has more";
+    case S::kTKulcsKeret:
+      return "the search for the candidate keys stopped after {1} closures, so the keys missing cannot be counted";
+    case S::kTFormaKeret:
+      return "the relation's normal form is not decided within the search's budget, so the answer cannot be checked against it";
     case S::kJUjSor:
       return "row {1}, added";
     case S::kJTobbKorlat:
@@ -681,7 +714,8 @@ const char* Angol(tipSzo szo) {
              "score is out of {3}.";
     case S::kJTobbCsak4nf:
       return "line {1}: {2} is a multivalued dependency; an exercise with multivalued dependencies is "
-             "marked only as a decomposition into 4NF (--target 4nf)";
+             "marked only as a decomposition into 4NF (--target 4nf), its keys (--task keys) or a closure "
+             "(--task closure)";
     case S::kJHibaAzonos:
       return "its name is that of another answer, {1}; rename one of them";
     case S::kJVisszaHiba:

@@ -140,6 +140,18 @@ const char* Magyar(tipSzo szo) {
     case S::kNagy:
       return "{1} sor vagy oszlop fölött a tábla nem jelenik meg minden függőség után; a "
              "lépések minden változást megneveznek.";
+    case S::kReszTabla:
+      return "A táblának {1} sora és {2} oszlopa van, egészében túl nagy; itt csak ez látszik: "
+             "{3}.";
+    case S::kReszRelacio:
+      return "r-nek {1} sora és {2} oszlopa van, egészében túl nagy; itt csak ez látszik: {3}.";
+    case S::kReszOszlopban: return "{1}, a(z) {2} oszlopban";
+    case S::kReszOszlop: return "Csak a(z) {2} oszlop látszik a(z) {1} közül.";
+    case S::kReszTanu: return "A(z) {1}. sor azért látszik, mert a végére teljesen megkülönböztetett lesz.";
+    case S::kReszKozel:
+      return "Az első sorok mellett azok látszanak, amelyekben a végén a legtöbb "
+             "megkülönböztetett jel áll: ezek vannak a legközelebb ahhoz, hogy egy sor teljesen "
+             "megkülönböztetett legyen.";
     case S::kMenet: return "{1}. menet";
     case S::kEgyezik: return "{1}. függőség, {2}: a(z) {3} megegyezik a függőség bal oldalán.";
     case S::kCsere1: return "{1}. oszlop ({2}): {3} helyére {4} kerül itt: {5}.";
@@ -264,6 +276,17 @@ const char* Magyar(tipSzo szo) {
     case S::kMegmarad: return "{2} tartalmazza a jobb oldalt, {1}: a függőség megmarad.";
     case S::kElveszett:
       return "{3} nem bővül tovább ({3} = {1}), és hiányzik belőle {2}: a függőség elveszett.";
+    case S::kMegorzesTobbes:
+      return "Többértékű függőségek mellett a + lezárt mindkét fajta függőség szerint értendő, így "
+             "a vetületek minden olyan funkcionális függőséget tartalmaznak, amely az összesből "
+             "következik; a vizsgált függőségek a funkcionálisak.";
+    case S::kMegorzesResz:
+      return "További {1} függőség itt nem látható (--brief): ebből {2} megmarad, {3} elveszett.";
+    case S::kFormakResz: return "További {1} séma itt nem látható (--brief): {2}.";
+    case S::kFormaDb: return "{1} {2}-ben";
+    case S::kFormaDbNyitott: return "{1} eldöntetlen formájú";
+    case S::kLezartakResz: return "További {1} séma lezártja itt nem látható (--brief).";
+    case S::kMegTobb: return "további {1}";
     case S::kNincsMegorzendo: return "Nincs megőrzendő függőség.";
     case S::kMindMegmarad: return "Minden függőség megmarad.";
     case S::kElveszett1:
@@ -300,6 +323,8 @@ const char* Magyar(tipSzo szo) {
     case S::kLezartak: return "Az egyes sémák lezártja:";
     case S::kLezartPont: return "{1}. sor ({2}): {3}.";
     case S::kLezartSzuper: return "{1}. sor ({2}): {3}, minden attribútum: szuperkulcs.";
+    case S::kLezartResz: return "{1}. sor ({2}): {3} és még {4} attribútum.";
+    case S::kLezartSzuperResz: return "{1}. sor ({2}): mind a(z) {3} attribútum, szuperkulcs.";
     case S::kKetCim: return "Két séma: a klasszikus teszt";
     case S::kKet:
       return "Két séma, R1 és R2, pontosan akkor ad veszteségmentes felbontást, ha "
@@ -674,7 +699,7 @@ const char* Magyar(tipSzo szo) {
       return "{1}: {2} / {3} pont";
     case S::kJOsszesen:
     case S::kJOsszesen1:
-      return "{1} válasz pontozva, ebből {2} teljes pontszámú; {3} nem olvasható.";
+      return "{1} válasz, ebből {2} teljes pontszámú; {3} nem pontozható.";
     case S::kJKevesFeladat:
       return "nem készíthető {1} különböző feladat {2} attribútummal és {3} függőséggel";
     case S::kJHibaMondat:
@@ -691,6 +716,17 @@ const char* Magyar(tipSzo szo) {
     case S::kGBontas4NF:
       return "1. Adja meg R veszteségmentes, a funkcionális függőségeket megőrző felbontását 4NF sémákra, "
              "soronként egy sémát.";
+    case S::kTLezartTobb:
+      return "Hiányzik: {1}. Ezt a feladat többértékű függőségei a funkcionálisakkal együtt adják {2} "
+             "lezártjába (X ->> Y és Z -> {1} esetén, ha {1} benne van Y-ban, Z pedig Y-on kívül esik, "
+             "X -> {1} következik).";
+    case S::kTTobbKulcsKorlat:
+      return "többértékű függőségek mellett a program a kulcsokat legfeljebb {1}, funkcionális "
+             "függőségek által meghatározott attribútum közt keresi, ebben a feladatban pedig több van";
+    case S::kTKulcsKeret:
+      return "a jelöltkulcsok keresése {1} lezárt után leállt, így a hiányzó kulcsok nem számolhatók meg";
+    case S::kTFormaKeret:
+      return "a reláció normálformája a keresés keretén belül nem dől el, így a válasz nem vethető össze vele";
     case S::kJUjSor:
       return "a hozzáadott {1}. sor";
     case S::kJTobbKorlat:
@@ -707,7 +743,8 @@ const char* Magyar(tipSzo szo) {
              "nem adja, sem le nem vonja: a pontszám {3} pontból számít.";
     case S::kJTobbCsak4nf:
       return "{1}. sor: a(z) {2} többértékű függőség; a többértékű függőségeket tartalmazó feladatot "
-             "a program csak 4NF-be bontásként értékeli (--target 4nf)";
+             "a program csak 4NF-be bontásként (--target 4nf), kulcsokként (--task keys) vagy lezártként "
+             "(--task closure) értékeli";
     case S::kJHibaAzonos:
       return "a neve egy másik válaszé is ({1}); az egyiket nevezze át";
     case S::kJVisszaHiba:

@@ -12,7 +12,7 @@ let jegyKert = false;   // a mark was asked for: a change of language marks agai
 // the task's answer (the keys, the normal form, ...).
 let feladatLinkbol = false;
 
-const FORMA_REND = ["1NF", "2NF", "3NF", "BCNF"];
+const FORMA_REND = ["1NF", "2NF", "3NF", "BCNF", "4NF"];
 const FELADATOK = ["decomposition", "keys", "cover", "closure", "normal-form"];
 // A line's verdicts that are a note, not a fault.
 const MEGJEGYZES = ["repeated", "ignored"];
@@ -55,7 +55,7 @@ function feladatOlvas(resz, hash) {
   feladatLinkbol = FELADATOK.includes(f) && !resz.has("answer") && resz.get("design") !== "1";
   if (FELADATOK.includes(f)) $("task").value = f;
   else if (resz.has("answer")) $("task").value = "decomposition";
-  if (resz.get("target") === "bcnf" || resz.get("target") === "3nf") $("target").value = resz.get("target");
+  if (["3nf", "bcnf", "4nf"].includes(resz.get("target"))) $("target").value = resz.get("target");
   $("canonical").checked = resz.get("canonical") === "1";
   const mie = hash.split("&").find((r) => r.startsWith("of="));
   let ertek = "";
@@ -148,13 +148,15 @@ function jegyRajzol(j) {
     const a = k.attributes || {};
     const p = k.preserving || {};
     const nf = k.normal_form || {};
-    const alatta = (nf.schemes || []).filter((s) => FORMA_REND.indexOf(s.form) < FORMA_REND.indexOf(nf.target));
+    const alatta = (nf.schemes || []).filter((s) => s.form === "below_4NF" ||
+      (s.form !== null && FORMA_REND.indexOf(s.form) < FORMA_REND.indexOf(nf.target)));
     kriterium(t.kritAttr, a.ok, [a.missing && a.missing.length ? t.hianyzik(idez(a.missing)) : null,
       a.extra && a.extra.length ? t.tobblet(idez(a.extra)) : null].filter((o) => o));
     kriterium(t.kritVeszt, k.lossless && k.lossless.ok);
     kriterium(t.kritMeg, p.ok, p.lost && p.lost.length ? [t.elveszik(p.lost.map(gyakorlatSora))] : []);
     kriterium(t.kritNf(nf.target || ""), nf.ok,
-      alatta.map((s) => t.alatta(s.line, rovid(s.scheme), s.form, s.violation && rovid(s.violation))));
+      alatta.map((s) => s.form === "below_4NF" ? t.alatta4(s.line, rovid(s.scheme), rovid(s.violation))
+        : t.alatta(s.line, rovid(s.scheme), s.form, s.violation && rovid(s.violation))));
   }
   $("grade-why-title").textContent = t.jegyMiert;
   const mondatok = urit($("grade-feedback"));

@@ -30,6 +30,8 @@ std::string kimenet;
 double cellak = 0;
 // The design's proposals as input files, from the last "design" run.
 std::vector<std::string> javaslatok(2);
+// The last explanation's attribute names, column c's at c-1.
+std::vector<std::string> nevek;
 
 }  // namespace
 
@@ -72,6 +74,7 @@ EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mi
       kimenet = HibaMondat(hiba);
       return 2;
     }
+    nevek = f.nevek;
     std::ostringstream ki;
     if (forma == "design") {
       javaslatok = TervOldal(f, ki);
@@ -97,6 +100,7 @@ EMSCRIPTEN_KEEPALIVE void Javaslat(int i) { kimenet = javaslatok.at(i == 1 ? 1 :
 EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
   nyelv = std::string(nyelvkod) == "hu" ? tipNyelv::kMagyar : tipNyelv::kAngol;
   static const std::pair<const char*, tipSzo> mondatok[] = {
+      {"tanuKezdettol", tipSzo::kTanuKezdettol},
       {"relacio", tipSzo::kRelacio},
       {"teljesul", tipSzo::kTeljesul},
       {"vetuletek", tipSzo::kVetuletek},
@@ -108,6 +112,9 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
       {"hianyJel", tipSzo::kHianySzoveg},
       {"hianyzik", tipSzo::kHianyzik},
       {"tipp", tipSzo::kTipp},
+      {"kihagyott1", tipSzo::kKihagyott1},
+      {"kihagyottT", tipSzo::kKihagyottT},
+      {"kihagyottFugg", tipSzo::kKihagyottFugg},
       {"megorzesMagyaraz", tipSzo::kMegorzesMagyaraz},
       {"megorzesFugg", tipSzo::kMegorzesFugg},
       {"noves", tipSzo::kNoves},
@@ -120,6 +127,10 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
       {"elveszettT", tipSzo::kElveszettT},
       {"es", tipSzo::kEs},
       {"sorszam", tipSzo::kSorszam},
+      {"ketCim", tipSzo::kKetCim},
+      {"ket", tipSzo::kKet},
+      {"ketBenne", tipSzo::kKetBenne},
+      {"ketNincs", tipSzo::kKetNincs},
       {"ketMinta", tipSzo::kKetMintChase},
       {"ketMas", tipSzo::kKetMasChase},
       {"ketVeg", tipSzo::kKetVeg},
@@ -153,7 +164,7 @@ EMSCRIPTEN_KEEPALIVE void Mondatok(const char* nyelvkod) {
 
 // Marks the answer's bytes against the exercise's in `feladat`, a task as
 // --task takes it, as lossless-grade marks it: the decomposition for `cel`,
-// "3nf" or "bcnf"; a cover canonical when `kanonikus`; the closure of the set
+// "3nf", "bcnf" or "4nf"; a cover canonical when `kanonikus`; the closure of the set
 // whose UTF-8 is `mie`, or of the exercise's own `closure:` line when `mie`
 // is empty. Into the output, in the language: {"marks": lossless-grade's
 // JSON of the one answer, "sentences": its feedback sentence by sentence,
@@ -172,7 +183,7 @@ EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, cons
     // The exercise as lossless-grade reads it: its closure line and its
     // task wording are the grader's alone.
     std::string lezartsor;
-    const tipGyakorlat g = Gyakorlat(LezartSorKivesz(std::string(gyakorlat, gyhossz), lezartsor));
+    const tipGyakorlat g = Gyakorlat(LezartSorKivesz(std::string(gyakorlat, gyhossz), lezartsor), true);
     if (g.hiba.hiba != tipOlvasHiba::kNincs) {
       kimenet = HibaMondat(g.hiba);
       return 2;
@@ -183,6 +194,9 @@ EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, cons
         std::find(Feladatok().begin(), Feladatok().end(), mit) != Feladatok().end())
       p.feladat = mit;
     p.kanonikus = kanonikus != 0;
+    p.negyedik = std::string(cel) == "4nf";
+    kimenet = TobbesTilt(g, p);
+    if (!kimenet.empty()) return 2;
     if (p.feladat == "closure") {
       if (mhossz > 0) lezartsor.assign(mie, mhossz);
       std::string rossz;
@@ -227,6 +241,16 @@ EMSCRIPTEN_KEEPALIVE int JegyezOldal(const char* gyakorlat, size_t gyhossz, cons
     return 5;
   }
   return 0;
+}
+
+// Each column of the last explanation in the Hungarian alphabet, its place
+// from 0, as a JSON array into the output: Hungarian text lists a set's
+// names in that order.
+EMSCRIPTEN_KEEPALIVE void Abc() {
+  const std::vector<int32_t> hely = MagyarHelyek(nevek);
+  kimenet = "[";
+  for (size_t i = 0; i < hely.size(); ++i) kimenet += (i ? "," : "") + std::to_string(hely[i]);
+  kimenet += "]";
 }
 
 // The cells of the last "result" run's tableau.

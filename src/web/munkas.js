@@ -75,6 +75,13 @@ function javaslatok(motor) {
   });
 }
 
+// Each column's place in the Hungarian alphabet, in which Hungarian text
+// lists a set's names, from the run that made the explanation.
+function abc(motor) {
+  motor._Abc();
+  return JSON.parse(new TextDecoder().decode(kimenet(motor)));
+}
+
 // The tool's sentences that the page fills in, in the language.
 async function mondatok(nyelv) {
   const motor = await ujMotor();
@@ -138,6 +145,7 @@ self.onmessage = async (e) => {
       if (forma === "json" && statusz === 0 && ki.length <= LATHATO) {
         uzenet.magyarazat = JSON.parse(new TextDecoder().decode(ki));
         uzenet.betuk = [...furcsaBetuk(uzenet.magyarazat, new Set())];
+        if (e.data.nyelv === "hu") uzenet.abc = abc(motor);
       }
       const atadott = [ki.buffer];
       if (forma === "design" && statusz === 0) {

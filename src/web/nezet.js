@@ -263,28 +263,30 @@ function oszlopokSzovege(m, oszlopok) {
   return (oszlopok || []).map((c) => nevek[c - 1] !== undefined ? nevek[c - 1] : String(c)).join(",");
 }
 
-function fuggosegNeve(m, i) {
-  return `${i} (${fuggosegSor(m, i)})`;
-}
-
-// A set of columns as the text output writes it: {A, B}.
+// A set of columns as the text output writes it: {A, B}; in Hungarian in
+// the order of the Hungarian alphabet.
 function halmaz(m, oszlopok) {
   const nevek = oszlopNevek(m);
-  return `{${(oszlopok || []).map((c) => nevek[c - 1]).join(", ")}}`;
+  const sorban = abc ? [...(oszlopok || [])].sort((a, b) => abc[a - 1] - abc[b - 1]) : oszlopok || [];
+  return `{${sorban.map((c) => nevek[c - 1]).join(", ")}}`;
 }
 
 const novekvo = (oszlopok) => [...new Set(oszlopok || [])].sort((a, b) => a - b);
 
 // Dependency preservation in the tool's own sentences (M), as the text
-// output tells it: Z defined, then each dependency's Z growing row by row.
+// output tells it: Z defined, then each dependency's Z growing row by row,
+// in the letters the explanation gives for the rule, which no name of the
+// relation's is.
 function* megorzesResz(hova, m) {
   const p = m.preservation;
   if (!p) return;
   const t = T();
   const resz = el("section", { id: "preservation" }, el("h2", {}, t.megorzes));
   hova.append(resz);
-  if (Array.isArray(m.left_out) && m.left_out.length > 0)
-    resz.append(el("p", {}, t.kihagyott(m.left_out.map((i) => fuggosegNeve(m, i)).join(", "))));
+  const kihagyott = m.left_out || [];
+  if (kihagyott.length > 0)
+    resz.append(el("p", {}, kitolt(kihagyott.length === 1 ? M.kihagyott1 : M.kihagyottT,
+      felsorol(kihagyott.map((i) => kitolt(M.kihagyottFugg, i, fuggosegSor(m, i))), M.es.trim()))));
   const { x, y, z, r } = p.letters || { x: "X", y: "Y", z: "Z", r: "R" };
   const zr = `(${z} ∩ ${r})+ ∩ ${r}`;
   resz.append(el("p", {}, kitolt(M.megorzesMagyaraz, "->", zr, x, y, z, r)));
@@ -356,13 +358,18 @@ function* kulcsokResz(hova, m) {
   resz.append(tobbiek(m.keys) || "", el("p", {}, m.keys_complete === false ? t.kulcsokReszleges : t.kulcsokTeljes));
 }
 
-// The classic test, and as the text output ends it: with the chase's
-// verdict beside its own, and where they differ, why.
+// The classic test in the tool's sentences, as the text output tells it
+// and ends it: with the chase's verdict beside its own, and where they
+// differ, why.
 function* ketSemaResz(hova, m) {
   const k = m.two_schemes;
   if (!k) return;
+  const [r1, r2] = (m.schemes || []).map((s) => s.columns || []);
+  const kivon = (a, b) => a.filter((c) => !b.includes(c));
   const itelet = k.lossless ? M.vesztesegmentes : M.veszteseges;
   const zaro = k.lossless === m.lossless ? M.ketMinta : (m.left_out || []).length > 0 ? M.ketMas : M.ketVeg;
-  hova.append(el("p", { id: "two-schemes" }, T().ketSema({ i: halmaz(m, k.intersection), z: halmaz(m, k.closure),
-    a: k.first_minus_second_determined, b: k.second_minus_first_determined }) + " " + kitolt(zaro, itelet)));
+  hova.append(el("section", { id: "ket-sema" }, el("h2", {}, kitolt(M.ketCim)), el("p", { id: "two-schemes" },
+    kitolt(M.ket, " ∩ ", halmaz(m, k.intersection), halmaz(m, k.closure), halmaz(m, kivon(r1, r2)),
+      k.first_minus_second_determined ? M.ketBenne : M.ketNincs, halmaz(m, kivon(r2, r1)),
+      k.second_minus_first_determined ? M.ketBenne : M.ketNincs, "->", " - ") + " " + kitolt(zaro, itelet))));
 }

@@ -34,6 +34,9 @@ let betoltott = null;  // an opened file: its bytes, kept until the box is edite
 let nev = "input";     // the downloads' names start with it
 let megtartott = 0;    // the step to show when the explanation comes
 let M = {};            // the tool's own sentences in the language, from the worker
+// In a Hungarian explanation, each column's place in the alphabet, in which
+// the tool's text lists a set's names; null otherwise.
+let abc = null;
 // The last run: its number, input bytes and language, for the formats asked
 // for later; `kell`, its explanation is shown; `kert`, it has been asked of
 // the worker; `hianyzik`, the outputs memory ran out for.
@@ -364,6 +367,7 @@ function ujMunkas() {
       kimenetek[d.forma] = null;
       vagas(T().nemOlvasott(new TextDecoder().decode(new Uint8Array(d.bajtok))), true);
     } else {
+      if (d.forma === "json") abc = d.abc || null;
       kimenet(d.forma, new Uint8Array(d.bajtok), d.magyarazat, d.betuk, d.cellak, d.tobbes);
     }
   };

@@ -46,8 +46,10 @@ const SZOVEGEK = {
     magyarazatNagy: (n) => `(a tableau of ${ezres(n, ",")} cells: made when you open it, which may take a while)`,
     igen: "lossless",
     nem: "not lossless",
-    tanu: (w, s, i, f) => `Row ${w.row}, of the scheme ${s}, became entirely distinguished` +
-      (w.pass > 0 ? ` in pass ${w.pass}, at step ${w.step}, by dependency ${i} (${f}).` : " from the start."),
+    // The tool's sentence, with the stepper's step and the dependency as written.
+    tanu: (w, s, i, f) => (w.pass > 0
+      ? `Row ${w.row}, of the scheme ${s}, became entirely distinguished in pass ${w.pass}, at step ${w.step}, by dependency ${i} (${f}).`
+      : kitolt(M.tanuKezdettol, w.row, s)),
     osszegzes: (o) => `${db(o.rows, "row")}, ${db(o.columns, "column")}, ` +
       `${db(o.dependencies, "dependency", "dependencies")}; ` +
       `${db(o.passes, "pass", "passes")}, ${db(o.steps, "step")}` +
@@ -94,7 +96,6 @@ const SZOVEGEK = {
     ellenCim: "Counterexample",
     vagott: (mb) => `The explanation is ${mb} MB, more than this page can show: the verdict above is whole, and the downloads hold the whole explanation.`,
     megorzes: "Dependency preservation",
-    kihagyott: (l) => `Left out of these sections, since they name an attribute that no scheme has: ${l}.`,
     normalformak: "Normal forms",
     kulcsa: "keys",
     forma: "normal form",
@@ -107,8 +108,6 @@ const SZOVEGEK = {
       not_superkey_prime: "its left side is not a superkey",
       not_superkey: "its left side is not a superkey",
     },
-    ketSema: (k) => `The classic test for two schemes: R1 ∩ R2 = ${k.i}, whose closure is ${k.z}; ` +
-      `it ${k.a ? "determines" : "does not determine"} R1 − R2 and ${k.b ? "determines" : "does not determine"} R2 − R1.`,
     rekord: "tuple",
     kulcsok: "Keys of the whole relation",
     kulcsokTeljes: "These are all the candidate keys.",
@@ -144,6 +143,7 @@ const SZOVEGEK = {
     elveszik: (l) => `lost: the ${l.length === 1 ? "dependency on line" : "dependencies on lines"} ` +
       `${felsorol(l.map((x) => x.sor + (x.f ? ` (${x.f})` : "")), "and")} of the exercise`,
     alatta: (sor, sema, forma, sertes) => `line ${sor} (${sema}) is only in ${forma}` + (sertes ? ` (violating dependency: ${sertes})` : ""),
+    alatta4: (sor, sema, sertes) => `line ${sor} (${sema}) is not in 4NF (violating dependency: ${sertes})`,
     kritAttr: "Every attribute of the relation, and no other",
     kritVeszt: "Lossless",
     kritMeg: "Dependency-preserving",
@@ -222,9 +222,10 @@ const SZOVEGEK = {
     // The verdict word is already Hungarian: what follows it says what it means.
     igen: "a felbontás nem veszít információt",
     nem: "a felbontás információt veszít",
-    tanu: (w, s, i, f) => `${nagy(nevelo(w.row))} ${w.row}. sor (${s} séma) ` + (w.pass > 0
-      ? `${nevelo(w.pass)} ${w.pass}. menetben, ${nevelo(w.step)} ${w.step}. lépésben, ${nevelo(i)} ${i}. (${f}) függőség által lett csupa megkülönböztetett jel.`
-      : "már kezdetben csupa megkülönböztetett jel."),
+    tanu: (w, s, i, f) => (w.pass > 0
+      ? kitolt("A(z) {1}. sor, a(z) {2} séma sora, a(z) {3}. menetben, a(z) {4}. lépésben a(z) {5}. ({6}) függőségtől lett teljesen megkülönböztetett.",
+        w.row, s, w.pass, w.step, i, f)
+      : kitolt(M.tanuKezdettol, w.row, s)),
     osszegzes: (o) => `${o.rows} sor, ${o.columns} oszlop, ${o.dependencies} függőség; ` +
       `${o.passes} menet, ${o.steps} lépés` +
       (o.rows_added === undefined ? "." : `; a többértékű függőségek ${o.rows_added} sort adtak hozzá.`),
@@ -271,7 +272,6 @@ const SZOVEGEK = {
     ellenCim: "Ellenpélda",
     vagott: (mb) => `A magyarázat ${mb} MB, több, mint amennyit ez az oldal meg tud jeleníteni: a fenti döntés teljes, a letöltések a teljes magyarázatot tartalmazzák.`,
     megorzes: "Függőségmegőrzés",
-    kihagyott: (l) => `Ezekből a részekből kimaradnak, mert olyan attribútumot neveznek meg, amely egyik sémában sincs: ${l}.`,
     normalformak: "Normálformák",
     kulcsa: "kulcsok",
     forma: "normálforma",
@@ -284,8 +284,6 @@ const SZOVEGEK = {
       not_superkey_prime: "a bal oldala nem szuperkulcs",
       not_superkey: "a bal oldala nem szuperkulcs",
     },
-    ketSema: (k) => `A klasszikus teszt két sémára: R1 ∩ R2 = ${k.i}, lezártja ${k.z}; ` +
-      `R1 − R2-t ${k.a ? "meghatározza" : "nem határozza meg"}, R2 − R1-et ${k.b ? "meghatározza" : "nem határozza meg"}.`,
     rekord: "rekord",
     kulcsok: "A teljes reláció kulcsai",
     kulcsokTeljes: "Ez az összes kulcs.",
@@ -320,6 +318,7 @@ const SZOVEGEK = {
     tobblet: (l) => `nincs a relációban: ${l}`,
     elveszik: (l) => `elvész a feladat ${felsorol(l.map((x) => `${x.sor}.` + (x.f ? ` (${x.f})` : "")), "és")} sorában álló függőség`,
     alatta: (sor, sema, forma, sertes) => `${nevelo(sor)} ${sor}. sor (${sema}) csak ${forma}-ben van` + (sertes ? ` (sértő függőség: ${sertes})` : ""),
+    alatta4: (sor, sema, sertes) => `${nevelo(sor)} ${sor}. sor (${sema}) nincs 4NF-ben (sértő függőség: ${sertes})`,
     kritAttr: "A reláció minden attribútuma, és csak azok",
     kritVeszt: "Veszteségmentes",
     kritMeg: "Függőségőrző",

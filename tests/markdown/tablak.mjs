@@ -3,7 +3,7 @@
 // the fixture test: every table of the file comes out a table with all its
 // rows, nothing a numbered list, and the initial tableau's header gives back
 // the input's attribute names as written, whatever they hold (`|`, `\|`,
-// backticks, `<`).
+// backticks, `<`): all of them, or some where the tableau is shown in part.
 import { readdirSync, readFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { marked } from 'marked';
@@ -53,8 +53,10 @@ function Ellenoriz(ut, nevek) {
   if (kijott !== tablasorok) hibak.push(`${kijott} table rows, not ${tablasorok}`);
   if (marked.parse(md).includes('<ol')) hibak.push('a numbered list');
   if (nevek !== null && tablak.length > 0) {
+    // A tableau shown in part (--brief) has some of the names, each as written.
     const fej = tablak[0].header.slice(1).map(Szoveg).sort();
-    if (JSON.stringify(fej) !== JSON.stringify(nevek))
+    const reszben = md.includes('too many to show whole') || md.includes('egészében túl nagy');
+    if (reszben ? !fej.every((n) => nevek.includes(n)) : JSON.stringify(fej) !== JSON.stringify(nevek))
       hibak.push(`the initial tableau's names ${JSON.stringify(fej)}, not ${JSON.stringify(nevek)}`);
   }
   return hibak;

@@ -273,7 +273,7 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.getAttribute("html", "lang"), "hu");
       assert.equal(await page.textContent("#explain"), "Magyarázat");
       assert.equal(await page.textContent("#verdict"), "vesztesegmentes (a felbontás nem veszít információt)");
-      assert.equal(await page.textContent("#tanu"), "Az 1. sor (A,B séma) az 1. menetben, az 1. lépésben, az 1. (B->C) függőség által lett csupa megkülönböztetett jel.");
+      assert.equal(await page.textContent("#tanu"), "Az 1. sor, az A,B séma sora, az 1. menetben, az 1. lépésben az 1. (B->C) függőségtől lett teljesen megkülönböztetett.");
       assert.equal(await page.textContent("#example option[value='road.txt']"), "út");
       assert.equal(await page.getAttribute("#download-text", "aria-label"), "A magyarázat letöltése szövegként");
       assert.match(await page.textContent("footer"), /^lossless \d+\.\d+\.\d+\. Minden ezen az oldalon/);
@@ -302,9 +302,10 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
     // edit end it.
     test("a large tableau's explanation is made when opened, and Stop or an edit ends it", async () => {
       const page = await open(url());
-      // 1,500 schemes that all agree on A: millions of pairs, and tens of MB to write.
-      const schemes = Array.from({ length: 1500 }, (_, i) => `A,C${i}`).join("\n");
-      const deps = Array.from({ length: 20 }, (_, j) => `A->C${j}`).join("\n");
+      // 3,000 schemes that all agree on A: a verdict at once, and seconds of
+      // explanation, hundreds of MB to write.
+      const schemes = Array.from({ length: 3000 }, (_, i) => `A,C${i}`).join("\n");
+      const deps = Array.from({ length: 40 }, (_, j) => `A->C${j}`).join("\n");
       const text = `${schemes}\n\n${deps}`;
       // Typed or pasted, this much text takes headless Chromium many seconds.
       const fill = (t) => page.evaluate((t) => {
@@ -317,7 +318,7 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.textContent("#verdict strong"), native(Buffer.from(text), "result").toString("latin1").split("\n").at(-1));
       assert.equal(await page.getAttribute("#magyarazat-resz", "open"), null);
       assert.equal(await page.evaluate(() => magyarazat), null);
-      assert.match(await page.textContent("#magyarazat-nagy"), /a tableau of 2,251,500 cells: made when you open it/);
+      assert.match(await page.textContent("#magyarazat-nagy"), /a tableau of 9,003,000 cells: made when you open it/);
       // The section opens at once; the run starts when the browser says so.
       await page.click("#magyarazat-resz > summary");
       await page.waitForFunction(() => document.body.dataset.run === "running");
@@ -334,7 +335,7 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       await page.click("#magyarazat-resz > summary");
       await page.waitForFunction(() => document.body.dataset.run === "running");
       await page.press("#input", "End");
-      await page.keyboard.type("\nA->C21");
+      await page.keyboard.type("\nA->C41");
       assert.equal(await page.getAttribute("body", "data-run"), "stopped");
       assert.equal(await page.textContent("#status"), "The input has changed: press Explain to run it.");
       assert.equal(await page.isVisible("#eredmeny-elavult"), true);
@@ -694,6 +695,35 @@ test("every task marked by the link, as lossless-grade marks it, and a teacher's
   await close(page);
 });
 
+// An exercise with a multivalued dependency: a decomposition marked for 4NF
+// and its keys as lossless-grade marks them, a cover refused in its words.
+test("an exercise with multivalued dependencies marked for 4NF, as lossless-grade marks it", async () => {
+  const exercise = "Course,Teacher,Book\n\nCourse->>Teacher\n";
+  fs.writeFileSync(path.join(tmp, "exercise"), exercise);
+  const url = pathToFileURL(path.join(SITE, "index.html")).href;
+  for (const [answer, extra, args] of [["Course,Teacher\nCourse,Book\n", "target=4nf", ["--target", "4nf"]],
+    ["Course,Teacher,Book\n", "target=4nf", ["--target", "4nf"]], ["Course,Book,Teacher\n", "task=keys", ["--task", "keys"]]]) {
+    fs.writeFileSync(path.join(tmp, "answer.txt"), answer);
+    const want = JSON.parse(execFileSync(path.join(NATIVE, "lossless-grade"),
+      [path.join(tmp, "exercise"), path.join(tmp, "answer.txt"), "--format", "json", ...args],
+      { stdio: ["ignore", "pipe", "ignore"] }).toString("utf8"))[0];
+    const page = await open(`${url}#input=${encodeURIComponent(exercise)}&answer=${encodeURIComponent(answer)}&${extra}&lang=en`);
+    await page.waitForSelector("#grade:not([hidden])");
+    assert.equal(await page.getAttribute("#grade", "data-score"), String(want.score), answer);
+    const sentences = await page.$$eval("#grade-feedback li", (lis) => lis.map((li) => li.textContent));
+    assert.equal([...sentences, `Score: ${want.score} of ${want.max_score}.`].join(" "), want.feedback, answer);
+    if (want.score < want.max_score && !want.task) assert.match(await page.textContent("#grade-criteria"), /not in 4NF \(violating dependency: Course->>Teacher\)/);
+    await close(page);
+  }
+  const refused = spawnSync(path.join(NATIVE, "lossless-grade"), [path.join(tmp, "exercise"), path.join(tmp, "answer.txt"), "--task", "cover"]);
+  assert.equal(refused.status, 2);
+  const page = await open(`${url}#input=${encodeURIComponent(exercise)}&answer=A&task=cover&lang=en`);
+  await page.waitForFunction(() => /multivalued/.test(document.getElementById("grade-status").textContent));
+  const said = (await page.textContent("#grade-status")).replace(/^No answer can be marked against this exercise: /, "");
+  assert.ok(refused.stderr.toString("utf8").includes(said), said);
+  await close(page);
+});
+
 // A file that is not UTF-8 is read as text: UTF-16 by its byte order mark,
 // otherwise Windows-1250 or the code page picked; the page says so, and
 // names that differ only in an accented letter stay apart, edited or not.
@@ -878,6 +908,45 @@ test("the two-scheme test keeps the reason it differs from the chase", async () 
     const line = native(Buffer.from(text), "text", lang).toString("utf8").split("\n").find((l) => l.includes("R1 ∩ R2 ="));
     const last = /[^.]*\.$/.exec(line.replace(/\s+$/, ""))[0].trim();
     assert.ok((await page.textContent("#two-schemes")).endsWith(` ${last}`), `${lang} ${text}: ${last}`);
+  }
+  await close(page);
+});
+
+// The sentences the page fills in from the tool's patterns read as
+// lossless-explain's text output reads them, in either language: the
+// preservation section line for line, its rule in letters that name none of
+// the relation's attributes (X, Y, Z and R taken; every stand-in taken),
+// one dependency left out and two, and a set's names in the Hungarian
+// alphabet; and each sentence of the counterexample and the two-scheme test
+// as a line of the text output.
+test("the sentences the page fills in are lossless-explain's, in both languages", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
+  const inputs = [
+    "X,Y,író\nY,Z,település,R\n\nX->Y\nY->Z\nZ->X\nQ->X\nY->település\nX,Y->R",
+    "X,U,V,W,Y\nP,Q,Z,K,L,R,S,T\n\nX->P\nP,Q->Z",
+    "A,B\nB,C\n\nA->C\nQ->A\nW->B",
+    "ár,b\nb,év,c\n\nár->év\nc->ár",
+    "A,B,C\nA\n\nA->B",
+  ];
+  for (const text of inputs) {
+    for (const lang of ["en", "hu"]) {
+      const where = `${lang} ${JSON.stringify(text)}`;
+      if ((await page.inputValue("#lang")) !== lang) await run(page, () => page.selectOption("#lang", lang));
+      await run(page, () => page.evaluate((t) => {
+        document.getElementById("input").value = t;
+        document.getElementById("explain").click();
+      }, text));
+      const lines = native(Buffer.from(text), "text", lang).toString("utf8").split("\n").map((l) => l.replace(/^\s*- /, ""));
+      const from = lines.indexOf(lang === "hu" ? "Függőségmegőrzés" : "Dependency preservation") + 2;
+      const shown = await page.$$eval("#preservation p, #preservation li", (es) => es.map((e) => e.textContent));
+      assert.deepEqual(shown, lines.slice(from, lines.indexOf("", from)), where);
+      for (const s of await page.$$eval("#ellenpelda p, #ellenpelda h3, #two-schemes", (es) => es.map((e) => e.textContent)))
+        assert.ok(lines.includes(s), `${where}: ${s}`);
+      // A witness from the start is said in the tool's words; a later one
+      // adds the stepper's step.
+      const tanu = await page.textContent("#tanu");
+      if (!/at step|lépésben/.test(tanu)) assert.ok(lines.some((l) => l.startsWith(tanu)), `${where}: ${tanu}`);
+    }
   }
   await close(page);
 });

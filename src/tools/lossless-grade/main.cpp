@@ -328,13 +328,9 @@ int main(int argc, char** argv) {
       std::cerr << "lossless-grade: " << Szo(tipSzo::kOhGyakorlat, {fajlok[0], HibaMondat(g.hiba)}) << "\n";
       return 2;
     }
-    // Only the chase and the 4NF test know multivalued dependencies: every
-    // other mark would leave them out.
-    if (!g.tobbes.empty() && !(p.feladat.empty() && p.negyedik)) {
-      const tipFugg& d = g.feladat.tobbertekuek.front();
-      std::cerr << "lossless-grade: "
-                << Szo(tipSzo::kOhGyakorlat, {fajlok[0], Szo(tipSzo::kJTobbCsak4nf, {std::to_string(d.sor), "`" + d.szoveg + "`"})})
-                << "\n";
+    const std::string tobbes = TobbesTilt(g, p);
+    if (!tobbes.empty()) {
+      std::cerr << "lossless-grade: " << Szo(tipSzo::kOhGyakorlat, {fajlok[0], tobbes}) << "\n";
       return 2;
     }
     if (g.feladat.n() == 0) {
