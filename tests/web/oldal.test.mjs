@@ -302,9 +302,10 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
     // edit end it.
     test("a large tableau's explanation is made when opened, and Stop or an edit ends it", async () => {
       const page = await open(url());
-      // 3,000 schemes that all agree on A: a verdict at once, and seconds of
-      // explanation, hundreds of MB to write.
-      const schemes = Array.from({ length: 3000 }, (_, i) => `A,C${i}`).join("\n");
+      // 5,000 schemes that all agree on A: a verdict at once, and seconds of
+      // explanation, hundreds of MB to write, with room to spare on a fast
+      // machine (3,000 could end before the first second's progress).
+      const schemes = Array.from({ length: 5000 }, (_, i) => `A,C${i}`).join("\n");
       const deps = Array.from({ length: 40 }, (_, j) => `A->C${j}`).join("\n");
       const text = `${schemes}\n\n${deps}`;
       // Typed or pasted, this much text takes headless Chromium many seconds.
@@ -318,7 +319,7 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.textContent("#verdict strong"), native(Buffer.from(text), "result").toString("latin1").split("\n").at(-1));
       assert.equal(await page.getAttribute("#magyarazat-resz", "open"), null);
       assert.equal(await page.evaluate(() => magyarazat), null);
-      assert.match(await page.textContent("#magyarazat-nagy"), /a tableau of 9,003,000 cells: made when you open it/);
+      assert.match(await page.textContent("#magyarazat-nagy"), /a tableau of 25,005,000 cells: made when you open it/);
       // The section opens at once; the run starts when the browser says so.
       await page.click("#magyarazat-resz > summary");
       await page.waitForFunction(() => document.body.dataset.run === "running");
