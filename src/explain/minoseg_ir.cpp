@@ -52,7 +52,7 @@ class tipMondo {
     const std::string zr = "(" + z + metszet + r + ")" + iro_.LezartJel() + metszet + r;
     iro_.Bekezdes(S(tipSzo::kMegorzesMagyaraz,
                     {iro_.Nyil(), zr, b_.x, b_.y, z, r}));
-    if (!be_.tobbesek.empty()) iro_.Bekezdes(S(tipSzo::kMegorzesTobbes));
+    if (!be_.tobbesek.empty() && !q.megorzes.empty()) iro_.Bekezdes(S(tipSzo::kMegorzesTobbes));
     // Under --brief, past kOlvashato dependencies: the first kReszSor, and
     // as many lost ones, the rest counted.
     const bool resz = f_.rovid && q.megorzes.size() > static_cast<size_t>(kOlvashato);

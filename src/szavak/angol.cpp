@@ -260,7 +260,7 @@ const char* Angol(tipSzo szo) {
     case S::kMegmarad: return "{2} holds {1}: preserved.";
     case S::kElveszett: return "{3} stops at {1}, which lacks {2}: lost.";
     case S::kMegorzesTobbes:
-      return "With multivalued dependencies given, the closure + is taken under both kinds, so "
+      return "With multivalued dependencies given, the closures are taken under both kinds, so "
              "the projections hold every functional dependency that follows from them all; the "
              "functional dependencies are the ones tested.";
     case S::kMegorzesResz:

@@ -277,7 +277,7 @@ const char* Magyar(tipSzo szo) {
     case S::kElveszett:
       return "{3} nem bővül tovább ({3} = {1}), és hiányzik belőle {2}: a függőség elveszett.";
     case S::kMegorzesTobbes:
-      return "Többértékű függőségek mellett a + lezárt mindkét fajta függőség szerint értendő, így "
+      return "Többértékű függőségek mellett a lezártak mindkét fajta függőség szerint értendők, így "
              "a vetületek minden olyan funkcionális függőséget tartalmaznak, amely az összesből "
              "következik; a vizsgált függőségek a funkcionálisak.";
     case S::kMegorzesResz:
