@@ -74,6 +74,9 @@ std::string Szo(tipIro& iro, tipSzo szo, std::initializer_list<std::string> mive
 std::unique_ptr<tipIro> SzovegIro(std::ostream& ki);
 std::unique_ptr<tipIro> MarkdownIro(std::ostream& ki);
 std::unique_ptr<tipIro> LatexIro(std::ostream& ki, const tipFeladat& f);
+// `belso` with a name or line of more than kHosszu bytes shown as its first
+// bytes and its length: the writer of --brief.
+std::unique_ptr<tipIro> RovidIro(std::unique_ptr<tipIro> belso);
 
 struct tipBeallitas {
   tipMod mod;
@@ -127,6 +130,9 @@ std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek);
 // `legtobb` names at most, the first in the set's order.
 std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek, const tipOszlopok& oszlopok,
                     size_t legtobb = static_cast<size_t>(-1));
+// The same as the sections after the verdict write a set: with --brief, past
+// kOlvashato names its first kReszSor and how many more, inside the braces.
+std::string Halmaza(tipIro& iro, const tipMinosegFeladat& f, const tipOszlopok& oszlopok);
 const char* FormaNev(tipForma f);
 // The letters the sections after the verdict state their rules in, each the
 // first of its candidates that is neither a name of the relation's nor a
@@ -241,6 +247,8 @@ constexpr int32_t kOlvashato = 40;
 // past kOlvashato rows, its first kReszSor and as many that matter; past
 // kOlvashato columns, kOlvashato of them.
 constexpr int32_t kReszSor = 10;
+// With --brief, a name or line of more than this many bytes is shown cut.
+constexpr int32_t kHosszu = 60;
 
 // What --brief shows of the tableaux when the final one has more than
 // kOlvashato^2 cells: past kOlvashato rows, its first kReszSor, the witness

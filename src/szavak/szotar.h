@@ -74,6 +74,8 @@ enum class tipSzo {
   kReszKozel,
   kReszForras,
   kReszVetulet,
+  kHosszuNev,
+  kFigyelmeztetesResz,
   kMenet,
   kEgyezik,
   kCsere1,
