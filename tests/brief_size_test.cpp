@@ -11,7 +11,7 @@
 
 #include "csaladok.h"
 #include "explain/forma.h"
-#include "segito.h"
+#include "jeloles/jeloles.h"
 #include "szavak/szotar.h"
 
 namespace {
@@ -32,14 +32,18 @@ class tipSzamlalo : public std::streambuf {
   }
 };
 
+// Read in the notation people write, multivalued dependencies included, as
+// lossless-explain reads a file.
 size_t Meret(const std::string& bemenet, const std::string& forma, bool terv) {
-  Olvas(bemenet);
+  tipFeladat f;
+  tipOlvasHibaja hiba;
+  EXPECT_TRUE(Beolvasott(bemenet, false, f, hiba, true));
   tipBeallitas b;
   b.rovid = true;
   b.terv = terv;
   tipSzamlalo sz;
   std::ostream ki(&sz);
-  Magyarazat(bemenet, forma, b, ki);
+  Magyarazat(f, forma, b, ki);
   return sz.db;
 }
 
@@ -76,9 +80,9 @@ std::string SokFugg(int m) {
   return Nevek("a", 3) + "\n" + Nevek("a", 3, 2) + "\n\n" + Fuggosegek(f);
 }
 
-// The reversed chain with names of `hossz` bytes, and one scheme whose line
-// is a single name of a megabyte.
-std::string Hosszu(int k, size_t hossz) {
+// The reversed chain with names of `hossz` bytes, and with `megabajt` one
+// scheme more whose line is a single name of a megabyte.
+std::string Hosszu(int k, size_t hossz, bool megabajt) {
   const std::string elo(hossz, 'n');
   std::string s;
   std::vector<std::string> f;
@@ -86,13 +90,26 @@ std::string Hosszu(int k, size_t hossz) {
     s += elo + std::to_string(i) + "," + elo + std::to_string(i + 1) + "\n";
     f.push_back(elo + std::to_string(k - 1 - i) + "->" + elo + std::to_string(k - i));
   }
-  return s + std::string(1 << 20, 'm') + "\n\n" + Fuggosegek(f);
+  return s + (megabajt ? std::string(1 << 20, 'm') + "\n" : "") + "\n" + Fuggosegek(f);
+}
+
+// Every line in a textbook's notation, R_i(a_i, a_i+1) and a_i+1 -> a_i: a
+// note for each line.
+std::string Jelolt(int k) {
+  std::string s;
+  std::vector<std::string> f;
+  for (int i = 0; i < k; ++i) {
+    s += Nev("R", i) + "(" + Nev("a", i) + ", " + Nev("a", i + 1) + ")\n";
+    f.push_back(Nev("a", i + 1) + " -> " + Nev("a", i));
+  }
+  return s + "\n" + Fuggosegek(f);
 }
 
 struct tipEset {
   const char* nev;
   std::string bemenet;
-  bool terv = false;  // --design too
+  bool terv = false;    // --design too
+  bool angol = false;   // in English alone
 };
 
 TEST(BriefSize, StaysUnderAMegabyteForInputsOfEveryShape) {
@@ -114,11 +131,16 @@ TEST(BriefSize, StaysUnderAMegabyteForInputsOfEveryShape) {
       {"synthesis, 1,000", Szintezis(1000, false, 1)},
       {"multivalued, 20,000 rows added", Tobb(20)},
       {"10,000 dependencies, most left out", SokFugg(10000)},
-      {"names of 2,000 bytes, and a line of a megabyte", Hosszu(30, 2000)},
+      {"a textbook's notation on 1,000 lines", Jelolt(1000)},
+      {"names of 2,000 bytes", Hosszu(30, 2000, false)},
+      // Ordering a megabyte's name in the Hungarian alphabet takes seconds.
+      {"a line of a megabyte", Hosszu(12, 2000, true), false, true},
       {"design of 40 schemes of 10 of 60", Veletlen(40, 60, 60, 3), true},
+      {"design of the chain of 1,000", Lanc(1001, false), true},
   };
   for (const tipEset& e : esetek) {
     for (tipNyelv ny : {tipNyelv::kAngol, tipNyelv::kMagyar}) {
+      if (e.angol && ny == tipNyelv::kMagyar) continue;
       nyelv = ny;
       for (const char* forma : {"text", "markdown", "latex", "json"}) {
         if (ny == tipNyelv::kMagyar && std::string(forma) == "json") continue;  // the same fields

@@ -207,8 +207,9 @@ struct tipTerv {
 tipTerv Tervez(const tipMinosegFeladat& f);
 // The three design sections, after the quality sections.
 void TervElmond(tipIro& iro, const tipMinosegFeladat& f, const tipTerv& t);
-// The same, as the JSON object's `design` field.
-std::string TervJson(const tipTerv& t);
+// The same, as the JSON object's `design` field; `rovid` cuts it as
+// --brief cuts the rest.
+std::string TervJson(const tipTerv& t, bool rovid = false);
 
 // Fourth normal form, when multivalued dependencies are given: each
 // scheme's test, by row; the Normal forms section's words on it; the 4NF
@@ -219,7 +220,7 @@ void NegyedikBevezet(tipIro& iro, const tipMinosegFeladat& f);
 std::string NegyedikItelet(tipIro& iro, const tipMinosegFeladat& f, const tipNegyedik& e);
 tipNegyJavaslat NegyTervez(const tipMinosegBe& be);
 void NegyTervElmond(tipIro& iro, const tipMinosegFeladat& f, const tipNegyJavaslat& j);
-std::string NegyTervJson(const tipNegyJavaslat& j);
+std::string NegyTervJson(const tipNegyJavaslat& j, bool rovid = false);
 
 // The design sections alone, as an HTML fragment for the page; and the two
 // proposals as input files, each empty where it cannot be written.
@@ -229,6 +230,13 @@ std::vector<std::string> TervOldal(const tipFeladat& f, std::ostream& ki);
 // "kulcs": the bytes as a JSON string, with "kulcs_hex" beside it when they
 // are not UTF-8.
 std::string JsonMezo(const std::string& kulcs, const std::string& bajtok);
+// "nev": a set of columns; with `rovid` (--brief) past kOlvashato columns
+// its first kReszSor, and "nev_total" its size.
+std::string JsonHalmaz(const char* nev, const tipOszlopok& h, bool rovid);
+// "nev": sets of columns, each cut as JsonHalmaz cuts one, and "nev_sizes"
+// their sizes where one is; past kOlvashato sets the first kOlvashato, and
+// "nev_total" their number.
+std::string JsonHalmazok(const char* nev, const std::vector<tipOszlopok>& h, bool rovid);
 // The bytes as a JSON string, a byte that is not part of UTF-8 as U+FFFD.
 std::string JsonSzoveg(const std::string& bajtok);
 

@@ -286,7 +286,7 @@ class tipJson : public tipElbeszelo {
     }
     tipMinosegFeladat q = MinosegFeladat(f_, veg_.tanu != 0);
     q.rovid = b_.rovid;
-    ki_ << MinosegJson(q) << ",\n  \"design\": " << (b_.terv ? TervJson(Tervez(q)) : "null")
+    ki_ << MinosegJson(q) << ",\n  \"design\": " << (b_.terv ? TervJson(Tervez(q), b_.rovid) : "null")
         << "\n}\n";
     ki_.Urit();
   }

@@ -76,6 +76,8 @@ enum class tipSzo {
   kReszVetulet,
   kHosszuNev,
   kFigyelmeztetesResz,
+  kPontokResz,
+  kSorokResz,
   kMenet,
   kEgyezik,
   kCsere1,
