@@ -418,8 +418,12 @@ class tipElmondo : public tipElbeszelo {
       }
       if (!oszlopok.empty()) iro_.Tabla(Ertekek(sorok, oszlopok, false, false));
     }
+    // Under --brief, past kOlvashato columns its first kReszSor values and
+    // how many more.
+    const bool szeles = b_.rovid && f_.n() > kOlvashato;
     std::string hianyzo;
-    for (int32_t c = 1; c <= f_.n(); ++c) hianyzo += (c == 1 ? "(" : ", ") + std::string("0");
+    for (int32_t c = 1; c <= (szeles ? kReszSor : f_.n()); ++c) hianyzo += (c == 1 ? "(" : ", ") + std::string("0");
+    if (szeles) hianyzo += ", " + S(tipSzo::kMegTobb, {Szam(f_.n() - kReszSor)});
     hianyzo += ")";
     if (e.illesztes_meret < 0) {
       iro_.Bekezdes(S(tipSzo::kTulNagy, {Szam(kIllesztesHatar), iro_.Jeloles(false)}));
