@@ -77,6 +77,9 @@ std::unique_ptr<tipIro> LatexIro(std::ostream& ki, const tipFeladat& f);
 // `belso` with a name or line of more than kHosszu bytes shown as its first
 // bytes and its length: the writer of --brief.
 std::unique_ptr<tipIro> RovidIro(std::unique_ptr<tipIro> belso);
+// The bytes as --brief keeps them: past kHosszu, the first ones up to a
+// whole UTF-8 character.
+std::string Rovidit(const std::string& bajtok);
 
 struct tipBeallitas {
   tipMod mod;

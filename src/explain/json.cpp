@@ -83,22 +83,13 @@ const char* Fajta(tipFajta f) {
   return "";
 }
 
-// With --brief, the first bytes of a name or line of more than kHosszu, up
-// to a whole UTF-8 character.
-std::string Vag(const std::string& bajtok) {
-  if (bajtok.size() <= static_cast<size_t>(kHosszu)) return bajtok;
-  size_t i = static_cast<size_t>(kHosszu);
-  while (i > 0 && (static_cast<unsigned char>(bajtok[i]) & 0xC0) == 0x80) --i;
-  return bajtok.substr(0, i);
-}
-
 // A line read otherwise than lossless reads it: what was written, what it
 // was read as, in lossless's notation, and why. `name` repeats `written`
 // for a reader that shows every warning by its name.
-// With --brief (`rovid`) each text cut as Vag cuts it, and "written_bytes"
+// With --brief (`rovid`) each text cut as Rovidit cuts it, and "written_bytes"
 // the line's length when it is.
 std::string Jelzes(const tipJelzes& j, bool rovid) {
-  const auto v = [&](const std::string& b) { return rovid ? Vag(b) : b; };
+  const auto v = [&](const std::string& b) { return rovid ? Rovidit(b) : b; };
   std::vector<std::string> olvasva;
   for (const std::string& o : j.olvasva) olvasva.push_back(JsonSzoveg(v(o)));
   std::string tomb;
@@ -293,18 +284,12 @@ class tipJson : public tipElbeszelo {
 
  private:
   static const char* Igaz(bool b) { return b ? "true" : "false"; }
-  // "nev": the columns; with --brief past kOlvashato the first kReszSor,
-  // and "nev_total" how many.
-  std::string Oszlopai(const std::string& nev, const std::vector<int32_t>& v) const {
-    if (!b_.rovid || v.size() <= static_cast<size_t>(kOlvashato)) return "\"" + nev + "\": " + Szamok(v);
-    return "\"" + nev + "\": " + Szamok(std::vector<int32_t>(v.begin(), v.begin() + kReszSor)) + ", \"" + nev +
-           "_total\": " + std::to_string(v.size());
-  }
+  std::string Oszlopai(const char* nev, const std::vector<int32_t>& v) const { return JsonHalmaz(nev, v, b_.rovid); }
   // Mezo; with --brief a name or line of more than kHosszu bytes cut, and
   // "kulcs_bytes" its length.
   std::string M(const std::string& kulcs, const std::string& bajtok) const {
     if (!b_.rovid || bajtok.size() <= static_cast<size_t>(kHosszu)) return Mezo(kulcs, bajtok);
-    return Mezo(kulcs, Vag(bajtok)) + ", \"" + kulcs + "_bytes\": " + std::to_string(bajtok.size());
+    return Mezo(kulcs, Rovidit(bajtok)) + ", \"" + kulcs + "_bytes\": " + std::to_string(bajtok.size());
   }
   // The bound stopped the chase with no row entirely distinguished.
   bool Nyitott() const { return veg_.korlatos && veg_.tanu == 0; }

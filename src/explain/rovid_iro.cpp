@@ -6,14 +6,14 @@
 // thousand dependencies lists a thousand.
 #include "explain/forma.h"
 
-namespace {
-
-// Where a cut at kHosszu bytes leaves whole UTF-8 characters.
-size_t Vag(const std::string& bajtok) {
+std::string Rovidit(const std::string& bajtok) {
+  if (bajtok.size() <= static_cast<size_t>(kHosszu)) return bajtok;
   size_t i = static_cast<size_t>(kHosszu);
   while (i > 0 && (static_cast<unsigned char>(bajtok[i]) & 0xC0) == 0x80) --i;
-  return i;
+  return bajtok.substr(0, i);
 }
+
+namespace {
 
 class tipRovidIro : public tipIro {
  public:
@@ -42,11 +42,11 @@ class tipRovidIro : public tipIro {
   void Tabla(const tipTablazat& t) override { b_->Tabla(t); }
   std::string Nev(const std::string& bajtok) override {
     if (bajtok.size() <= static_cast<size_t>(kHosszu)) return b_->Nev(bajtok);
-    return b_->Nev(bajtok.substr(0, Vag(bajtok))) + Hossz(bajtok);
+    return b_->Nev(Rovidit(bajtok)) + Hossz(bajtok);
   }
   std::string Idez(const std::string& bajtok) override {
     if (bajtok.size() <= static_cast<size_t>(kHosszu)) return b_->Idez(bajtok);
-    return b_->Idez(bajtok.substr(0, Vag(bajtok))) + Hossz(bajtok);
+    return b_->Idez(Rovidit(bajtok)) + Hossz(bajtok);
   }
   std::string Szoveg(const std::string& szavak) override { return b_->Szoveg(szavak); }
   std::string Szimb(int32_t ertek, int32_t oszlop) override { return b_->Szimb(ertek, oszlop); }
