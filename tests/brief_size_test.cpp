@@ -76,7 +76,8 @@ std::string Tobb(int k) {
 // scheme has: a warning and a dependency left out for each.
 std::string SokFugg(int m) {
   std::vector<std::string> f;
-  for (int i = 0; i < m; ++i) f.push_back(Nev("a", i % 5) + "->" + Nev(i % 3 ? "z" : "a", i % 3 ? i : (i + 1) % 5));
+  for (int i = 0; i < m; ++i)
+    f.push_back(Nev("a", i % 5) + "->" + Nev(i % 3 ? "z" : "a", i % 3 ? i : (i + 1) % 5));
   return Nevek("a", 3) + "\n" + Nevek("a", 3, 2) + "\n\n" + Fuggosegek(f);
 }
 
@@ -108,8 +109,8 @@ std::string Jelolt(int k) {
 struct tipEset {
   const char* nev;
   std::string bemenet;
-  bool terv = false;    // --design too
-  bool angol = false;   // in English alone
+  bool terv = false;   // --design too
+  bool angol = false;  // in English alone
 };
 
 TEST(BriefSize, StaysUnderAMegabyteForInputsOfEveryShape) {

@@ -261,7 +261,8 @@ class tipElmondo : public tipElbeszelo {
     if (b_.rovid && db > static_cast<size_t>(kOlvashato)) pontok.resize(kOlvashato);
     iro_.Pontok(pontok);
     if (pontok.size() < db)
-      iro_.Bekezdes(S(tipSzo::kFigyelmeztetesResz, {Szam(static_cast<int64_t>(db - pontok.size()))}));
+      iro_.Bekezdes(
+          S(tipSzo::kFigyelmeztetesResz, {Szam(static_cast<int64_t>(db - pontok.size()))}));
   }
 
   std::string Jelzes(const tipJelzes& j) {
@@ -422,7 +423,8 @@ class tipElmondo : public tipElbeszelo {
     // how many more.
     const bool szeles = b_.rovid && f_.n() > kOlvashato;
     std::string hianyzo;
-    for (int32_t c = 1; c <= (szeles ? kReszSor : f_.n()); ++c) hianyzo += (c == 1 ? "(" : ", ") + std::string("0");
+    for (int32_t c = 1; c <= (szeles ? kReszSor : f_.n()); ++c)
+      hianyzo += (c == 1 ? "(" : ", ") + std::string("0");
     if (szeles) hianyzo += ", " + S(tipSzo::kMegTobb, {Szam(f_.n() - kReszSor)});
     hianyzo += ")";
     if (e.illesztes_meret < 0) {
@@ -449,7 +451,8 @@ class tipElmondo : public tipElbeszelo {
       tipp += (tipp.empty() ? "" : ",") + f_.nevek[e.tipp[i] - 1];
     tipp = iro_.Nev(tipp);
     if (sok)
-      tipp += iro_.Szoveg(",... (") + S(tipSzo::kMegTobb, {Szam(static_cast<int64_t>(e.tipp.size()) - kReszSor)}) +
+      tipp += iro_.Szoveg(",... (") +
+              S(tipSzo::kMegTobb, {Szam(static_cast<int64_t>(e.tipp.size()) - kReszSor)}) +
               iro_.Szoveg(")");
     iro_.Bekezdes(S(tipSzo::kTipp, {tipp}));
   }

@@ -95,9 +95,11 @@ std::string Jelzes(const tipJelzes& j, bool rovid) {
   std::string tomb;
   for (size_t i = 0; i < olvasva.size(); ++i) tomb += (i == 0 ? "" : ", ") + olvasva[i];
   const char* mint = j.szerep == tipSzerep::kSema ? "scheme" : j.szerep == tipSzerep::kFugg ? "dependency" : "nothing";
-  return "{\"kind\": \"notation\", \"reason\": \"" + std::string(JelzesNeve(j.fajta)) + "\", \"line\": " +
-         std::to_string(j.sor) + ", \"name\": " + JsonSzoveg(v(j.irva)) + ", \"written\": " + JsonSzoveg(v(j.irva)) +
-         (v(j.irva).size() < j.irva.size() ? ", \"written_bytes\": " + std::to_string(j.irva.size()) : "") +
+  return "{\"kind\": \"notation\", \"reason\": \"" + std::string(JelzesNeve(j.fajta)) +
+         "\", \"line\": " + std::to_string(j.sor) + ", \"name\": " + JsonSzoveg(v(j.irva)) +
+         ", \"written\": " + JsonSzoveg(v(j.irva)) +
+         (v(j.irva).size() < j.irva.size() ? ", \"written_bytes\": " + std::to_string(j.irva.size())
+                                           : "") +
          ", \"as\": \"" + mint + "\", \"read\": [" + tomb + "]}";
 }
 
@@ -165,9 +167,10 @@ class tipJson : public tipElbeszelo {
     std::vector<std::string> sorok;
     size_t i = 0;
     for (const tipFigyelmeztetes& w : f_.figyelmeztetesek) {
-      for (; i < f_.jelzesek.size() && f_.jelzesek[i].sor <= w.sor; ++i) sorok.push_back(Jelzes(f_.jelzesek[i], b_.rovid));
-      sorok.push_back("{\"kind\": \"" + std::string(Fajta(w.fajta)) + "\", \"line\": " +
-                      Szam(w.sor) + ", " + M("name", w.nev) + "}");
+      for (; i < f_.jelzesek.size() && f_.jelzesek[i].sor <= w.sor; ++i)
+        sorok.push_back(Jelzes(f_.jelzesek[i], b_.rovid));
+      sorok.push_back("{\"kind\": \"" + std::string(Fajta(w.fajta)) +
+                      "\", \"line\": " + Szam(w.sor) + ", " + M("name", w.nev) + "}");
     }
     for (; i < f_.jelzesek.size(); ++i) sorok.push_back(Jelzes(f_.jelzesek[i], b_.rovid));
     const size_t figyelmeztetes = sorok.size();
@@ -183,8 +186,8 @@ class tipJson : public tipElbeszelo {
     const std::vector<int32_t> sorok_latott = resz_.Sorai(f_.k());
     for (int32_t r : Maradok(f_.k(), &sorok_latott, {})) {
       const tipSema& s = f_.semak[static_cast<size_t>(r - 1)];
-      sorok.push_back("{\"row\": " + Szam(r) + ", \"line\": " + Szam(s.sor) + ", " + M("scheme", s.szoveg) +
-                      ", " + Oszlopai("columns", s.oszlopok) + "}");
+      sorok.push_back("{\"row\": " + Szam(r) + ", \"line\": " + Szam(s.sor) + ", " +
+                      M("scheme", s.szoveg) + ", " + Oszlopai("columns", s.oszlopok) + "}");
     }
     ki_ << "  \"schemes\": " << Sorok(sorok) << ",\n";
     Osszes("schemes", f_.semak.size(), sorok.size());
@@ -193,8 +196,8 @@ class tipJson : public tipElbeszelo {
     for (int32_t i : Maradok(static_cast<int32_t>(fugg_.size()), nullptr, {veg_.tanufugg, veg_.tanuado})) {
       const size_t l = static_cast<size_t>(i - 1);
       const tipFugg& d = *fugg_[l].d;
-      sorok.push_back("{\"index\": " + Szam(l + 1) + ", \"kind\": \"" + (fugg_[l].tobb ? "mvd" : "fd") +
-                      "\", \"line\": " + Szam(d.sor) + ", " +
+      sorok.push_back("{\"index\": " + Szam(l + 1) + ", \"kind\": \"" +
+                      (fugg_[l].tobb ? "mvd" : "fd") + "\", \"line\": " + Szam(d.sor) + ", " +
                       M("dependency", d.szoveg) + ", " + M("left", d.bal) + ", " +
                       M("right", d.jobb) + ", " + Oszlopai("left_columns", d.balo) + ", " +
                       Oszlopai("right_columns", d.jobbo) + "}");
@@ -277,19 +280,22 @@ class tipJson : public tipElbeszelo {
     }
     tipMinosegFeladat q = MinosegFeladat(f_, veg_.tanu != 0);
     q.rovid = b_.rovid;
-    ki_ << MinosegJson(q) << ",\n  \"design\": " << (b_.terv ? TervJson(Tervez(q), b_.rovid) : "null")
-        << "\n}\n";
+    ki_ << MinosegJson(q)
+        << ",\n  \"design\": " << (b_.terv ? TervJson(Tervez(q), b_.rovid) : "null") << "\n}\n";
     ki_.Urit();
   }
 
  private:
   static const char* Igaz(bool b) { return b ? "true" : "false"; }
-  std::string Oszlopai(const char* nev, const std::vector<int32_t>& v) const { return JsonHalmaz(nev, v, b_.rovid); }
+  std::string Oszlopai(const char* nev, const std::vector<int32_t>& v) const {
+    return JsonHalmaz(nev, v, b_.rovid);
+  }
   // Mezo; with --brief a name or line of more than kHosszu bytes cut, and
   // "kulcs_bytes" its length.
   std::string M(const std::string& kulcs, const std::string& bajtok) const {
     if (!b_.rovid || bajtok.size() <= static_cast<size_t>(kHosszu)) return Mezo(kulcs, bajtok);
-    return Mezo(kulcs, Rovidit(bajtok)) + ", \"" + kulcs + "_bytes\": " + std::to_string(bajtok.size());
+    return Mezo(kulcs, Rovidit(bajtok)) + ", \"" + kulcs +
+           "_bytes\": " + std::to_string(bajtok.size());
   }
   // The bound stopped the chase with no row entirely distinguished.
   bool Nyitott() const { return veg_.korlatos && veg_.tanu == 0; }

@@ -77,7 +77,8 @@ class tipMondo {
       const bool sok = f_.rovid && d.lepesek.size() > static_cast<size_t>(kOlvashato);
       for (const tipNoves& n : d.lepesek) {
         if (sok && pontok.size() == static_cast<size_t>(kReszSor)) {
-          pontok.push_back(S(tipSzo::kMegTobb, {Szam(static_cast<int64_t>(d.lepesek.size()) - kReszSor)}));
+          pontok.push_back(
+              S(tipSzo::kMegTobb, {Szam(static_cast<int64_t>(d.lepesek.size()) - kReszSor)}));
           break;
         }
         pontok.push_back(S(tipSzo::kNoves, {Szam(n.sor), semak_[n.sor - 1], metszet, H(n.metszet),
@@ -299,13 +300,14 @@ std::vector<std::string> Elemei(tipIro& iro, const std::vector<std::string>& nev
 
 }  // namespace
 
-std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek,
-                    const tipOszlopok& oszlopok, size_t legtobb) {
+std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek, const tipOszlopok& oszlopok,
+                    size_t legtobb) {
   return iro.Halmaz(Elemei(iro, nevek, oszlopok, legtobb));
 }
 
 std::string Halmaza(tipIro& iro, const tipMinosegFeladat& f, const tipOszlopok& oszlopok) {
-  if (!f.rovid || oszlopok.size() <= static_cast<size_t>(kOlvashato)) return Halmaza(iro, f.nevek, oszlopok);
+  if (!f.rovid || oszlopok.size() <= static_cast<size_t>(kOlvashato))
+    return Halmaza(iro, f.nevek, oszlopok);
   std::vector<std::string> elemek = Elemei(iro, f.nevek, oszlopok, static_cast<size_t>(kReszSor));
   elemek.push_back(Szo(iro, tipSzo::kMegTobb, {std::to_string(oszlopok.size() - kReszSor)}));
   return iro.Halmaz(elemek);

@@ -87,7 +87,8 @@ std::string JsonHalmazok(const char* nev, const std::vector<tipOszlopok>& h, boo
   for (size_t i = 0; i < db; ++i) {
     const bool nagy = rovid && h[i].size() > static_cast<size_t>(kOlvashato);
     vagott = vagott || nagy;
-    s += (i == 0 ? "" : ", ") + Lista(nagy ? tipOszlopok(h[i].begin(), h[i].begin() + kReszSor) : h[i]);
+    s += (i == 0 ? "" : ", ") +
+         Lista(nagy ? tipOszlopok(h[i].begin(), h[i].begin() + kReszSor) : h[i]);
     meretek += (i == 0 ? "" : ", ") + std::to_string(h[i].size());
   }
   s += "]";
@@ -139,14 +140,12 @@ std::string MinosegJson(const tipMinosegFeladat& feladat) {
               });
     if (megorzes.size() != q.megorzes.size())
       s += ", \"dependencies_total\": " + std::to_string(q.megorzes.size());
-    s += ",\n    \"steps\": " +
-         Tomb(lepesek.size(), "      ",
-              [&](size_t i) {
-                return "{\"dependency\": " + std::to_string(fuggosegek[i]) +
-                       ", \"row\": " + std::to_string(lepesek[i]->sor) + ", " +
-                       JsonHalmaz("from", lepesek[i]->metszet, rovid) + ", " +
-                       JsonHalmaz("added", lepesek[i]->uj, rovid) + "}";
-              });
+    s += ",\n    \"steps\": " + Tomb(lepesek.size(), "      ", [&](size_t i) {
+           return "{\"dependency\": " + std::to_string(fuggosegek[i]) +
+                  ", \"row\": " + std::to_string(lepesek[i]->sor) + ", " +
+                  JsonHalmaz("from", lepesek[i]->metszet, rovid) + ", " +
+                  JsonHalmaz("added", lepesek[i]->uj, rovid) + "}";
+         });
     if (lepesek.size() != osszes) s += ", \"steps_total\": " + std::to_string(osszes);
     s += ",\n    \"letters\": {\"x\": \"" + b.x + "\", \"y\": \"" + b.y + "\", \"z\": \"" + b.z +
          "\", \"r\": \"" + b.r + "\"}}";
@@ -163,13 +162,14 @@ std::string MinosegJson(const tipMinosegFeladat& feladat) {
            v = "{" + JsonHalmaz("left_columns", f.bal, rovid) + ", \"right_columns\": [" +
                std::to_string(f.jobb) + "], \"violates\": \"" + FormaNev(f.sertett) +
                "\", \"reason\": \"" + Miert(f.miert) + "\"" +
-               (f.miert == tipMiert::kKulcsResze ? ", " + JsonHalmaz("key", f.kulcs, rovid) : std::string()) +
+               (f.miert == tipMiert::kKulcsResze ? ", " + JsonHalmaz("key", f.kulcs, rovid)
+                                                 : std::string()) +
                "}";
          return "{\"row\": " + std::to_string(f.sor) + ", \"form\": \"" + FormaNev(f.forma) +
                 "\", \"violation\": " + v + ", \"decided\": " + (f.eldontott ? "true" : "false") +
                 ", " + Kulcsok("keys", f.kulcsok, rovid) +
-                ", \"keys_complete\": " + (f.kulcsok_teljes ? "true" : "false") +
-                ", " + JsonHalmaz("closure", f.lezart, rovid) + Negyedike(negy, i) + "}";
+                ", \"keys_complete\": " + (f.kulcsok_teljes ? "true" : "false") + ", " +
+                JsonHalmaz("closure", f.lezart, rovid) + Negyedike(negy, i) + "}";
        });
   if (semak.size() != q.semak.size()) s += ",\n  \"normal_forms_total\": " + std::to_string(q.semak.size());
   s += ",\n  " + Kulcsok("keys", q.kulcsok, rovid);
@@ -179,7 +179,8 @@ std::string MinosegJson(const tipMinosegFeladat& feladat) {
     s += "null";
   } else {
     const tipKetSema& k = q.ket[0];
-    s += "{" + JsonHalmaz("intersection", k.metszet, rovid) + ", " + JsonHalmaz("closure", k.lezart, rovid) +
+    s += "{" + JsonHalmaz("intersection", k.metszet, rovid) + ", " +
+         JsonHalmaz("closure", k.lezart, rovid) +
          ", \"first_minus_second_determined\": " + (k.elso ? "true" : "false") +
          ", \"second_minus_first_determined\": " + (k.masodik ? "true" : "false") +
          ", \"lossless\": " + ((k.tobb ? k.tobbkovet : k.elso || k.masodik) ? "true" : "false") +
@@ -225,15 +226,18 @@ std::string Bizonyitek(const tipJavaslat& j, bool rovid) {
 template <typename Fn>
 std::string Tetelek(const char* nev, size_t db, const char* behuz, bool rovid, Fn elem) {
   const bool sok = rovid && db > static_cast<size_t>(kOlvashato);
-  return std::string("\"") + nev + "\": " + Tomb(sok ? static_cast<size_t>(kOlvashato) : db, behuz, elem) +
+  return std::string("\"") + nev +
+         "\": " + Tomb(sok ? static_cast<size_t>(kOlvashato) : db, behuz, elem) +
          (sok ? std::string(", \"") + nev + "_total\": " + std::to_string(db) : std::string());
 }
 
 // Dependency numbers, as Tetelek cuts them.
 std::string Szamai(const char* nev, const std::vector<int32_t>& l, bool rovid) {
-  if (!rovid || l.size() <= static_cast<size_t>(kOlvashato)) return std::string("\"") + nev + "\": " + Lista(l);
-  return std::string("\"") + nev + "\": " + Lista(std::vector<int32_t>(l.begin(), l.begin() + kOlvashato)) +
-         ", \"" + nev + "_total\": " + std::to_string(l.size());
+  if (!rovid || l.size() <= static_cast<size_t>(kOlvashato))
+    return std::string("\"") + nev + "\": " + Lista(l);
+  return std::string("\"") + nev +
+         "\": " + Lista(std::vector<int32_t>(l.begin(), l.begin() + kOlvashato)) + ", \"" + nev +
+         "_total\": " + std::to_string(l.size());
 }
 
 const char* Fajta(tipFedoLepes::tipFajta f) {
@@ -298,8 +302,9 @@ std::string TervJson(const tipTerv& t, bool rovid) {
     kimaradt.push_back(i < sz.csoportok.size() ? sz.csoportok[i] : sz.kulcs);
   }
   s += ",\n    \"synthesis\": {" + JsonHalmazok("schemes", sz.semak, rovid) + ", " +
-       (sz.kulcs.empty() ? std::string("\"key_added\": null") : JsonHalmaz("key_added", sz.kulcs, rovid)) + ", " +
-       JsonHalmazok("removed", kimaradt, rovid) + ",\n      \"preserved\": " +
+       (sz.kulcs.empty() ? std::string("\"key_added\": null")
+                         : JsonHalmaz("key_added", sz.kulcs, rovid)) +
+       ", " + JsonHalmazok("removed", kimaradt, rovid) + ",\n      \"preserved\": " +
        (t.harmadik.olvashato ? Igaz(t.harmadik.minoseg.elveszett.empty()) : "null") +
        ", \"decided\": " + Igaz(t.harmadik.eldontott) + ", " + Bizonyitek(t.harmadik, rovid) + "}";
   const tipBontas& b = t.bontas;
@@ -307,24 +312,26 @@ std::string TervJson(const tipTerv& t, bool rovid) {
   const bool nem_tudni = m.honnan == tipMegorzo::kNemTudni;
   const bool megoriz = m.honnan == tipMegorzo::kSzintezis || m.honnan == tipMegorzo::kKereses;
   s += ",\n    \"bcnf\": {" + JsonHalmazok("schemes", m.semak, rovid) + ", \"source\": \"" +
-       Honnan(m.honnan) + "\", \"preserving_exists\": " +
-       (nem_tudni ? "null" : Igaz(m.honnan != tipMegorzo::kNincs)) + ", \"lost_by_every\": " +
+       Honnan(m.honnan) +
+       "\", \"preserving_exists\": " + (nem_tudni ? "null" : Igaz(m.honnan != tipMegorzo::kNincs)) +
+       ", \"lost_by_every\": " +
        (m.honnan == tipMegorzo::kNincs ? std::to_string(m.vesztett) : "null") +
-       ", \"search_closures\": " + std::to_string(m.lezarasok) +
-       ",\n      " + JsonHalmazok("split_schemes", b.semak, rovid) + ", \"other_rule\": {" +
-       JsonHalmazok("schemes", t.masik.semak, rovid) + ", " + Szamai("lost", t.masik.elveszett, rovid) + "}" +
-       ",\n      " +
+       ", \"search_closures\": " + std::to_string(m.lezarasok) + ",\n      " +
+       JsonHalmazok("split_schemes", b.semak, rovid) + ", \"other_rule\": {" +
+       JsonHalmazok("schemes", t.masik.semak, rovid) + ", " +
+       Szamai("lost", t.masik.elveszett, rovid) + "}" + ",\n      " +
        Tetelek("splits", b.hasitasok.size(), "        ", rovid,
                [&](size_t i) {
                  const tipHasitas& h = b.hasitasok[i];
                  return "{" + JsonHalmaz("scheme", h.sema, rovid) + ", \"violation\": {" +
-                        JsonHalmaz("left", h.bal, rovid) + ", " + JsonHalmaz("right", h.jobb, rovid) + "}, " +
+                        JsonHalmaz("left", h.bal, rovid) + ", " +
+                        JsonHalmaz("right", h.jobb, rovid) + "}, " +
                         JsonHalmazok("into", {h.elso, h.masodik}, rovid) + "}";
                }) +
        ",\n      " + Szamai("split_lost", b.elveszett, rovid) + ", " +
        (megoriz ? std::string("\"lost\": []") : Szamai("lost", b.elveszett, rovid)) +
-       ", \"decided\": " + Igaz(t.bcnf.eldontott && (b.teljes || megoriz)) +
-       ", " + Bizonyitek(t.bcnf, rovid) + "}";
+       ", \"decided\": " + Igaz(t.bcnf.eldontott && (b.teljes || megoriz)) + ", " +
+       Bizonyitek(t.bcnf, rovid) + "}";
   if (t.negyedik.van) s += ",\n    \"fourth\": " + NegyTervJson(t.negyedik, rovid);
   return s + "\n  }";
 }

@@ -135,16 +135,20 @@ void NegyTervElmond(tipIro& iro, const tipMinosegFeladat& f, const tipNegyJavasl
 std::string NegyTervJson(const tipNegyJavaslat& j, bool rovid) {
   const tipNegyBontas& b = j.bontas;
   // Under --brief, past kOlvashato splits or schemes the first kOlvashato.
-  const auto db = [&](size_t n) { return rovid && n > static_cast<size_t>(kOlvashato) ? static_cast<size_t>(kOlvashato) : n; };
+  const auto db = [&](size_t n) {
+    return rovid && n > static_cast<size_t>(kOlvashato) ? static_cast<size_t>(kOlvashato) : n;
+  };
   std::string splits = "[";
   for (size_t i = 0; i < db(b.hasitasok.size()); ++i) {
     const tipHasitas& h = b.hasitasok[i];
-    splits += std::string(i == 0 ? "\n" : ",\n") + "        {" + JsonHalmaz("scheme", h.sema, rovid) +
-              ", \"violation\": {" + JsonHalmaz("left", h.bal, rovid) + ", " + JsonHalmaz("right", h.jobb, rovid) +
-              "}, " + JsonHalmazok("into", {h.elso, h.masodik}, rovid) + "}";
+    splits += std::string(i == 0 ? "\n" : ",\n") + "        {" +
+              JsonHalmaz("scheme", h.sema, rovid) + ", \"violation\": {" +
+              JsonHalmaz("left", h.bal, rovid) + ", " + JsonHalmaz("right", h.jobb, rovid) + "}, " +
+              JsonHalmazok("into", {h.elso, h.masodik}, rovid) + "}";
   }
   splits += b.hasitasok.empty() ? "]" : "\n      ]";
-  if (db(b.hasitasok.size()) < b.hasitasok.size()) splits += ", \"splits_total\": " + std::to_string(b.hasitasok.size());
+  if (db(b.hasitasok.size()) < b.hasitasok.size())
+    splits += ", \"splits_total\": " + std::to_string(b.hasitasok.size());
   std::string formak = "[";
   for (size_t i = 0; i < db(b.semak.size()); ++i) {
     const tipNegyedik& e = j.formak[i];
@@ -153,9 +157,11 @@ std::string NegyTervJson(const tipNegyJavaslat& j, bool rovid) {
                                                               : "false");
   }
   formak += "]";
-  if (db(b.semak.size()) < b.semak.size()) formak += ", \"in_4nf_total\": " + std::to_string(b.semak.size());
-  return "{" + JsonHalmazok("schemes", b.semak, rovid) + ", \"decided\": " + (b.teljes ? "true" : "false") +
-         ",\n      \"splits\": " + splits + ",\n      \"lossless\": " +
+  if (db(b.semak.size()) < b.semak.size())
+    formak += ", \"in_4nf_total\": " + std::to_string(b.semak.size());
+  return "{" + JsonHalmazok("schemes", b.semak, rovid) +
+         ", \"decided\": " + (b.teljes ? "true" : "false") + ",\n      \"splits\": " + splits +
+         ",\n      \"lossless\": " +
          (!j.kesz       ? "null"
           : j.tanu != 0 ? "true"
                         : "false") +

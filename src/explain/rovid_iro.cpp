@@ -62,7 +62,9 @@ class tipRovidIro : public tipIro {
 
  private:
   static bool Sok(size_t db) { return db > static_cast<size_t>(kOlvashato) + 1; }
-  std::string Tobb(size_t db) { return Szo(*b_, tipSzo::kPontokResz, {std::to_string(db - kOlvashato)}); }
+  std::string Tobb(size_t db) {
+    return Szo(*b_, tipSzo::kPontokResz, {std::to_string(db - kOlvashato)});
+  }
   std::string Hossz(const std::string& bajtok) {
     return Szo(*b_, tipSzo::kHosszuNev, {std::to_string(bajtok.size())});
   }
