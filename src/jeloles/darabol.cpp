@@ -220,6 +220,9 @@ bool Zarojelesek(const std::string& s, std::vector<tipNevsor>& semak) {
         ElvalasztoNelkul(Vagott(s.substr(p, nyit == std::string::npos ? std::string::npos : nyit - p)));
     if (!elotte.empty() && (elotte.back() == ':' || elotte.back() == '='))
       elotte = Vagott(elotte.substr(0, elotte.size() - 1));
+    // A heading before the first: Decomposition: R1(A,B), R2(B,C).
+    const size_t cim = elotte.find(':');
+    if (p == 0 && cim != std::string::npos) elotte = Vagott(elotte.substr(cim + 1));
     if (nyit == std::string::npos) return elotte.empty();
     const size_t zar = Zaroja(s, nyit);
     if (!(elotte.empty() || Cimke(elotte)) || zar == std::string::npos) return false;
@@ -279,11 +282,16 @@ size_t Lezartja(const std::string& s) {
 
 // A set of dependencies, F = {A->B, B->C} or {A->B}: the text inside its
 // braces, or the line where it is none. `elso` is where the first arrow is.
+// A set written over lines may open on the line of its first dependency,
+// F = {A->B, and close on that of its last, C->D}.
 std::string FuggBurok(const std::string& s, size_t elso) {
   std::string t = s;
   const size_t jel = s.find_first_of(":=");
   if (jel != std::string::npos && jel < elso && Cimke(Vagott(s.substr(0, jel)))) t = Vagott(s.substr(jel + 1));
-  if (!t.empty() && t[0] == '{' && Zaroja(t, 0) == t.size() - 1) return Vagott(t.substr(1, t.size() - 2));
+  if (t.empty() || (t[0] != '{' && t.back() != '}')) return s;
+  if (t[0] == '{' && Zaroja(t, 0) == t.size() - 1) return Vagott(t.substr(1, t.size() - 2));
+  if (t[0] == '{' && !Zarojeles(t.substr(1))) return Vagott(t.substr(1));
+  if (t.back() == '}' && !Zarojeles(t.substr(0, t.size() - 1))) return Vagott(t.substr(0, t.size() - 1));
   return s;
 }
 

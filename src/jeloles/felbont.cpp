@@ -103,7 +103,8 @@ void Relacio(tipOlvasat& o, bool valasz) {
     to = to && Tove(r.cimke, o.semak[i].cimke);
     tobbi.insert(tobbi.end(), o.semak[i].nevek.begin(), o.semak[i].nevek.end());
   }
-  const bool r_nevu = r.cimke == "R" || r.cimke == "r";
+  const std::string kis = Kisbetuvel(r.cimke);
+  const bool r_nevu = kis == "r" || kis == "relation" || kis == "reláció" || kis == "relacio";
   std::unordered_set<std::string> mind(tobbi.begin(), tobbi.end());
   const std::vector<std::string> bovebb = Kulonbseg(r.nevek, mind);
   const std::vector<std::string> szukebb =

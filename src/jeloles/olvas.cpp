@@ -130,11 +130,15 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
   if (utf16) o.jelzesek.push_back({tipJelzesFajta::kUtf16, 1, "", tipSzerep::kSemmi, {}});
   std::vector<tipDarabolt> reszek;
   bool fuggott = false;
+  tipOlvasHibaja kesoi;  // the first scheme line after a dependency
   for (size_t i = 0; i < sorok.size(); ++i) {
     tipDarabolt d = Darabol(sorok[i].szoveg, mit == tipValaszFajta::kHalmazok);
     if (mit == tipValaszFajta::kFuggosegek && d.szerep == tipSzerep::kSema) d.hiba = tipOlvasHiba::kNincs;
-    if (d.hiba == tipOlvasHiba::kNincs && valasz == nullptr && fuggott && d.szerep == tipSzerep::kSema)
-      d.hiba = tipOlvasHiba::kNyilnelkul;
+    // Schemes after the dependencies are a decomposition only of a relation
+    // written before them (R, F, then ρ), which is known once all is read.
+    if (d.hiba == tipOlvasHiba::kNincs && valasz == nullptr && fuggott && d.szerep == tipSzerep::kSema &&
+        kesoi.hiba == tipOlvasHiba::kNincs)
+      kesoi = {tipOlvasHiba::kNyilnelkul, static_cast<int32_t>(i + 1), sorok[i].irva, "", {}};
     // A multivalued dependency is refused as such, whatever else the line
     // holds, where it is not read.
     if (d.fajta == tipFuggFajta::kMvd && (!tobberteku || valasz != nullptr))
@@ -235,6 +239,10 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
     }
   }
   if (mit == tipValaszFajta::kSemak) Relacio(o, valasz != nullptr);
+  if (o.jo() && kesoi.hiba != tipOlvasHiba::kNincs && o.relacio.empty()) {
+    o = tipOlvasat{};
+    o.hiba = kesoi;
+  }
   return o;
 }
 
