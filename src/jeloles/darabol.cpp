@@ -196,7 +196,7 @@ void Semak(const std::string& s, const std::string& cimke, char zarojel, std::ve
     const size_t jel = s.find_first_of(":=");
     l.cimke = cimke.empty() && CimkeNelkul(s) != s ? Vagott(s.substr(0, jel)) : cimke;
     l.zarojel = zarojel;
-    if (!l.nevek.empty() || semak.empty()) semak.push_back(std::move(l));
+    semak.push_back(std::move(l));
     return;
   }
   for (size_t k = 0; k < cimkek.size(); ++k) {

@@ -239,7 +239,7 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
     }
   }
   if (mit == tipValaszFajta::kSemak) Relacio(o, valasz != nullptr);
-  if (o.jo() && kesoi.hiba != tipOlvasHiba::kNincs && o.relacio.empty()) {
+  if (kesoi.hiba != tipOlvasHiba::kNincs && o.relacio.empty()) {
     o = tipOlvasat{};
     o.hiba = kesoi;
   }
