@@ -119,6 +119,8 @@ void Relacio(tipOlvasat& o, bool valasz) {
     } else if (hol != o.jelzesek.end()) {
       hol->olvasva.erase(hol->olvasva.begin());
       o.jelzesek.insert(hol, j);
+    } else {
+      o.jelzesek.insert(std::find_if(o.jelzesek.begin(), o.jelzesek.end(), [&](const tipJelzes& x) { return x.sor > r.sor; }), j);
     }
     o.relacio.push_back(r);
     o.semak.erase(o.semak.begin());
