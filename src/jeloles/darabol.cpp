@@ -130,14 +130,11 @@ bool Oldal(std::string s, tipNevsor& nevek) {
   if (s == "\xE2\x88\x85") s.clear();  // U+2205, the empty set
   bool zarojeles = false;
   if (!s.empty() && Nyito(s.front()) && s.back() == Parja(s.front())) {
-    nevek.zarojel = s.front();
     s = s.substr(1, s.size() - 2);
     zarojeles = true;
   }
   if (Zarojeles(s)) return false;
-  const char zarojel = nevek.zarojel;
   nevek = Lista(s, zarojeles);
-  nevek.zarojel = zarojel;
   return true;
 }
 
@@ -181,7 +178,7 @@ bool Hivatkozasok(const std::string& s, std::vector<std::string>& nevek) {
 
 // The names of a list without brackets, each scheme named on its own where
 // the line names more than one: R1 = ABC, R2 = CDE; R1: A B; R2: C D.
-void Semak(const std::string& s, const std::string& cimke, char zarojel, std::vector<tipNevsor>& semak) {
+void Semak(const std::string& s, const std::string& cimke, bool zarojeles, bool sajat, std::vector<tipNevsor>& semak) {
   std::vector<std::pair<size_t, size_t>> cimkek;  // where a name begins, and its ':' or '='
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] != ':' && s[i] != '=') continue;
@@ -192,10 +189,10 @@ void Semak(const std::string& s, const std::string& cimke, char zarojel, std::ve
     if (e < v && (e == 0 || s[e - 1] == ' ' || s[e - 1] == ',' || s[e - 1] == ';')) cimkek.emplace_back(e, i);
   }
   if (cimkek.size() < 2 || cimkek[0].first != 0) {
-    tipNevsor l = Lista(CimkeNelkul(s), zarojel != 0);
+    tipNevsor l = Lista(CimkeNelkul(s), zarojeles);
     const size_t jel = s.find_first_of(":=");
     l.cimke = cimke.empty() && CimkeNelkul(s) != s ? Vagott(s.substr(0, jel)) : cimke;
-    l.zarojel = zarojel;
+    l.sajat = sajat;
     semak.push_back(std::move(l));
     return;
   }
@@ -203,9 +200,9 @@ void Semak(const std::string& s, const std::string& cimke, char zarojel, std::ve
     const size_t vege = k + 1 < cimkek.size() ? cimkek[k + 1].first : s.size();
     std::string resz = Vagott(s.substr(cimkek[k].second + 1, vege - cimkek[k].second - 1));
     while (!resz.empty() && (resz.back() == ',' || resz.back() == ';')) resz = Vagott(resz.substr(0, resz.size() - 1));
-    tipNevsor l = Lista(resz, zarojel != 0);
+    tipNevsor l = Lista(resz, zarojeles);
     l.cimke = Vagott(s.substr(cimkek[k].first, cimkek[k].second - cimkek[k].first));
-    l.zarojel = zarojel;
+    l.sajat = sajat;
     semak.push_back(std::move(l));
   }
 }
@@ -218,8 +215,8 @@ bool Zarojelesek(const std::string& s, std::vector<tipNevsor>& semak) {
     const size_t nyit = s.find_first_of("([{", p);
     std::string elotte =
         ElvalasztoNelkul(Vagott(s.substr(p, nyit == std::string::npos ? std::string::npos : nyit - p)));
-    if (!elotte.empty() && (elotte.back() == ':' || elotte.back() == '='))
-      elotte = Vagott(elotte.substr(0, elotte.size() - 1));
+    const bool jellel = !elotte.empty() && (elotte.back() == ':' || elotte.back() == '=');
+    if (jellel) elotte = Vagott(elotte.substr(0, elotte.size() - 1));
     // A heading before the first: Decomposition: R1(A,B), R2(B,C).
     const size_t cim = elotte.find(':');
     if (p == 0 && cim != std::string::npos) elotte = Vagott(elotte.substr(cim + 1));
@@ -229,7 +226,7 @@ bool Zarojelesek(const std::string& s, std::vector<tipNevsor>& semak) {
     const std::string belul = s.substr(nyit + 1, zar - nyit - 1);
     if (!Zarojeles(belul)) {
       const size_t volt = semak.size();
-      Semak(belul, elotte, s[nyit], semak);
+      Semak(belul, elotte, true, !elotte.empty() && !jellel && s[nyit] != '{', semak);
       // Brackets with no name in them, R3(), state no scheme.
       if (semak.size() == volt + 1 && semak.back().nevek.empty()) semak.pop_back();
     } else if (s[nyit] != '{' || !Zarojelesek(belul, semak)) {
@@ -377,7 +374,7 @@ tipDarabolt Darabol(const std::string& szoveg, bool halmazok) {
   }
   d.szerep = tipSzerep::kSema;
   if (!Zarojeles(s)) {
-    if (!Hivatkozasok(s, d.hivatkozasok)) Semak(s, "", 0, d.semak);
+    if (!Hivatkozasok(s, d.hivatkozasok)) Semak(s, "", false, false, d.semak);
     return d;
   }
   if (!Zarojelesek(s, d.semak)) d.hiba = tipOlvasHiba::kZarojel;

@@ -43,8 +43,8 @@ std::vector<std::string> Kulonbseg(const std::vector<std::string>& a, const std:
 // are as many schemes of letters, as textbooks write a decomposition: in an
 // answer where no word is a name of the exercise and every letter is; in a
 // problem where the words are in capitals, no dependency names one of them
-// and one names a letter of them. Their own brackets, R(AB, CD), keep the
-// words as names.
+// and one names a letter of them. Brackets right after a scheme's name,
+// R(AB, CD), keep the words as names.
 void Osszefuzottek(std::vector<tipDarabolt>& reszek, const tipNevtar2* tar) {
   std::unordered_set<std::string> fuggnevek, fuggbetuk, semanevek;
   for (const tipDarabolt& d : reszek)
@@ -62,7 +62,7 @@ void Osszefuzottek(std::vector<tipDarabolt>& reszek, const tipNevtar2* tar) {
   for (tipDarabolt& d : reszek) {
     std::vector<tipNevsor> semak;
     for (tipNevsor& l : d.semak) {
-      bool szavak = l.nevek.size() >= 2 && l.zarojel != '(' && l.zarojel != '[', betu = false;
+      bool szavak = l.nevek.size() >= 2 && !l.sajat, betu = false;
       for (const tipNevIrva& n : l.nevek) {
         const std::vector<std::string> betuk = Betuk(n.szoveg);
         std::string nev;

@@ -46,7 +46,7 @@ struct tipNevsor {
   std::vector<tipNevIrva> nevek;
   std::string egesz;  // a list cut by blanks: its whole, which may be one name (Last name)
   std::string cimke;  // the name written before it: R1 in R1(A,B) or R1 = A,B
-  char zarojel = 0;   // the bracket it stood in, '(' '[' or '{', or 0 for none
+  bool sajat = false;  // in brackets right after its name, R(AB, CD): one scheme, whatever its words
 };
 
 // One dependency of a line, its sides not yet looked up.

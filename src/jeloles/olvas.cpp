@@ -160,6 +160,15 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
       if (!l.cimke.empty()) cimkek.insert(l.cimke);
   for (size_t i = 0; i < reszek.size(); ++i) {
     tipDarabolt& d = reszek[i];
+    // ρ = (R1, R2): a list of other lines' schemes, by their names.
+    if (d.semak.size() == 1 && !d.semak[0].nevek.empty() && mit == tipValaszFajta::kSemak) {
+      bool mind = true;
+      for (const tipNevIrva& n : d.semak[0].nevek) mind = mind && n.szoveg != d.semak[0].cimke && cimkek.count(n.szoveg) != 0;
+      if (mind) {
+        d.szerep = tipSzerep::kSemmi;
+        d.semak.clear();
+      }
+    }
     if (d.hivatkozasok.empty()) continue;
     for (const std::string& nev : d.hivatkozasok)
       if (cimkek.count(nev) == 0) {
