@@ -74,7 +74,8 @@ std::string MinosegJson(const tipMinosegFeladat& feladat) {
               const tipMegorzes& d = q.megorzes[i];
               return "{\"dependency\": " + std::to_string(d.index) +
                      ", \"preserved\": " + (d.megmarad ? "true" : "false") +
-                     ", \"closure\": " + Lista(d.z) + "}";
+                     ", \"closure\": " + Lista(d.z) +
+                     ", \"scheme\": " + (d.sema > 0 ? std::to_string(d.sema) : std::string("null")) + "}";
             }) +
        ",\n    \"steps\": " +
        Tomb(lepesek.size(), "      ",

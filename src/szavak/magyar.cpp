@@ -282,6 +282,15 @@ const char* Magyar(tipSzo szo) {
              "következik; a vizsgált függőségek a funkcionálisak.";
     case S::kMegorzesResz:
       return "További {1} függőség itt nem látható (--brief): ebből {2} megmarad, {3} elveszett.";
+    case S::kMegorzesEgybenMagyaraz:
+      return "Az a függőség, amelynek minden attribútuma egyetlen {1} sémában van, az erre a sémára "
+             "vetített függőségek között is ott van: teszt nélkül is megmarad.";
+    case S::kMegorzesEgyben:
+      return "{1}. függőség, {2}: minden attribútuma ({3}) benne van a(z) {4}. sor sémájában ({5}): a "
+             "függőség megmarad.";
+    case S::kMegorzesReszEgyben:
+      return "További {1} függőség itt nem látható (--brief): ebből {2} megmarad (közülük {4} egyetlen "
+             "sémában van), {3} elveszett.";
     case S::kFormakResz: return "További {1} séma itt nem látható (--brief): {2}.";
     case S::kFormaDb: return "{1} {2}-ben";
     case S::kFormaDbNyitott: return "{1} eldöntetlen formájú";
