@@ -921,6 +921,10 @@ const char* Angol(tipSzo szo) {
       return "line {1}: {2} is read as the scheme {3}.";
     case S::kJelSemak:
       return "line {1}: {2} is read as the schemes {3}.";
+    case S::kJelHalmaz:
+      return "line {1}: {2} is read as the set {3}.";
+    case S::kJelHalmazok:
+      return "line {1}: {2} is read as the sets {3}.";
     case S::kJelFugg:
       return "line {1}: {2} is read as the dependency {3}.";
     case S::kJelFuggMaskent:

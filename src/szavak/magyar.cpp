@@ -950,6 +950,10 @@ const char* Magyar(tipSzo szo) {
       return "{1}. sor: a(z) {2} olvasata a(z) {3} séma.";
     case S::kJelSemak:
       return "{1}. sor: a(z) {2} olvasata a(z) {3} séma.";
+    case S::kJelHalmaz:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} halmaz.";
+    case S::kJelHalmazok:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} halmaz.";
     case S::kJelFugg:
       return "{1}. sor: a(z) {2} olvasata a(z) {3} függőség.";
     case S::kJelFuggMaskent:

@@ -425,6 +425,8 @@ enum class tipSzo {
   kJKvizKell,
   kJelSema,
   kJelSemak,
+  kJelHalmaz,
+  kJelHalmazok,
   kJelFugg,
   kJelFuggMaskent,
   kJelFuggSemanak,
