@@ -929,7 +929,7 @@ test("the sentences the page fills in are lossless-explain's, in both languages"
     "A,B\nB,C\n\nA->C\nQ->A\nW->B",
     "ár,b\nb,év,c\n\nár->év\nc->ár",
     "A,B,C\nA\n\nA->B",
-    "A,B,C\nC,D\n\nA->>B\nA->B\nC->D\nA->D",
+    "A,B,C\nC,D\nA,E\n\nA->>B\nA->B\nC->D\nA->D",
   ];
   for (const text of inputs) {
     for (const lang of ["en", "hu"]) {
