@@ -94,7 +94,10 @@ std::string Jelzes(const tipJelzes& j, bool rovid) {
   for (const std::string& o : j.olvasva) olvasva.push_back(JsonSzoveg(v(o)));
   std::string tomb;
   for (size_t i = 0; i < olvasva.size(); ++i) tomb += (i == 0 ? "" : ", ") + olvasva[i];
-  const char* mint = j.szerep == tipSzerep::kSema ? "scheme" : j.szerep == tipSzerep::kFugg ? "dependency" : "nothing";
+  const char* mint = j.szerep == tipSzerep::kSema       ? "scheme"
+                     : j.szerep == tipSzerep::kFugg    ? "dependency"
+                     : j.szerep == tipSzerep::kRelacio ? "relation"
+                                                       : "nothing";
   return "{\"kind\": \"notation\", \"reason\": \"" + std::string(JelzesNeve(j.fajta)) +
          "\", \"line\": " + std::to_string(j.sor) + ", \"name\": " + JsonSzoveg(v(j.irva)) +
          ", \"written\": " + JsonSzoveg(v(j.irva)) +

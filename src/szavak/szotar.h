@@ -144,6 +144,9 @@ enum class tipSzo {
   kElveszett,
   kMegorzesTobbes,
   kMegorzesResz,
+  kMegorzesEgybenMagyaraz,
+  kMegorzesEgyben,
+  kMegorzesReszEgyben,
   kFormakResz,
   kFormaDb,
   kFormaDbNyitott,
@@ -428,6 +431,8 @@ enum class tipSzo {
   kJKvizKell,
   kJelSema,
   kJelSemak,
+  kJelHalmaz,
+  kJelHalmazok,
   kJelFugg,
   kJelFuggMaskent,
   kJelFuggSemanak,
@@ -450,6 +455,12 @@ enum class tipSzo {
   kFIsmeteltEgy,
   kFIsmeretlenBetuk,
   kFSzokozNelkul,
+  kJelFuggek,
+  kJelRelacio,
+  kJelMinden,
+  kOhVagas,
+  kOhRelacioBovebb,
+  kOhRelacioSzukebb,
 };
 
 // The language every text comes in; English unless set.
