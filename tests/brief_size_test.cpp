@@ -109,8 +109,7 @@ std::string Jelolt(int k) {
 struct tipEset {
   const char* nev;
   std::string bemenet;
-  bool terv = false;   // --design too
-  bool angol = false;  // in English alone
+  bool terv = false;  // --design too
 };
 
 TEST(BriefSize, StaysUnderAMegabyteForInputsOfEveryShape) {
@@ -134,14 +133,12 @@ TEST(BriefSize, StaysUnderAMegabyteForInputsOfEveryShape) {
       {"10,000 dependencies, most left out", SokFugg(10000)},
       {"a textbook's notation on 1,000 lines", Jelolt(1000)},
       {"names of 2,000 bytes", Hosszu(30, 2000, false)},
-      // Ordering a megabyte's name in the Hungarian alphabet takes seconds.
-      {"a line of a megabyte", Hosszu(12, 2000, true), false, true},
+      {"a line of a megabyte", Hosszu(12, 2000, true)},
       {"design of 40 schemes of 10 of 60", Veletlen(40, 60, 60, 3), true},
       {"design of the chain of 1,000", Lanc(1001, false), true},
   };
   for (const tipEset& e : esetek) {
     for (tipNyelv ny : {tipNyelv::kAngol, tipNyelv::kMagyar}) {
-      if (e.angol && ny == tipNyelv::kMagyar) continue;
       nyelv = ny;
       for (const char* forma : {"text", "markdown", "latex", "json"}) {
         if (ny == tipNyelv::kMagyar && std::string(forma) == "json") continue;  // the same fields

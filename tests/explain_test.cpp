@@ -2,6 +2,7 @@
 // and its counterexamples checked against what they claim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
@@ -362,6 +363,59 @@ TEST(Explaining, SortsNamesInTheHungarianAlphabet) {
   for (size_t i = 0; i + 1 < sorban.size(); ++i) {
     EXPECT_TRUE(MagyarElobb(sorban[i], sorban[i + 1])) << sorban[i] << " before " << sorban[i + 1];
     EXPECT_FALSE(MagyarElobb(sorban[i + 1], sorban[i])) << sorban[i + 1] << " after " << sorban[i];
+  }
+}
+
+// The list sorted once by each name's key is the list sorted by comparing
+// names two by two, equal names kept as they came: on names where letters
+// run into each other, differ only in accent or case, or hold characters
+// outside the alphabet, and on long names.
+TEST(Explaining, SortsAListAsNamesCompare) {
+  // Letters in letters, capitals, accents, digits and signs, foreign letters.
+  const std::vector<std::string> darabok = {
+      "c", "cs", "ccs", "d", "dz", "dzs", "ddz", "ddzs", "g", "gy", "ggy", "l", "ly", "lly",
+      "n", "ny", "nny", "s", "sz", "ssz", "t", "ty", "tty", "z", "zs", "zzs", "y",
+      "Cs", "CS", "cS", "DZS", "Dzs", "Gy", "SZ", "Sz", "a", "A",
+      "\xC3\xA1", "\xC3\x81", "e", "\xC3\xA9", "\xC3\x89", "i", "\xC3\xAD", "o", "O",
+      "\xC3\xB3", "\xC3\xB6", "\xC3\x96", "\xC5\x91", "\xC5\x90", "u", "\xC3\xBA",
+      "\xC3\xBC", "\xC3\x9C", "\xC5\xB1", "\xC5\xB0",
+      "0", "1", "9", "10", "_", " ", ",", "'",
+      "q", "w", "x", "\xC3\xA4", "\xC3\xA7", "\xC4\x8D", "\xC3\x9F", "\xC3\x97", "\xD0\x91",
+      "\xE2\x82\xAC", "\xFF", ""};
+  const auto regi = [](const std::vector<std::string>& nevek) {
+    std::vector<size_t> c(nevek.size());
+    for (size_t i = 0; i < c.size(); ++i) c[i] = i;
+    std::stable_sort(c.begin(), c.end(),
+                     [&](size_t a, size_t b) { return MagyarElobb(nevek[a], nevek[b]); });
+    return c;
+  };
+  std::vector<std::vector<std::string>> listak = {darabok};
+  std::mt19937 veletlen(7);
+  for (int k = 0; k < 300; ++k) {
+    // Names of a few pieces each, from a few neighbours of the table so that
+    // letters run into each other and many names come twice.
+    std::vector<std::string> nevek;
+    const size_t db = 2 + veletlen() % 40, keszlet = 3 + veletlen() % 12,
+                 elso = veletlen() % darabok.size();
+    for (size_t i = 0; i < db; ++i) {
+      std::string nev;
+      for (size_t j = veletlen() % 5; j > 0; --j)
+        nev += darabok[(elso + veletlen() % keszlet) % darabok.size()];
+      nevek.push_back(nev);
+    }
+    listak.push_back(nevek);
+  }
+  // Long names alike up to their last letters.
+  std::string cs;
+  for (int i = 0; i < 20000; ++i) cs += i % 3 ? "cs" : "\xC3\xA1";
+  listak.push_back({cs + "z", cs + "c", cs + "cs", cs + "CS", cs + "c", std::string(1 << 16, 'm'),
+                    cs, cs + "s", "m", cs + "sz", cs + "Cs"});
+  for (const std::vector<std::string>& nevek : listak) {
+    const std::vector<size_t> sorrend = MagyarSorrend(nevek);
+    ASSERT_EQ(sorrend, regi(nevek)) << ::testing::PrintToString(nevek).substr(0, 400);
+    const std::vector<int32_t> hely = MagyarHelyek(nevek);
+    for (size_t i = 0; i < sorrend.size(); ++i)
+      EXPECT_EQ(hely[sorrend[i]], static_cast<int32_t>(i));
   }
 }
 

@@ -342,13 +342,9 @@ std::string Betu(const std::vector<std::string>& nevek, const std::vector<std::s
 }  // namespace
 
 std::vector<int32_t> MagyarHelyek(const std::vector<std::string>& nevek) {
-  std::vector<int32_t> c(nevek.size());
-  for (size_t i = 0; i < c.size(); ++i) c[i] = static_cast<int32_t>(i);
-  std::stable_sort(c.begin(), c.end(), [&](int32_t a, int32_t b) {
-    return MagyarElobb(nevek[static_cast<size_t>(a)], nevek[static_cast<size_t>(b)]);
-  });
+  const std::vector<size_t> c = MagyarSorrend(nevek);
   std::vector<int32_t> hely(c.size(), 0);
-  for (size_t i = 0; i < c.size(); ++i) hely[static_cast<size_t>(c[i])] = static_cast<int32_t>(i);
+  for (size_t i = 0; i < c.size(); ++i) hely[c[i]] = static_cast<int32_t>(i);
   return hely;
 }
 

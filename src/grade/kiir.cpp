@@ -2,6 +2,7 @@
 // learning platform's grade import, JSON for programs.
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "explain/forma.h"
 #include "grade/csv.h"
@@ -30,7 +31,11 @@ std::string Elveszettek(const tipJegy& j) {
 // what they are (the empty name in words); in Hungarian text, in the
 // Hungarian alphabet.
 std::string Lista(std::vector<std::string> elemek) {
-  if (nyelv == tipNyelv::kMagyar) std::stable_sort(elemek.begin(), elemek.end(), MagyarElobb);
+  if (nyelv == tipNyelv::kMagyar) {
+    std::vector<std::string> sorban;
+    for (size_t i : MagyarSorrend(elemek)) sorban.push_back(std::move(elemek[i]));
+    elemek = std::move(sorban);
+  }
   std::string s;
   for (size_t i = 0; i < elemek.size(); ++i)
     s += (i == 0 ? "" : ", ") + (elemek[i].empty() ? Olvashato(elemek[i]) : "`" + Lathato(elemek[i]) + "`");

@@ -55,14 +55,22 @@ tipKulcs Kulcs(const std::string& nev) {
     hosszuk.push_back(h);
     nagyok.push_back(n);
   });
+  // The letters' characters, decoded once rather than at every place.
+  static const std::vector<std::vector<uint32_t>> betuk = [] {
+    std::vector<std::vector<uint32_t>> v;
+    for (const char* b : kBetuk) {
+      v.emplace_back();
+      Karakterenkent(b, [&](uint32_t kod, const std::string&) { v.back().push_back(kod); });
+    }
+    return v;
+  }();
   tipKulcs k;
   for (size_t i = 0; i < kodok.size();) {
     // The longest letter that starts here.
     int64_t hely = -1;
     size_t hossz = 1;
-    for (size_t b = 0; b < sizeof kBetuk / sizeof *kBetuk; ++b) {
-      std::vector<uint32_t> betu;
-      Karakterenkent(kBetuk[b], [&](uint32_t kod, const std::string&) { betu.push_back(kod); });
+    for (size_t b = 0; b < betuk.size(); ++b) {
+      const std::vector<uint32_t>& betu = betuk[b];
       if (betu.size() < hossz && hely >= 0) continue;
       if (i + betu.size() <= kodok.size() &&
           std::equal(betu.begin(), betu.end(), kodok.begin() + static_cast<std::ptrdiff_t>(i))) {
@@ -84,4 +92,18 @@ tipKulcs Kulcs(const std::string& nev) {
 bool MagyarElobb(const std::string& a, const std::string& b) {
   const tipKulcs x = Kulcs(a), y = Kulcs(b);
   return std::tie(x.elso, x.hosszu, x.nagy, a) < std::tie(y.elso, y.hosszu, y.nagy, b);
+}
+
+std::vector<size_t> MagyarSorrend(const std::vector<std::string>& nevek) {
+  std::vector<tipKulcs> kulcsok;
+  kulcsok.reserve(nevek.size());
+  for (const std::string& nev : nevek) kulcsok.push_back(Kulcs(nev));
+  std::vector<size_t> sorrend(nevek.size());
+  for (size_t i = 0; i < sorrend.size(); ++i) sorrend[i] = i;
+  std::stable_sort(sorrend.begin(), sorrend.end(), [&](size_t a, size_t b) {
+    const tipKulcs &x = kulcsok[a], &y = kulcsok[b];
+    return std::tie(x.elso, x.hosszu, x.nagy, nevek[a]) <
+           std::tie(y.elso, y.hosszu, y.nagy, nevek[b]);
+  });
+  return sorrend;
 }

@@ -4,8 +4,10 @@
 #ifndef LOSSLESS_SZAVAK_SZOTAR_H_
 #define LOSSLESS_SZAVAK_SZOTAR_H_
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 enum class tipNyelv { kAngol, kMagyar };
 
@@ -506,6 +508,10 @@ std::string Kitolt(const std::string& minta, std::initializer_list<std::string> 
 
 // Whether name a comes before b in the Hungarian alphabet.
 bool MagyarElobb(const std::string& a, const std::string& b);
+
+// The names' places in the list, in the order MagyarElobb gives, equal names
+// as they come: each name's key is built once, not at every comparison.
+std::vector<size_t> MagyarSorrend(const std::vector<std::string>& nevek);
 
 // The text in the current language, {1}, {2}, ... filled in.
 std::string Szo(tipSzo szo, std::initializer_list<std::string> mivel = {});
