@@ -635,6 +635,34 @@ test("a tableau whose dense form would pass the page's heap is decided sparse, a
   await close(page);
 });
 
+// The 3,000-scheme chain with its dependencies last first: an explanation
+// of 900 MB, past what the page's heap can write. The page says that it
+// has no memory for it, or, where it has made it, downloads it whole: it
+// never offers a part of it as the whole.
+test("an explanation larger than the page's memory is not offered cut short", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
+  const n = 3000;
+  const text = [...Array.from({ length: n - 1 }, (_, i) => `c${i + 1},c${i + 2}`), "",
+    ...Array.from({ length: n - 1 }, (_, i) => `c${n - 1 - i}->c${n - i}`)].join("\n");
+  const file = path.join(tmp, "chain.txt");
+  fs.writeFileSync(file, text);
+  await run(page, () => page.setInputFiles("#file", file));
+  await run(page, () => page.click("#magyarazat-resz > summary"));
+  const cut = await page.textContent("#cut");
+  if (await page.isDisabled("#download-json")) {
+    assert.equal(cut, "The explanation needs more memory than the browser gives this page: the verdict above is whole.");
+    assert.match(await page.textContent("#status"), /^Done, in part: the step-by-step explanation does not fit in the memory/);
+  } else {
+    const want = path.join(tmp, "chain.json");
+    execFileSync("sh", ["-c", 'exec "$0" "$1" --format json >"$2"', path.join(NATIVE, "lossless-explain"), file, want]);
+    assert.equal(cut, `The explanation is ${(fs.statSync(want).size / 1048576).toFixed(1)} MB, more than this page can show: ` +
+      "the verdict above is whole, and the downloads hold the whole explanation.");
+    assert.ok((await page.download("#download-json")).bytes.equals(fs.readFileSync(want)));
+  }
+  assert.equal(await page.textContent("#verdict"), "vesztesegmentes (lossless)");
+  await close(page);
+});
+
 // The design section, opened by the link, says what lossless-explain --design
 // says, with a hostile name kept as text; its proposals open as inputs, and
 // the Design button opens it by hand.
