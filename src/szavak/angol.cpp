@@ -142,6 +142,10 @@ const char* Angol(tipSzo szo) {
     case S::kReszKozel:
       return "Beside the first rows it shows those that end with the most distinguished "
              "symbols, the nearest to an entirely distinguished row.";
+    case S::kReszForras: return "Rows {1} and {2}, which it was added from, are shown too.";
+    case S::kReszVetulet:
+      return "Shown here: the projections on the schemes of the rows shown above ({1} of {2}), in "
+             "the columns shown above.";
     case S::kMenet: return "Pass {1}";
     case S::kEgyezik: return "Dependency {1}, {2}: {3} agree on its left side.";
     case S::kCsere1: return "column {1} ({2}): {3} becomes {4} in {5}.";

@@ -152,6 +152,10 @@ const char* Magyar(tipSzo szo) {
       return "Az első sorok mellett azok látszanak, amelyekben a végén a legtöbb "
              "megkülönböztetett jel áll: ezek vannak a legközelebb ahhoz, hogy egy sor teljesen "
              "megkülönböztetett legyen.";
+    case S::kReszForras: return "Azok a sorok is látszanak, amelyekből hozzáadtuk: a(z) {1}. és a(z) {2}.";
+    case S::kReszVetulet:
+      return "Itt csak a fent látható sorok sémáira vett vetületek látszanak ({2} közül {1}), a "
+             "fent látható oszlopokban.";
     case S::kMenet: return "{1}. menet";
     case S::kEgyezik: return "{1}. függőség, {2}: a(z) {3} megegyezik a függőség bal oldalán.";
     case S::kCsere1: return "{1}. oszlop ({2}): {3} helyére {4} kerül itt: {5}.";

@@ -72,6 +72,8 @@ enum class tipSzo {
   kReszOszlop,
   kReszTanu,
   kReszKozel,
+  kReszForras,
+  kReszVetulet,
   kMenet,
   kEgyezik,
   kCsere1,
