@@ -1,10 +1,11 @@
-// The targets of the work on memory that follows the work, in one table,
-// each beside what this run measured of it: met, MISSED, or not measured
-// (a family or size left out, no baseline, a run that failed). Most read
-// the runs the tables made; a target against a revision of its own (the
-// tool before that work) pairs this build's tool with that revision's on
-// the target's sizes, unless it is the baseline given; lossless-explain's
-// targets take the runs they need. A target missed fails the bench.
+// The targets set for the chase's time and memory and for lossless-explain
+// at thousands of schemes, in one table, each beside what this run measured
+// of it: met, MISSED, or not measured (a family or size left out, no
+// baseline, a run that failed). Most read the runs the tables made; a
+// target set against a revision of its own (7458bb2) pairs this build's
+// tool with that revision's on the target's sizes, unless it is the
+// baseline given; lossless-explain's targets take the runs they need. A
+// target missed fails the bench.
 #include "cel_bench.h"
 
 #include <unistd.h>
@@ -16,7 +17,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "explain_bench.h"
@@ -37,8 +37,8 @@ enum class tipMi {
 };
 
 struct tipCel {
-  const char* cel;  // the target, as the table shows it
-  tipMi mi;
+  const char* cel;              // the target, as the table shows it
+  tipMi mi;                     // what it reads
   double hatar;                 // the figure must be under it
   const char* nev = nullptr;    // the family or lossless-explain's input
   long meret = 0;               // its size

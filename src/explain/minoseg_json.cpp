@@ -127,7 +127,8 @@ std::string MinosegJson(const tipMinosegFeladat& feladat) {
                 const tipMegorzes& d = q.megorzes[megorzes[i]];
                 return "{\"dependency\": " + std::to_string(d.index) +
                        ", \"preserved\": " + (d.megmarad ? "true" : "false") + ", " +
-                       Halmaz("closure", d.z, rovid) + "}";
+                       Halmaz("closure", d.z, rovid) +
+                       ", \"scheme\": " + (d.sema > 0 ? std::to_string(d.sema) : std::string("null")) + "}";
               });
     if (megorzes.size() != q.megorzes.size())
       s += ", \"dependencies_total\": " + std::to_string(q.megorzes.size());

@@ -269,6 +269,15 @@ const char* Angol(tipSzo szo) {
              "functional dependencies are the ones tested.";
     case S::kMegorzesResz:
       return "{1} more dependencies are not shown here (--brief): {2} of them preserved, {3} lost.";
+    case S::kMegorzesEgybenMagyaraz:
+      return "A dependency whose attributes all lie in one scheme {1} is among the dependencies "
+             "projected onto {1}: it is preserved without the test.";
+    case S::kMegorzesEgyben:
+      return "Dependency {1}, {2}: all its attributes, {3}, lie in the scheme of row {4} ({5}): "
+             "preserved.";
+    case S::kMegorzesReszEgyben:
+      return "{1} more dependencies are not shown here (--brief): {2} of them preserved ({4} of "
+             "these lying in one scheme), {3} lost.";
     case S::kFormakResz: return "{1} more schemes are not shown here (--brief): {2}.";
     case S::kFormaDb: return "{1} in {2}";
     case S::kFormaDbNyitott: return "{1} with its form not decided";
@@ -916,6 +925,10 @@ const char* Angol(tipSzo szo) {
       return "line {1}: {2} is read as the scheme {3}.";
     case S::kJelSemak:
       return "line {1}: {2} is read as the schemes {3}.";
+    case S::kJelHalmaz:
+      return "line {1}: {2} is read as the set {3}.";
+    case S::kJelHalmazok:
+      return "line {1}: {2} is read as the sets {3}.";
     case S::kJelFugg:
       return "line {1}: {2} is read as the dependency {3}.";
     case S::kJelFuggMaskent:
