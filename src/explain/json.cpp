@@ -91,7 +91,10 @@ std::string Jelzes(const tipJelzes& j) {
   for (const std::string& o : j.olvasva) olvasva.push_back(JsonSzoveg(o));
   std::string tomb;
   for (size_t i = 0; i < olvasva.size(); ++i) tomb += (i == 0 ? "" : ", ") + olvasva[i];
-  const char* mint = j.szerep == tipSzerep::kSema ? "scheme" : j.szerep == tipSzerep::kFugg ? "dependency" : "nothing";
+  const char* mint = j.szerep == tipSzerep::kSema       ? "scheme"
+                     : j.szerep == tipSzerep::kFugg    ? "dependency"
+                     : j.szerep == tipSzerep::kRelacio ? "relation"
+                                                       : "nothing";
   return "{\"kind\": \"notation\", \"reason\": \"" + std::string(JelzesNeve(j.fajta)) + "\", \"line\": " +
          std::to_string(j.sor) + ", \"name\": " + JsonSzoveg(j.irva) + ", \"written\": " + JsonSzoveg(j.irva) +
          ", \"as\": \"" + mint + "\", \"read\": [" + tomb + "]}";

@@ -451,6 +451,12 @@ enum class tipSzo {
   kFIsmeteltEgy,
   kFIsmeretlenBetuk,
   kFSzokozNelkul,
+  kJelFuggek,
+  kJelRelacio,
+  kJelMinden,
+  kOhVagas,
+  kOhRelacioBovebb,
+  kOhRelacioSzukebb,
 };
 
 // The language every text comes in; English unless set.
