@@ -143,6 +143,10 @@ const char* Angol(tipSzo szo) {
       return "Beside the first rows it shows those that end with the most distinguished "
              "symbols, the nearest to an entirely distinguished row.";
     case S::kReszForras: return "Rows {1} and {2}, which it was added from, are shown too.";
+    case S::kHosszuNev: return "... ({1} bytes in all)";
+    case S::kPontokResz: return "{1} more, not shown here (--brief).";
+    case S::kSorokResz: return "{1} more lines of the file are not shown here (--brief).";
+    case S::kFigyelmeztetesResz: return "{1} more warnings are not shown here (--brief).";
     case S::kReszVetulet:
       return "Shown here: the projections on the schemes of the rows shown above ({1} of {2}), in "
              "the columns shown above.";

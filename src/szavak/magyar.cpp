@@ -153,6 +153,10 @@ const char* Magyar(tipSzo szo) {
              "megkülönböztetett jel áll: ezek vannak a legközelebb ahhoz, hogy egy sor teljesen "
              "megkülönböztetett legyen.";
     case S::kReszForras: return "Azok a sorok is látszanak, amelyekből hozzáadtuk: a(z) {1}. és a(z) {2}.";
+    case S::kHosszuNev: return "... (összesen {1} bájt)";
+    case S::kPontokResz: return "további {1}, itt nem látható (--brief).";
+    case S::kSorokResz: return "A fájl további {1} sora itt nem látható (--brief).";
+    case S::kFigyelmeztetesResz: return "További {1} figyelmeztetés itt nem látható (--brief).";
     case S::kReszVetulet:
       return "Itt csak a fent látható sorok sémáira vett vetületek látszanak ({2} közül {1}), a "
              "fent látható oszlopokban.";
