@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "grade/feladatok.h"
+#include "grade/tenyek.h"
 #include "orakulum.h"
 #include "szavak/szotar.h"
 
@@ -489,5 +491,65 @@ TEST(Tasks, AKeySearchOutOfBudgetMarksNothing) {
     const tipJegy j = FeladatJegyez(g, "A0,A1\n", p);
     EXPECT_EQ(j.hiba, tipHiba::kKeret) << feladat;
     EXPECT_FALSE(HibaSzoveg(j).empty()) << feladat;
+  }
+  // Under both kinds a budget of its own, said as it is: C ->> D with
+  // D <-> E gives C -> D, and the pairs 2^23 keys again.
+  const tipGyakorlat t = Gyakorlat(ex + ",C,D,E\n\n" + f + "C->>D\nD->E\nE->D\n", true);
+  ASSERT_FALSE(t.tobbes.empty());
+  tipPontok p;
+  p.feladat = "keys";
+  const tipJegy j = FeladatJegyez(t, "A0,A1\n", p);
+  EXPECT_EQ(j.hiba, tipHiba::kKeret);
+  EXPECT_EQ(j.hiba_ok, "the search for the candidate keys stopped after 2097152 closures, so the keys missing "
+                       "cannot be counted");
+}
+
+// A class marked with the exercise's facts shared, the keys searched once,
+// gets every answer's marks byte for byte as each answer marked alone: in
+// every task, for exercises of either kind, answers right, wrong and
+// unreadable in turn.
+TEST(Tasks, AClassSharesTheExercisesFacts) {
+  std::mt19937 r(2027);
+  for (const bool negy : {false, true}) {
+    tipGeneralas kert;
+    kert.db = 6;
+    kert.mag = 61;
+    kert.negyedik = negy;
+    for (const tipGeneralt& e : General(kert)) {
+      std::string lezartja;
+      const tipGyakorlat g = Gyakorlat(LezartSorKivesz(e.feladat, lezartja), true);
+      std::vector<std::string> valaszok;
+      for (const auto& [feladat, megoldas] : e.megoldasok) valaszok.push_back(megoldas);
+      const std::vector<std::string>& nevek = g.feladat.nevek;
+      for (int i = 0; i < 40; ++i) {
+        std::string v;
+        for (int s = 1 + static_cast<int>(r() % 4); s > 0; --s) {
+          std::string sor;
+          for (const std::string& nev : nevek)
+            if (r() % 2) sor += (sor.empty() ? "" : ",") + nev;
+          if (r() % 3 == 0) sor += "->" + nevek[r() % nevek.size()];
+          v += (r() % 5 == 0 ? "BCNF\n" : "") + sor + "\n";
+        }
+        valaszok.push_back(r() % 9 == 0 ? "" : v);
+      }
+      for (const std::string& feladat : Feladatok()) {
+        tipPontok p;
+        if (feladat != "decomposition") p.feladat = feladat;
+        p.negyedik = negy;
+        if (!TobbesTilt(g, p).empty()) continue;
+        p.lezartja = {1, 2};
+        tipTenyek tenyek(g);
+        std::vector<tipJegy> egyutt, kulon;
+        for (const std::string& v : valaszok) {
+          egyutt.push_back(feladat == "decomposition" ? Jegyez(g, v, tipForma::kBCNF, p, tenyek)
+                                                     : FeladatJegyez(g, v, p, tenyek));
+          kulon.push_back(feladat == "decomposition" ? Jegyez(g, v, tipForma::kBCNF, p) : FeladatJegyez(g, v, p));
+        }
+        std::ostringstream a, b;
+        JegyekKiir(a, g, egyutt, "json");
+        JegyekKiir(b, g, kulon, "json");
+        ASSERT_EQ(a.str(), b.str()) << feladat << "\n" << e.feladat;
+      }
+    }
   }
 }

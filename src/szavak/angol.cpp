@@ -691,9 +691,6 @@ const char* Angol(tipSzo szo) {
     case S::kTLezartTobb:
       return "Missing: {1}; the exercise's multivalued dependencies with its functional ones add it to "
              "the closure of {2} (from X ->> Y and Z -> {1}, {1} in Y, Z outside Y, X -> {1} follows).";
-    case S::kTTobbKulcsKorlat:
-      return "under multivalued dependencies, keys are searched among at most {1} attributes that "
-             "functional dependencies determine, and this exercise has more";
     case S::kTKulcsKeret:
       return "the search for the candidate keys stopped after {1} closures, so the keys missing cannot be counted";
     case S::kTFormaKeret:

@@ -720,9 +720,6 @@ const char* Magyar(tipSzo szo) {
       return "Hiányzik: {1}. Ezt a feladat többértékű függőségei a funkcionálisakkal együtt adják {2} "
              "lezártjába (X ->> Y és Z -> {1} esetén, ha {1} benne van Y-ban, Z pedig Y-on kívül esik, "
              "X -> {1} következik).";
-    case S::kTTobbKulcsKorlat:
-      return "többértékű függőségek mellett a program a kulcsokat legfeljebb {1}, funkcionális "
-             "függőségek által meghatározott attribútum közt keresi, ebben a feladatban pedig több van";
     case S::kTKulcsKeret:
       return "a jelöltkulcsok keresése {1} lezárt után leállt, így a hiányzó kulcsok nem számolhatók meg";
     case S::kTFormaKeret:

@@ -312,7 +312,6 @@ enum class tipSzo {
   kJElveszett1,
   kJElveszettFd,
   kJUjSor,
-  kTTobbKulcsKorlat,
   kTKulcsKeret,
   kTFormaKeret,
   kTLezartTobb,
