@@ -118,7 +118,10 @@ test-web: build web
 # that revision's tool in a folder of its own and measures the two side by
 # side instead, then sweeps SWEEP inputs of random shapes (300; 0: none),
 # failing where one is past 1.25x the baseline's and 2 ms or 2 MB more than it
-# (see bench/bench.cpp).
+# (see bench/szoras_bench.cpp). Last comes the table of targets
+# (bench/cel_bench.cpp), failing where one is missed; with BASELINE, the
+# revisions the targets are set against (`lossless_bench --cel-alapok`) are
+# built too and measured beside this tool on the targets' sizes.
 BASELINE ?=
 FAMILIES ?=
 MAXSIZE ?=
@@ -131,14 +134,18 @@ bench:
 ifeq ($(BASELINE),)
 	$(BENCH_ENV) ./$(BUILD)-bench/lossless_bench
 else
-	set -e; rev=$$(git rev-parse --short=12 '$(BASELINE)^{commit}'); \
-	alap=$(BUILD)-bench/baseline-$$rev; \
-	if [ ! -x $$alap/build/lossless ]; then \
-	  rm -rf $$alap && mkdir -p $$alap/src && git archive $$rev | tar -x -C $$alap/src; \
-	  cmake -S $$alap/src -B $$alap/build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF; \
-	  cmake --build $$alap/build -j 2 --target lossless; \
-	fi; \
-	$(BENCH_ENV) LOSSLESS_BENCH_ALAP=$$alap/build/lossless \
+	set -e; \
+	epit() { \
+	  rev=$$(git rev-parse --short=12 "$$1^{commit}"); alap=$(BUILD)-bench/baseline-$$rev; \
+	  if [ ! -x $$alap/build/lossless ]; then \
+	    rm -rf $$alap && mkdir -p $$alap/src && git archive $$rev | tar -x -C $$alap/src; \
+	    cmake -S $$alap/src -B $$alap/build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF; \
+	    cmake --build $$alap/build -j 2 --target lossless; \
+	  fi; }; \
+	celok=; for c in $$(./$(BUILD)-bench/lossless_bench --cel-alapok); do \
+	  epit $$c; celok="$$celok $$c=$$alap/build/lossless"; done; \
+	epit '$(BASELINE)'; \
+	$(BENCH_ENV) LOSSLESS_BENCH_ALAP=$$alap/build/lossless LOSSLESS_BENCH_CEL_ALAP="$$celok" \
 	  LOSSLESS_BENCH_ALAP_NEV="$$rev, $$(git log -1 --format=%cs $$rev)" ./$(BUILD)-bench/lossless_bench
 endif
 

@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,13 +66,7 @@ std::string Relacio(int w) {
   return ki + "\n\n" + Fuggosegek(f);
 }
 
-struct tipBemenet {
-  const char* nev;
-  std::vector<int> meretek;  // schemes, or attributes for a design
-  std::function<std::string(int)> bemenet;
-  bool rovid = false;  // only --brief, by classes: what is left is the counterexample
-  bool terv = false;   // --brief --design: the designs are most of the work
-};
+}  // namespace
 
 const std::vector<tipBemenet>& Bemenetek() {
   static const std::vector<tipBemenet> b = {
@@ -97,14 +91,11 @@ const std::vector<tipBemenet>& Bemenetek() {
   return b;
 }
 
-struct tipMeres {
-  double mp = 0, cpu = 0, mb = 0;
-  uint64_t bajt = 0;
-  std::string allapot;
-};
+namespace {
 
-tipMeres Futtat(const std::string& be, const std::vector<std::string>& opciok) {
-  tipMeres m;
+// One run of lossless-explain on the file `be` with `opciok`.
+tipMagyarazMeres Futtat(const std::string& be, const std::vector<std::string>& opciok) {
+  tipMagyarazMeres m;
   int cso[2];
   if (pipe(cso) != 0) return m;
   std::vector<std::string> szavak{LOSSLESS_EXPLAIN, be};
@@ -142,38 +133,78 @@ tipMeres Futtat(const std::string& be, const std::vector<std::string>& opciok) {
   return m;
 }
 
+// The runs made so far, by input, size, format and way.
+std::map<std::string, tipMagyarazMeres>& Felvett() {
+  static std::map<std::string, tipMagyarazMeres> felvett;
+  return felvett;
+}
+
+std::string Kulcs(const tipBemenet& b, int k, const char* forma, const char* mod) {
+  return std::string(b.nev) + "|" + std::to_string(k) + "|" + forma + "|" + mod;
+}
+
 }  // namespace
+
+bool MagyarazValasztott(const tipBemenet& b) {
+  const char* szuro = std::getenv("LOSSLESS_BENCH_CSALAD");
+  return !szuro || std::string(b.nev).find(szuro) != std::string::npos;
+}
+
+void MagyarazFejlec() {
+  std::printf("%-34s %7s %-8s %-8s %10s %9s %9s %8s %8s  %s\n", "input", "schemes", "format",
+              "steps", "output", "time", "cpu", "peak", "ns/byte", "outcome");
+}
+
+const tipMagyarazMeres* MagyarazFelvett(const tipBemenet& b, int k, const char* forma,
+                                        const char* mod) {
+  const auto i = Felvett().find(Kulcs(b, k, forma, mod));
+  return i == Felvett().end() ? nullptr : &i->second;
+}
+
+const tipMagyarazMeres& Magyaraz(const tipBemenet& b, int k, const std::string& ut,
+                                 const char* forma, const char* mod, int db) {
+  tipMagyarazMeres& m = Felvett()[Kulcs(b, k, forma, mod)];
+  while (m.db < db) {
+    std::vector<std::string> opciok{"--format", forma, "--lang", "en"};
+    if (std::string(mod) == "pairwise") opciok.push_back("--pairwise");
+    if (std::string(mod) == "brief") opciok.push_back("--brief");
+    if (b.terv) opciok.push_back("--design");
+    tipMagyarazMeres egy = Futtat(ut, opciok);
+    if (m.db == 0 || egy.mp < m.mp) {
+      egy.db = m.db;
+      m = egy;
+    }
+    ++m.db;
+    std::printf("%-34s %7d %-8s %-8s %7.2f MB %7.3f s %7.3f s %5.0f MB %8.1f  %s\n", b.nev, k,
+                forma, mod, egy.bajt / 1e6, egy.mp, egy.cpu, egy.mb,
+                egy.bajt ? egy.mp * 1e9 / static_cast<double>(egy.bajt) : 0.0, egy.allapot.c_str());
+    std::fflush(stdout);
+  }
+  return m;
+}
+
+std::string MagyarazBemenet(const tipBemenet& b, int k) {
+  const std::string ut =
+      "/tmp/lossless-explain-bench-" + std::to_string(getpid()) + "-" + std::to_string(k);
+  std::ofstream(ut, std::ios::binary) << b.bemenet(k);
+  return ut;
+}
 
 // LOSSLESS_BENCH_CSALAD picks the inputs whose names contain it, as in the
 // tool's own table.
 void MagyarazTabla() {
-  const char* szuro = std::getenv("LOSSLESS_BENCH_CSALAD");
   // The table is left out whole when the filter picks none of its inputs.
   bool fejlec = false;
   for (const tipBemenet& b : Bemenetek()) {
-    if (szuro && std::string(b.nev).find(szuro) == std::string::npos) continue;
-    if (!fejlec)
-      std::printf("%-34s %7s %-6s %-8s %10s %9s %9s %8s %8s  %s\n", "input", "schemes", "format",
-                  "steps", "output", "time", "cpu", "peak", "ns/byte", "outcome");
+    if (!MagyarazValasztott(b)) continue;
+    if (!fejlec) MagyarazFejlec();
     fejlec = true;
     for (int k : b.meretek) {
-      const std::string ut =
-          "/tmp/lossless-explain-bench-" + std::to_string(getpid()) + "-" + std::to_string(k);
-      std::ofstream(ut, std::ios::binary) << b.bemenet(k);
+      const std::string ut = MagyarazBemenet(b, k);
       for (const char* forma : {"text", "json"})
-        for (bool paronkent : {false, true}) {
-          if (paronkent && b.rovid) continue;
-          std::vector<std::string> opciok{"--format", forma, "--lang", "en"};
-          if (paronkent) opciok.push_back("--pairwise");
-          if (b.rovid) opciok.push_back("--brief");
-          if (b.terv) opciok.push_back("--design");
-          const tipMeres m = Futtat(ut, opciok);
-          std::printf("%-34s %7d %-6s %-8s %7.2f MB %7.3f s %7.3f s %5.0f MB %8.1f  %s\n", b.nev,
-                      k, forma, b.rovid ? "brief" : paronkent ? "pairwise" : "classes", m.bajt / 1e6, m.mp, m.cpu,
-                      m.mb, m.bajt ? m.mp * 1e9 / static_cast<double>(m.bajt) : 0.0,
-                      m.allapot.c_str());
-          std::fflush(stdout);
-        }
+        for (const char* mod : {"classes", "pairwise"})
+          if (!b.rovid || std::string(mod) == "classes")
+            Magyaraz(b, k, ut, forma, b.rovid ? "brief" : mod, 1);
       unlink(ut.c_str());
     }
   }

@@ -142,14 +142,34 @@ TEST(Brief, ShowsLargeTableauxInPartKeepingTheRowsThatMatter) {
   }
 }
 
-// JSON is for programs: --brief leaves out the steps but keeps the
-// tableaux whole.
-TEST(Brief, JsonKeepsTheTableauxWhole) {
-  const std::string ki = Rovid(Lanc(61, false), "json");
+// JSON follows the text's cut, saying what it shows: the rows and columns
+// of the tableaux, the schemes of those rows, the lists' lengths in all.
+TEST(Brief, JsonShowsTheSameRowsAndColumnsAndSaysSo) {
+  const std::string ki = Rovid(Visszafele(60), "json");
   EXPECT_NE(ki.find("\"steps\": null"), std::string::npos);
-  // Row 1 and row 60 of 60, in the initial and the final tableau.
-  EXPECT_EQ(Hany(ki, "\n    [\"a1\", \"a2\""), 2u);
-  EXPECT_EQ(Hany(ki, "\n    [\"b60.1\", \"b60.2\""), 2u);
+  // Columns 1-11 and 60-61 are the schemes' of the rows shown, then the first.
+  std::string oszlopok;
+  for (int c = 1; c <= 38; ++c) oszlopok += std::to_string(c) + ", ";
+  EXPECT_NE(ki.find("\"part\": {\"rows\": 60, \"columns\": 61, \"shown_rows\": [1, 2, 3, 4, 5, 6, 7, 8, 9, "
+                    "10, 60], \"shown_columns\": [" + oszlopok + "60, 61], \"initial_shown_rows\": [1, 2, 3, 4, "
+                    "5, 6, 7, 8, 9, 10, 60], \"kept\": \"witness\"}"),
+            std::string::npos)
+      << ki.substr(0, 2000);
+  // 11 rows of the initial and the final tableau, each in those 40 columns.
+  EXPECT_EQ(Hany(ki, "\n    [\""), 22u);
+  EXPECT_EQ(Hany(ki, "\"b60.38\", \"a60\", \"a61\"]"), 1u);
+  EXPECT_EQ(Hany(ki, "\"a38\", \"a60\", \"a61\"]"), 1u);
+  EXPECT_EQ(Hany(ki, ", \"line\": "), 11u + 40u);  // the schemes shown, the first 40 dependencies
+  EXPECT_NE(ki.find("\"schemes_total\": 60,"), std::string::npos);
+  EXPECT_NE(ki.find("\"attributes_total\": 61,"), std::string::npos);
+  EXPECT_NE(ki.find("\"dependencies_total\": 60,"), std::string::npos);
+  // Without --brief, all of it.
+  Olvas(Visszafele(60));
+  std::ostringstream egesz;
+  Magyarazat(Visszafele(60), "json", tipBeallitas(), egesz);
+  EXPECT_EQ(egesz.str().find("\"part\""), std::string::npos);
+  EXPECT_EQ(egesz.str().find("_total\""), std::string::npos);
+  EXPECT_EQ(Hany(egesz.str(), "\n    [\""), 120u);
 }
 
 }  // namespace

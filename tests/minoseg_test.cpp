@@ -25,6 +25,17 @@ void Ellenoriz(const Feladat& p, bool szuk) {
     const bool megmarad = Resze(p.f[i].jobb, Lezart(p.f[i].bal, vetulet));
     EXPECT_EQ(q.megorzes[i].megmarad, megmarad) << "dependency " << i + 1;
     if (!megmarad) elveszett.push_back(static_cast<int32_t>(i + 1));
+    // A dependency not trivial whose attributes lie in a scheme is named by
+    // the first such row, and has no steps.
+    const Maszk xy = p.f[i].bal | p.f[i].jobb;
+    int32_t egyben = 0;
+    for (size_t r = 0; r < p.semak.size() && egyben == 0 && !Resze(p.f[i].jobb, p.f[i].bal); ++r)
+      if (Resze(xy, p.semak[r])) egyben = static_cast<int32_t>(r + 1);
+    EXPECT_EQ(q.megorzes[i].sema, egyben) << "dependency " << i + 1;
+    if (egyben > 0) {
+      EXPECT_TRUE(q.megorzes[i].lepesek.empty());
+      EXPECT_EQ(Maszkja(q.megorzes[i].z), xy);
+    }
     for (const tipNoves& n : q.megorzes[i].lepesek) {
       const Maszk r = p.semak[static_cast<size_t>(n.sor - 1)];
       EXPECT_TRUE(Resze(Maszkja(n.uj), Lezart(Maszkja(n.metszet), p.f) & r));
@@ -89,7 +100,7 @@ void Ellenoriz(const Feladat& p, bool szuk) {
 
 TEST(Quality, AgreesWithTheDefinitionsOverEverySubset) {
   std::mt19937 g(19);
-  int formak[5] = {}, elveszett = 0;
+  int formak[5] = {}, elveszett = 0, egyben = 0, tesztelt = 0;
   for (int i = 0; i < 3000; ++i) {
     const Feladat p = General(g);
     SCOPED_TRACE(Leiras(p));
@@ -98,10 +109,17 @@ TEST(Quality, AgreesWithTheDefinitionsOverEverySubset) {
     const tipMinoseg q = Minoseg(Be(p));
     elveszett += !q.elveszett.empty();
     for (const tipSemaMinoseg& s : q.semak) ++formak[static_cast<int>(s.forma)];
+    for (const tipMegorzes& d : q.megorzes) {
+      egyben += d.sema > 0;
+      tesztelt += d.megmarad && !d.lepesek.empty();
+    }
   }
-  // The inputs reach every form, and lose dependencies.
+  // The inputs reach every form, and lose dependencies; of those preserved,
+  // some lie in one scheme and some the test grows Z for.
   for (int f = 1; f <= 4; ++f) EXPECT_GT(formak[f], 40) << f;
   EXPECT_GT(elveszett, 300);
+  EXPECT_GT(egyben, 300);
+  EXPECT_GT(tesztelt, 300);
 }
 
 // Past its budget the search says less, never something false.

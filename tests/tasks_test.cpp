@@ -470,6 +470,13 @@ TEST(Tasks, RightAnswersInEveryNotation) {
   ASSERT_GE(m.size(), 2u);
   EXPECT_NE(m[0].find("line 1"), std::string::npos) << m[0];
   EXPECT_NE(m[1].find("`b`"), std::string::npos) << m[1];
+  // A line of a set task is a set, in a key's answer and a closure's, not a scheme.
+  EXPECT_NE(m[0].find("is read as the set `A,D`."), std::string::npos) << m[0];
+  p.feladat = "closure";
+  p.lezartja = {1};
+  const std::vector<std::string> c = Visszajelzes(g, FeladatJegyez(g, "{A}+ = ABC\n", p));
+  ASSERT_FALSE(c.empty());
+  EXPECT_NE(c[0].find("is read as the set"), std::string::npos) << c[0];
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST(Tobberteku, TheBoundOnAddedRowsIsSaid) {
 // of every subset of every scheme, and closes X under those projections.
 TEST(Tobberteku, PreservationProjectsWhatBothKindsImply) {
   std::mt19937 g(3939);
-  int kulonbozik = 0;
+  int kulonbozik = 0, egyben = 0;
   for (int i = 0; i < 1500; ++i) {
     const o::Feladat p = o::General(g);
     const tipKet k = Szetvalaszt(p.f);
@@ -212,6 +212,11 @@ TEST(Tobberteku, PreservationProjectsWhatBothKindsImply) {
       }
       const bool megmarad = (Maszkja(k.f[j].jobb) & ~z) == 0;
       ASSERT_EQ(q.megorzes[j].megmarad, megmarad) << i << " dependency " << k.f[j].index;
+      if (q.megorzes[j].sema > 0) {
+        const o::Maszk xy = Maszkja(k.f[j].bal) | Maszkja(k.f[j].jobb);
+        ASSERT_EQ(xy & ~p.semak[static_cast<size_t>(q.megorzes[j].sema - 1)], 0u) << i;
+        ++egyben;
+      }
       // Where the functional dependencies alone would not preserve it.
       if (megmarad && !k.t.empty()) {
         tipMinosegBe csak = be;
@@ -221,4 +226,5 @@ TEST(Tobberteku, PreservationProjectsWhatBothKindsImply) {
     }
   }
   EXPECT_GT(kulonbozik, 0);
+  EXPECT_GT(egyben, 100);
 }

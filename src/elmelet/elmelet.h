@@ -49,7 +49,11 @@ struct tipMegorzes {
   int32_t index;  // the dependency
   bool megmarad;  // preserved: the final Z holds Y
   std::vector<tipNoves> lepesek;
-  tipOszlopok z;  // the final Z
+  tipOszlopok z;  // the final Z; X ∪ Y where `sema` holds the dependency
+  // The first row whose scheme holds X ∪ Y, where Y is not within X: the
+  // dependency is among those projected onto it, preserved without the
+  // test. 0 when no scheme holds it, and the test runs.
+  int32_t sema = 0;
 };
 
 enum class tipForma { k1NF = 1, k2NF, k3NF, kBCNF };
@@ -338,7 +342,8 @@ struct tipMegorzo {
 tipMegorzo Megorzo(int32_t n, const std::vector<tipFuggo>& f, const tipFedes& fedes,
                    const tipSzintezis& sz, const tipBontas& b);
 
-// The preservation test of dependencies on `semak`, step by step. A round
+// The preservation test of dependencies on `semak`, step by step. A
+// dependency that lies within one scheme is preserved at once. A round
 // looks only at the schemes that gained a column of Z since it last looked
 // at them: for any other, (Z ∩ R)+ ∩ R is already within Z.
 class tipMegorzoTeszt {
@@ -352,6 +357,7 @@ class tipMegorzoTeszt {
 
  private:
   void Jelol(const tipOszlopok& oszlopok);  // marks the schemes that hold one of them
+  int32_t Egyben(const tipOszlopok& oszlopok) const;  // the first row whose scheme holds them all, or 0
   tipHalmaz Lezar(const tipHalmaz& x);      // x+, under both kinds where t_ has some
 
   tipLezaro& l_;

@@ -1,6 +1,7 @@
 #include "elmelet/elmelet.h"
 
 #include <algorithm>
+#include <iterator>
 
 int64_t minoseg_keret = 200000;
 
@@ -247,11 +248,34 @@ void tipMegorzoTeszt::Jelol(const tipOszlopok& oszlopok) {
       jelolt_[static_cast<size_t>(i) >> 6] |= uint64_t{1} << (i & 63);
 }
 
+int32_t tipMegorzoTeszt::Egyben(const tipOszlopok& oszlopok) const {
+  if (oszlopok.empty()) return 0;
+  // Only the schemes of its rarest column can hold them all.
+  const std::vector<int32_t>* ritka = &hol_[static_cast<size_t>(oszlopok.front())];
+  for (int32_t c : oszlopok)
+    if (hol_[static_cast<size_t>(c)].size() < ritka->size()) ritka = &hol_[static_cast<size_t>(c)];
+  for (int32_t i : *ritka) {
+    const tipHalmaz& r = semak_[static_cast<size_t>(i)];
+    if (std::all_of(oszlopok.begin(), oszlopok.end(), [&](int32_t c) { return r.van(c); })) return i + 1;
+  }
+  return 0;
+}
+
 tipMegorzes tipMegorzoTeszt::Megoriz(const tipFuggo& f) {
   const int32_t n = l_.n();
   const tipHalmaz y(n, f.jobb);
   tipHalmaz z(n, f.bal);
   tipMegorzes m{f.index, y.resze(z), {}, {}};
+  if (!m.megmarad) {
+    tipOszlopok xy;
+    std::set_union(f.bal.begin(), f.bal.end(), f.jobb.begin(), f.jobb.end(), std::back_inserter(xy));
+    m.sema = Egyben(xy);
+    if (m.sema > 0) {
+      m.megmarad = true;
+      m.z = std::move(xy);
+      return m;
+    }
+  }
   // A scheme that Z does not meet adds only what the empty set determines.
   std::fill(jelolt_.begin(), jelolt_.end(), ures_ ? ~uint64_t{0} : 0);
   Jelol(z.lista());

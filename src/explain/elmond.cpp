@@ -62,60 +62,13 @@ class tipElmondo : public tipElbeszelo {
     if (!b_.rovid && Tobbek()) iro_.Bekezdes(S(tipSzo::kSzabalyTobb, {Szam(static_cast<int64_t>(b_.mod.korlat))}));
     if (!b_.rovid && !Olvashato())
       iro_.Bekezdes(S(tipSzo::kNagy, {Szam(kOlvashato)}));
-    if (resz_) iro_.Bekezdes(Resz(tipSzo::kReszTabla));
+    if (resz_.Reszben(kezdo.k(), kezdo.n())) iro_.Bekezdes(Resz(tipSzo::kReszTabla, kezdo.k()));
     iro_.Tabla(Tablazat(kezdo, {}));
   }
 
-  // Under --brief a tableau of more than kOlvashato^2 cells is shown in
-  // part, the same rows and columns in every table: past kOlvashato rows,
-  // its first rows and the row that ends entirely distinguished or, with
-  // none, the rows that end with the most distinguished symbols; past
-  // kOlvashato columns, those of the rows' schemes and the first. Not with
-  // multivalued dependencies: the rows they add are not the initial
-  // tableau's, and the witness can be one of them.
+  // Under --brief a large tableau is shown in part (Reszlet).
   void Elore(const tipAllas& vegso) override {
-    const int32_t k = f_.k(), n = f_.n();
-    if (!b_.rovid || Tobbek() || static_cast<int64_t>(k) * n <= static_cast<int64_t>(kOlvashato) * kOlvashato)
-      return;
-    resz_ = true;
-    if (k <= kOlvashato) {
-      for (int32_t r = 1; r <= k; ++r) resz_sorok_.push_back(r);
-    } else {
-      for (int32_t r = 1; r <= kReszSor; ++r) resz_sorok_.push_back(r);
-      if (veg_.tanu > kReszSor) resz_sorok_.push_back(veg_.tanu);
-      if (veg_.tanu == 0) Kozeliek(vegso);
-    }
-    // The columns of the rows' schemes, where they start distinguished, then
-    // the first columns, up to kOlvashato.
-    std::vector<bool> van(static_cast<size_t>(n) + 1, false);
-    for (int32_t r : resz_sorok_)
-      for (int32_t c : f_.semak[r - 1].oszlopok) van[c] = true;
-    for (int32_t c = 1; c <= n; ++c)
-      if (van[c] && resz_oszlopok_.size() < static_cast<size_t>(kOlvashato)) resz_oszlopok_.push_back(c);
-    for (int32_t c = 1; c <= n && resz_oszlopok_.size() < static_cast<size_t>(kOlvashato); ++c)
-      if (!van[c]) resz_oszlopok_.push_back(c);
-    std::sort(resz_oszlopok_.begin(), resz_oszlopok_.end());
-  }
-
-  // Beside the first rows, up to kReszSor that end with more distinguished
-  // symbols than any of them, the most first, the lowest among equals.
-  void Kozeliek(const tipAllas& vegso) {
-    const int32_t k = f_.k(), n = f_.n();
-    std::vector<int32_t> nullas(static_cast<size_t>(k) + 1, 0), tobbi;
-    for (int32_t c = 1; c <= n; ++c)
-      for (int32_t r = 1; r <= k; ++r) nullas[r] += vegso(r, c) == 0;
-    const int32_t elol = *std::max_element(nullas.begin() + 1, nullas.begin() + 1 + kReszSor);
-    for (int32_t r = kReszSor + 1; r <= k; ++r)
-      if (nullas[r] > elol) tobbi.push_back(r);
-    if (tobbi.empty()) return;
-    const auto db = static_cast<std::ptrdiff_t>(std::min<size_t>(tobbi.size(), kReszSor));
-    std::partial_sort(tobbi.begin(), tobbi.begin() + db, tobbi.end(), [&](int32_t a, int32_t b) {
-      return nullas[a] != nullas[b] ? nullas[a] > nullas[b] : a < b;
-    });
-    tobbi.resize(static_cast<size_t>(db));
-    std::sort(tobbi.begin(), tobbi.end());
-    resz_sorok_.insert(resz_sorok_.end(), tobbi.begin(), tobbi.end());
-    kozel_ = true;
+    if (b_.rovid) resz_ = Reszlet(f_, veg_, vegso);
   }
 
   void Menet(int32_t menet) override {
@@ -189,7 +142,7 @@ class tipElmondo : public tipElbeszelo {
       }
     }
     iro_.Cim(S(veg_.korlatos ? tipSzo::kKorlatTabla : tipSzo::kVegso));
-    if (resz_) iro_.Bekezdes(Resz(tipSzo::kReszTabla));
+    if (resz_.Reszben(vegso.k(), vegso.n())) iro_.Bekezdes(Resz(tipSzo::kReszTabla, vegso.k()));
     iro_.Tabla(Tablazat(vegso, {}));
     iro_.Cim(S(tipSzo::kVerdikt));
     if (Nyitott()) {
@@ -234,15 +187,17 @@ class tipElmondo : public tipElbeszelo {
     iro_.Bekezdes(S(tipSzo::kEgyezik, {Szam(l), iro_.Nev(fugg_[l - 1].d->szoveg), Sorlista(iro_, sorok)}));
   }
 
-  // What a table shown in part holds, and why those rows.
-  std::string Resz(tipSzo szo) {
-    std::string mi = Sorlista(iro_, resz_sorok_);
-    if (resz_oszlopok_.size() < static_cast<size_t>(f_.n()))
-      mi = S(tipSzo::kReszOszlopban, {mi, Szamlista(iro_, resz_oszlopok_)});
-    std::string s = S(szo, {Szam(f_.k()), Szam(f_.n()), mi});
-    if (veg_.tanu > kReszSor) {
+  // What a table of k rows shown in part holds, and why those rows.
+  std::string Resz(tipSzo szo, int32_t k) {
+    const std::vector<int32_t> sorok = resz_.Sorai(k);
+    std::string mi = Sorlista(iro_, sorok);
+    if (resz_.oszlopok.size() < static_cast<size_t>(f_.n()))
+      mi = S(tipSzo::kReszOszlopban, {mi, Szamlista(iro_, resz_.oszlopok)});
+    std::string s = S(szo, {Szam(k), Szam(f_.n()), mi});
+    if (veg_.tanu > kReszSor && veg_.tanu <= k) {
       s += " " + S(tipSzo::kReszTanu, {Szam(veg_.tanu)});
-    } else if (kozel_) {
+      if (veg_.tanu > f_.k()) s += " " + S(tipSzo::kReszForras, {Szam(veg_.tanuelso), Szam(veg_.tanumasodik)});
+    } else if (resz_.kozel && veg_.tanu == 0) {
       s += " " + S(tipSzo::kReszKozel);
     }
     return s;
@@ -353,15 +308,16 @@ class tipElmondo : public tipElbeszelo {
   tipTablazat Tablazat(const tipAllas& a, const std::vector<std::pair<int32_t, int32_t>>& valt) {
     tipTablazat t = Ures();
     t.db = static_cast<size_t>(a.k());
-    if (resz_) {
+    if (resz_.Reszben(a.k(), a.n())) {
       t.fejlec = {S(tipSzo::kSorFej)};
-      for (int32_t c : resz_oszlopok_) t.fejlec.push_back(nevek_[c - 1]);
-      t.db = resz_sorok_.size();
-      t.sor = [this, &a](size_t i, std::vector<tipCella>& cellak) {
-        const int32_t r = resz_sorok_[i];
+      for (int32_t c : resz_.oszlopok) t.fejlec.push_back(nevek_[c - 1]);
+      auto sorok = std::make_shared<std::vector<int32_t>>(resz_.Sorai(a.k()));
+      t.db = sorok->size();
+      t.sor = [this, &a, sorok](size_t i, std::vector<tipCella>& cellak) {
+        const int32_t r = (*sorok)[i];
         cellak.clear();
         cellak.push_back({Szam(r), false});
-        for (int32_t c : resz_oszlopok_) cellak.push_back({iro_.Szimb(a(r, c), c), false});
+        for (int32_t c : resz_.oszlopok) cellak.push_back({iro_.Szimb(a(r, c), c), false});
       };
       return t;
     }
@@ -397,21 +353,21 @@ class tipElmondo : public tipElbeszelo {
   }
 
   // The same in part: the tuples at `hol` (from 0), labelled by their row
-  // numbers when `cimkes`, in the columns of resz_oszlopok_; the missing
+  // numbers when `cimkes`, in the columns of resz_.oszlopok; the missing
   // tuple marked by all its values, not only those shown.
   tipTablazat ReszErtekek(const tipSorok& sorok, const std::vector<int32_t>& hol, bool cimkes,
                           bool jelol) {
     tipTablazat t;
     t.cimkes = cimkes;
     if (cimkes) t.fejlec.push_back(S(tipSzo::kSorFej));
-    for (int32_t c : resz_oszlopok_) t.fejlec.push_back(nevek_[c - 1]);
+    for (int32_t c : resz_.oszlopok) t.fejlec.push_back(nevek_[c - 1]);
     t.db = hol.size();
     t.sor = [this, &sorok, &hol, cimkes, jelol](size_t i, std::vector<tipCella>& cellak) {
       const std::vector<int32_t>& sor = sorok[static_cast<size_t>(hol[i])];
       cellak.clear();
       if (cimkes) cellak.push_back({Szam(hol[i] + 1), false});
       const bool hianyzo = jelol && std::all_of(sor.begin(), sor.end(), [](int32_t v) { return v == 0; });
-      for (int32_t c : resz_oszlopok_) cellak.push_back({Szam(sor[c - 1]), hianyzo});
+      for (int32_t c : resz_.oszlopok) cellak.push_back({Szam(sor[c - 1]), hianyzo});
     };
     return t;
   }
@@ -423,22 +379,39 @@ class tipElmondo : public tipElbeszelo {
     iro_.Cim(S(tipSzo::kEllenpelda));
     iro_.Bekezdes(S(tipSzo::kRelacio));
     std::vector<int32_t> hol;
-    if (resz_) {
-      for (int32_t r : resz_sorok_) hol.push_back(r - 1);
-      iro_.Bekezdes(Resz(tipSzo::kReszRelacio));
+    if (resz_.van) {
+      for (int32_t r : resz_.Sorai(vegso.k())) hol.push_back(r - 1);
+      iro_.Bekezdes(Resz(tipSzo::kReszRelacio, vegso.k()));
       iro_.Tabla(ReszErtekek(e.relacio, hol, true, false));
     } else {
       iro_.Tabla(Ertekek(e.relacio, mind, true, false));
     }
     iro_.Bekezdes(S(Tobbek() ? tipSzo::kTeljesulTobb : tipSzo::kTeljesul));
     iro_.Bekezdes(S(tipSzo::kVetuletek));
-    for (size_t r = 0; r < e.vetuletek.size(); ++r) {
-      const tipVetulet& v = e.vetuletek[r];
-      const std::string sema = iro_.Nev(f_.semak[r].szoveg);
-      iro_.Bekezdes(v.csonka() ? S(tipSzo::kVetuletCsonka, {Szam(static_cast<int64_t>(r + 1)), sema,
-                                                            Szam(v.meret), Szam(kMinta)})
-                               : S(tipSzo::kVetulet, {Szam(static_cast<int64_t>(r + 1)), sema}));
-      iro_.Tabla(Ertekek(v.sorok, v.oszlopok, false, false));
+    // In part, the projections on the schemes of the rows shown, in the
+    // columns shown.
+    std::vector<int32_t> semak = resz_.van ? resz_.Sorai(f_.k()) : std::vector<int32_t>{};
+    if (!resz_.van)
+      for (int32_t r = 1; r <= f_.k(); ++r) semak.push_back(r);
+    if (resz_.van && (semak.size() < static_cast<size_t>(f_.k()) || resz_.oszlopok.size() < mind.size()))
+      iro_.Bekezdes(S(tipSzo::kReszVetulet, {Szam(static_cast<int64_t>(semak.size())), Szam(f_.k())}));
+    for (const int32_t r : semak) {
+      const tipVetulet& v = e.vetuletek[static_cast<size_t>(r - 1)];
+      const std::string sema = iro_.Nev(f_.semak[static_cast<size_t>(r - 1)].szoveg);
+      iro_.Bekezdes(v.csonka() ? S(tipSzo::kVetuletCsonka, {Szam(r), sema, Szam(v.meret), Szam(kMinta)})
+                               : S(tipSzo::kVetulet, {Szam(r), sema}));
+      if (!resz_.van) {
+        iro_.Tabla(Ertekek(v.sorok, v.oszlopok, false, false));
+        continue;
+      }
+      std::vector<int32_t> oszlopok;
+      tipSorok sorok(v.sorok.size());
+      for (size_t j = 0; j < v.oszlopok.size(); ++j) {
+        if (!std::binary_search(resz_.oszlopok.begin(), resz_.oszlopok.end(), v.oszlopok[j])) continue;
+        oszlopok.push_back(v.oszlopok[j]);
+        for (size_t i = 0; i < sorok.size(); ++i) sorok[i].push_back(v.sorok[i][j]);
+      }
+      if (!oszlopok.empty()) iro_.Tabla(Ertekek(sorok, oszlopok, false, false));
     }
     std::string hianyzo;
     for (int32_t c = 1; c <= f_.n(); ++c) hianyzo += (c == 1 ? "(" : ", ") + std::string("0");
@@ -451,8 +424,8 @@ class tipElmondo : public tipElbeszelo {
     } else {
       iro_.Bekezdes(S(tipSzo::kIllesztes, {iro_.Jeloles(false)}));
     }
-    if (resz_ && resz_oszlopok_.size() < mind.size()) {
-      iro_.Bekezdes(S(tipSzo::kReszOszlop, {Szam(f_.n()), Szamlista(iro_, resz_oszlopok_)}));
+    if (resz_.van && resz_.oszlopok.size() < mind.size()) {
+      iro_.Bekezdes(S(tipSzo::kReszOszlop, {Szam(f_.n()), Szamlista(iro_, resz_.oszlopok)}));
       hol.clear();
       for (size_t i = 0; i < e.illesztes.size(); ++i) hol.push_back(static_cast<int32_t>(i));
       iro_.Tabla(ReszErtekek(e.illesztes, hol, false, true));
@@ -477,9 +450,7 @@ class tipElmondo : public tipElbeszelo {
   std::vector<tipEgyFugg> fugg_;       // dependency l at l-1, both kinds
   std::vector<int32_t> ujak_;          // the rows the dependency added so far
   bool nagy_ = false;                  // the tableau grew past kOlvashato rows, and that was said
-  bool resz_ = false;                  // the tableaux are shown in part (--brief)
-  bool kozel_ = false;                 // the rows kept past the first end nearest to distinguished
-  std::vector<int32_t> resz_sorok_, resz_oszlopok_;  // the rows and columns shown then
+  tipResz resz_;                       // what --brief shows of the tableaux
 };
 
 }  // namespace

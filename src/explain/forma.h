@@ -242,4 +242,23 @@ constexpr int32_t kOlvashato = 40;
 // kOlvashato columns, kOlvashato of them.
 constexpr int32_t kReszSor = 10;
 
+// What --brief shows of the tableaux when the final one has more than
+// kOlvashato^2 cells: past kOlvashato rows, its first kReszSor, the witness
+// (and, for a row a multivalued dependency added, the two it came from) or,
+// with none, up to kReszSor that end with more distinguished symbols than
+// any of the first; past kOlvashato columns, kOlvashato of them, where those
+// rows start distinguished first. Every table of the tableau keeps the same
+// rows and columns, the initial one those of its rows.
+struct tipResz {
+  bool van = false;    // the final tableau is shown in part
+  bool kozel = false;  // rows are kept past the first for ending nearest to distinguished
+  int32_t k = 0;       // the final tableau's rows
+  std::vector<int32_t> sorok, oszlopok;  // the rows and columns kept, ascending
+  // Whether a table of k rows and n columns is shown in part.
+  bool Reszben(int32_t k, int32_t n) const;
+  // The rows shown of a table of k rows: all of them up to kOlvashato.
+  std::vector<int32_t> Sorai(int32_t k) const;
+};
+tipResz Reszlet(const tipFeladat& f, const tipVeg& veg, const tipAllas& vegso);
+
 #endif  // LOSSLESS_EXPLAIN_FORMA_H_

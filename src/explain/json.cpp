@@ -137,15 +137,23 @@ class tipJson : public tipElbeszelo {
   tipJson(std::ostream& ki, const tipFeladat& f, const tipVeg& veg, const tipBeallitas& b)
       : ki_(ki), f_(f), veg_(veg), b_(b), fugg_(Fuggosegei(f)) {}
 
+  // Under --brief a large tableau is written in part (Reszlet), as the
+  // other formats show it.
+  void Elore(const tipAllas& vegso) override {
+    if (b_.rovid) resz_ = Reszlet(f_, veg_, vegso);
+  }
+
   void Eleje(const tipAllas& kezdo) override {
-    ki_ << "{\n  \"version\": 5,\n  \"language\": \""
+    ki_ << "{\n  \"version\": 6,\n  \"language\": \""
         << (nyelv == tipNyelv::kMagyar ? "hu" : "en") << "\",\n  \"options\": {\"pairwise\": "
         << Igaz(b_.mod.paronkent) << ", \"brief\": " << Igaz(b_.rovid) << ", \"until\": \""
         << (b_.mod.tanuig ? "witness" : "end") << "\"},\n";
+    Resze(kezdo);
     ki_ << "  \"summary\": {\"rows\": " << f_.k() << ", \"columns\": " << f_.n()
         << ", \"dependencies\": " << fugg_.size() << ", \"passes\": " << veg_.menetek
-        << ", \"steps\": " << veg_.lepesek << ", \"changed_by\": " << Szamok(veg_.valtoztatok)
-        << ", \"lossless\": " << Vesztesegmentes();
+        << ", \"steps\": " << veg_.lepesek << ", \"changed_by\": ";
+    Kivag(veg_.valtoztatok, kOlvashato, "changed_by", [&](int32_t l) { ki_ << l; });
+    ki_ << ", \"lossless\": " << Vesztesegmentes();
     if (!f_.tobbertekuek.empty())
       ki_ << ", \"rows_added\": " << veg_.ujsorok << ", \"row_bound\": " << b_.mod.korlat
           << ", \"bound_reached\": " << Igaz(veg_.korlatos);
@@ -158,19 +166,28 @@ class tipJson : public tipElbeszelo {
                       Szam(w.sor) + ", " + Mezo("name", w.nev) + "}");
     }
     for (; i < f_.jelzesek.size(); ++i) sorok.push_back(Jelzes(f_.jelzesek[i]));
+    const size_t figyelmeztetes = sorok.size();
+    if (b_.rovid && sorok.size() > static_cast<size_t>(kOlvashato)) sorok.resize(kOlvashato);
     ki_ << "  \"warnings\": " << Sorok(sorok) << ",\n";
+    Osszes("warnings", figyelmeztetes, sorok.size());
     sorok.clear();
-    for (size_t c = 0; c < f_.nevek.size(); ++c)
-      sorok.push_back("{\"column\": " + Szam(c + 1) + ", " + Mezo("name", f_.nevek[c]) + "}");
+    for (int32_t c : Maradok(f_.n(), &resz_.oszlopok, {}))
+      sorok.push_back("{\"column\": " + Szam(c) + ", " + Mezo("name", f_.nevek[c - 1]) + "}");
     ki_ << "  \"attributes\": " << Sorok(sorok) << ",\n";
+    Osszes("attributes", f_.nevek.size(), sorok.size());
     sorok.clear();
-    for (size_t r = 0; r < f_.semak.size(); ++r)
-      sorok.push_back("{\"row\": " + Szam(r + 1) + ", \"line\": " + Szam(f_.semak[r].sor) + ", " +
-                      Mezo("scheme", f_.semak[r].szoveg) +
-                      ", \"columns\": " + Szamok(f_.semak[r].oszlopok) + "}");
+    const std::vector<int32_t> sorok_latott = resz_.Sorai(f_.k());
+    for (int32_t r : Maradok(f_.k(), &sorok_latott, {})) {
+      const tipSema& s = f_.semak[static_cast<size_t>(r - 1)];
+      sorok.push_back("{\"row\": " + Szam(r) + ", \"line\": " + Szam(s.sor) + ", " + Mezo("scheme", s.szoveg) +
+                      ", \"columns\": " + Szamok(s.oszlopok) + "}");
+    }
     ki_ << "  \"schemes\": " << Sorok(sorok) << ",\n";
+    Osszes("schemes", f_.semak.size(), sorok.size());
     sorok.clear();
-    for (size_t l = 0; l < fugg_.size(); ++l) {
+    // The dependencies the witness names are kept.
+    for (int32_t i : Maradok(static_cast<int32_t>(fugg_.size()), nullptr, {veg_.tanufugg, veg_.tanuado})) {
+      const size_t l = static_cast<size_t>(i - 1);
       const tipFugg& d = *fugg_[l].d;
       sorok.push_back("{\"index\": " + Szam(l + 1) + ", \"kind\": \"" + (fugg_[l].tobb ? "mvd" : "fd") +
                       "\", \"line\": " + Szam(d.sor) + ", " +
@@ -179,6 +196,7 @@ class tipJson : public tipElbeszelo {
                       ", \"right_columns\": " + Szamok(d.jobbo) + "}");
     }
     ki_ << "  \"dependencies\": " << Sorok(sorok) << ",\n";
+    Osszes("dependencies", fugg_.size(), sorok.size());
     ki_ << "  \"initial\": ";
     Tabla(kezdo);
     ki_ << ",\n  \"steps\": ";
@@ -253,7 +271,8 @@ class tipJson : public tipElbeszelo {
     } else {
       ki_ << "null";
     }
-    const tipMinosegFeladat q = MinosegFeladat(f_, veg_.tanu != 0);
+    tipMinosegFeladat q = MinosegFeladat(f_, veg_.tanu != 0);
+    q.rovid = b_.rovid;
     ki_ << MinosegJson(q) << ",\n  \"design\": " << (b_.terv ? TervJson(Tervez(q)) : "null")
         << "\n}\n";
     ki_.Urit();
@@ -276,19 +295,87 @@ class tipJson : public tipElbeszelo {
   }
 
   // A tableau or a relation, a row a line, written as it goes: it is the
-  // largest part of the object.
+  // largest part of the object. Under --brief a large one only in the rows
+  // and columns `part` states.
   template <typename Fn>
   void Sorokat(int32_t k, int32_t n, Fn cella) {
+    std::vector<int32_t> sorok, oszlopok;
+    if (resz_.Reszben(k, n)) {
+      sorok = resz_.Sorai(k);
+      oszlopok = resz_.oszlopok;
+    } else {
+      for (int32_t r = 1; r <= k; ++r) sorok.push_back(r);
+      for (int32_t c = 1; c <= n; ++c) oszlopok.push_back(c);
+    }
     ki_ << '[';
-    for (int32_t r = 1; r <= k; ++r) {
-      ki_ << (r == 1 ? "\n    [" : ",\n    [");
-      for (int32_t c = 1; c <= n; ++c) {
-        if (c != 1) ki_ << ", ";
-        cella(r, c);
+    for (size_t i = 0; i < sorok.size(); ++i) {
+      ki_ << (i == 0 ? "\n    [" : ",\n    [");
+      for (size_t j = 0; j < oszlopok.size(); ++j) {
+        if (j != 0) ki_ << ", ";
+        cella(sorok[i], oszlopok[j]);
       }
       ki_ << ']';
     }
-    ki_ << (k == 0 ? "]" : "\n  ]");
+    ki_ << (sorok.empty() ? "]" : "\n  ]");
+  }
+
+  // With --brief, what it left out of the tableaux: null when they are
+  // whole.
+  void Resze(const tipAllas& kezdo) {
+    if (!b_.rovid) return;
+    ki_ << "  \"part\": ";
+    if (!resz_.van) {
+      ki_ << "null,\n";
+      return;
+    }
+    const int32_t k = resz_.k, n = f_.n();
+    const bool tanu = k > kOlvashato && veg_.tanu > kReszSor;
+    ki_ << "{\"rows\": " << k << ", \"columns\": " << n << ", \"shown_rows\": ";
+    Szamokat(resz_.Sorai(k));
+    ki_ << ", \"shown_columns\": ";
+    Szamokat(resz_.oszlopok);
+    ki_ << ", \"initial_shown_rows\": ";
+    if (resz_.Reszben(kezdo.k(), n)) {
+      Szamokat(resz_.Sorai(kezdo.k()));
+    } else {
+      ki_ << "null";
+    }
+    ki_ << ", \"kept\": \"" << (tanu ? "witness" : resz_.kozel ? "nearest" : "first") << "\"},\n";
+  }
+
+  // The numbers 1..db of the items of a list kept: without --brief all of
+  // them; with it `resz` when the tableaux are shown in part, the rows or
+  // columns shown, otherwise up to kOlvashato all of them and beyond that
+  // the first kOlvashato and those in `is`. A list of rows or columns is
+  // whole when the tableaux are: it has at most kOlvashato^2 items.
+  std::vector<int32_t> Maradok(int32_t db, const std::vector<int32_t>* resz, std::initializer_list<int32_t> is) const {
+    if (b_.rovid && resz_.van && resz != nullptr) return *resz;
+    std::vector<int32_t> v;
+    const int32_t elso = b_.rovid && resz == nullptr ? std::min(db, kOlvashato) : db;
+    for (int32_t i = 1; i <= elso; ++i) v.push_back(i);
+    for (int32_t i : is)
+      if (i > elso && i <= db && std::find(v.begin(), v.end(), i) == v.end()) v.push_back(i);
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+
+  // After a list cut, a field with its length in all.
+  void Osszes(const char* nev, size_t db, size_t irt) {
+    if (db != irt) ki_ << "  \"" << nev << "_total\": " << db << ",\n";
+  }
+
+  // A list of numbers, under --brief past kOlvashato only its first
+  // `legtobb` and a field with its length in all.
+  template <typename Fn>
+  void Kivag(const std::vector<int32_t>& v, int32_t legtobb, const char* nev, Fn elem) {
+    const size_t db = b_.rovid && v.size() > static_cast<size_t>(kOlvashato) ? static_cast<size_t>(legtobb) : v.size();
+    ki_ << '[';
+    for (size_t i = 0; i < db; ++i) {
+      if (i != 0) ki_ << ", ";
+      elem(v[i]);
+    }
+    ki_ << ']';
+    if (db < v.size()) ki_ << ", \"" << nev << "_total\": " << v.size();
   }
 
   // A symbol as Jel writes it, quoted.
@@ -310,29 +397,48 @@ class tipJson : public tipElbeszelo {
 
   void Ellenpelda(const tipAllas& vegso) {
     const tipEllenpelda e = ::Ellenpelda(f_, vegso);
+    // In part, the projections on the schemes of the rows shown, in the
+    // columns shown, and the join in those columns.
+    std::vector<int32_t> oszlopok;
+    for (int32_t c = 1; c <= f_.n(); ++c)
+      if (!resz_.van || std::binary_search(resz_.oszlopok.begin(), resz_.oszlopok.end(), c)) oszlopok.push_back(c);
     std::vector<std::string> vetuletek;
-    for (size_t r = 0; r < e.vetuletek.size(); ++r) {
-      const tipVetulet& v = e.vetuletek[r];
-      vetuletek.push_back("{\"row\": " + Szam(static_cast<int64_t>(r + 1)) +
-                          ", \"columns\": " + Szamok(v.oszlopok) + ", \"size\": " + Szam(v.meret) +
-                          ", \"truncated\": " + Igaz(v.csonka()) + ", \"rows\": " +
-                          Ertekek(v.sorok) + "}");
+    const std::vector<int32_t> latott_sorok = resz_.Sorai(f_.k());
+    for (int32_t r : Maradok(f_.k(), &latott_sorok, {})) {
+      const tipVetulet& v = e.vetuletek[static_cast<size_t>(r - 1)];
+      std::vector<int32_t> hol;
+      for (size_t j = 0; j < v.oszlopok.size(); ++j)
+        if (std::binary_search(oszlopok.begin(), oszlopok.end(), v.oszlopok[j])) hol.push_back(static_cast<int32_t>(j));
+      std::vector<int32_t> latott;
+      tipSorok sorok(v.sorok.size());
+      for (int32_t j : hol) {
+        latott.push_back(v.oszlopok[static_cast<size_t>(j)]);
+        for (size_t i = 0; i < sorok.size(); ++i) sorok[i].push_back(v.sorok[i][static_cast<size_t>(j)]);
+      }
+      vetuletek.push_back("{\"row\": " + Szam(r) + ", \"columns\": " + Szamok(latott) +
+                          ", \"size\": " + Szam(v.meret) + ", \"truncated\": " + Igaz(v.csonka()) +
+                          ", \"rows\": " + Ertekek(sorok) + "}");
     }
     std::vector<std::string> illesztes;
-    for (const auto& sor : e.illesztes) illesztes.push_back(Szamok(sor));
+    for (const auto& sor : e.illesztes) {
+      std::vector<int32_t> latott;
+      for (int32_t c : oszlopok) latott.push_back(sor[static_cast<size_t>(c - 1)]);
+      illesztes.push_back(Szamok(latott));
+    }
     ki_ << "{\n  \"instance\": ";
     Tabla(vegso);
     ki_ << ",\n  \"relation\": ";
     Sorokat(vegso.k(), vegso.n(), [&](int32_t r, int32_t c) { ki_ << e.relacio[r - 1][c - 1]; });
-    ki_ << ",\n  \"projections\": " << Sorok(vetuletek) << ",\n  \"join\": " << Sorok(illesztes)
+    ki_ << ",\n  \"projections\": " << Sorok(vetuletek);
+    if (vetuletek.size() != e.vetuletek.size()) ki_ << ",\n  \"projections_total\": " << e.vetuletek.size();
+    ki_ << ",\n  \"join\": " << Sorok(illesztes)
         << ",\n  \"join_size\": " << (e.illesztes_meret < 0 ? "null" : Szam(e.illesztes_meret))
         << ",\n  \"join_truncated\": " << Igaz(e.csonka())
-        << ",\n  \"missing\": " << Szamok(std::vector<int32_t>(f_.n(), 0))
+        << ",\n  \"missing\": " << Szamok(std::vector<int32_t>(oszlopok.size(), 0))
         << ",\n  \"missing_symbols\": "
-        << Tomb(std::vector<int32_t>(f_.n(), 0), [c = 0](int32_t) mutable {
-             return "\"" + Jel(0, ++c) + "\"";
-           })
-        << ",\n  \"hint\": {\"columns\": " << Szamok(e.tipp) << "}\n  }";
+        << Tomb(oszlopok, [](int32_t c) { return "\"" + Jel(0, c) + "\""; }) << ",\n  \"hint\": {\"columns\": ";
+    Kivag(e.tipp, kReszSor, "columns", [&](int32_t c) { ki_ << c; });
+    ki_ << "}\n  }";
   }
 
   tipKi ki_;
@@ -340,6 +446,7 @@ class tipJson : public tipElbeszelo {
   const tipVeg& veg_;
   const tipBeallitas& b_;
   bool elso_ = true;  // no step written yet
+  tipResz resz_;      // what --brief writes of the tableaux
   std::vector<tipEgyFugg> fugg_;  // dependency l at l-1, both kinds
 };
 

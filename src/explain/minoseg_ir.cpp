@@ -52,18 +52,26 @@ class tipMondo {
     const std::string zr = "(" + z + metszet + r + ")" + iro_.LezartJel() + metszet + r;
     iro_.Bekezdes(S(tipSzo::kMegorzesMagyaraz,
                     {iro_.Nyil(), zr, b_.x, b_.y, z, r}));
+    if (std::any_of(q.megorzes.begin(), q.megorzes.end(), [](const tipMegorzes& d) { return d.sema > 0; }))
+      iro_.Bekezdes(S(tipSzo::kMegorzesEgybenMagyaraz, {r}));
     if (!be_.tobbesek.empty() && !q.megorzes.empty()) iro_.Bekezdes(S(tipSzo::kMegorzesTobbes));
     // Under --brief, past kOlvashato dependencies: the first kReszSor, and
     // as many lost ones, the rest counted.
     const bool resz = f_.rovid && q.megorzes.size() > static_cast<size_t>(kOlvashato);
-    int64_t elso = 0, vesztett = 0, rejtett = 0, rejtett_vesztett = 0;
+    int64_t elso = 0, vesztett = 0, rejtett = 0, rejtett_vesztett = 0, rejtett_egyben = 0;
     for (const tipMegorzes& d : q.megorzes) {
       if (resz && !(d.megmarad ? elso++ < kReszSor : vesztett++ < kReszSor)) {
         ++rejtett;
         rejtett_vesztett += !d.megmarad;
+        rejtett_egyben += d.sema > 0;
         continue;
       }
       const tipFuggo& f = Fuggo(d.index);
+      if (d.sema > 0) {
+        iro_.Bekezdes(S(tipSzo::kMegorzesEgyben, {Szam(d.index), iro_.Nev(f_.sorok[d.index - 1]), H(d.z),
+                                                  Szam(d.sema), semak_[d.sema - 1]}));
+        continue;
+      }
       const std::string s =
           S(tipSzo::kMegorzesFugg, {Szam(d.index), iro_.Nev(f_.sorok[d.index - 1]), H(f.bal), z});
       if (d.lepesek.empty() && d.megmarad) {
@@ -80,8 +88,9 @@ class tipMondo {
                                : S(tipSzo::kElveszett, {H(d.z), H(Hianyzik(f.jobb, d.z)), z}));
     }
     if (rejtett > 0)
-      iro_.Bekezdes(S(tipSzo::kMegorzesResz,
-                      {Szam(rejtett), Szam(rejtett - rejtett_vesztett), Szam(rejtett_vesztett)}));
+      iro_.Bekezdes(S(rejtett_egyben > 0 ? tipSzo::kMegorzesReszEgyben : tipSzo::kMegorzesResz,
+                      {Szam(rejtett), Szam(rejtett - rejtett_vesztett), Szam(rejtett_vesztett),
+                       Szam(rejtett_egyben)}));
     if (q.megorzes.empty()) {
       iro_.Bekezdes(S(tipSzo::kNincsMegorzendo));
     } else if (q.elveszett.empty()) {

@@ -50,69 +50,133 @@ std::string Listak(const std::vector<tipOszlopok>& listak) {
   return s + "]";
 }
 
+// The field "nev" of a set of columns; with --brief (`rovid`) past
+// kOlvashato columns only its first kReszSor, and "nev_total" its size.
+std::string Halmaz(const char* nev, const tipOszlopok& h, bool rovid) {
+  const std::string kulcs = std::string("\"") + nev;
+  if (!rovid || h.size() <= static_cast<size_t>(kOlvashato)) return kulcs + "\": " + Lista(h);
+  return kulcs + "\": " + Lista(tipOszlopok(h.begin(), h.begin() + kReszSor)) + ", " + kulcs +
+         "_total\": " + std::to_string(h.size());
+}
+
+// Keys, as Listak, each cut as Halmaz cuts a set, and past kOlvashato keys
+// only the first kReszSor, "nev_total" their number.
+std::string Kulcsok(const char* nev, const std::vector<tipOszlopok>& kulcsok, bool rovid) {
+  const bool resz = rovid && kulcsok.size() > static_cast<size_t>(kOlvashato);
+  std::string s = std::string("\"") + nev + "\": [";
+  for (size_t i = 0; i < kulcsok.size() && (!resz || i < static_cast<size_t>(kReszSor)); ++i) {
+    const tipOszlopok& h = kulcsok[i];
+    s += (i == 0 ? "" : ", ") +
+         Lista(rovid && h.size() > static_cast<size_t>(kOlvashato) ? tipOszlopok(h.begin(), h.begin() + kReszSor) : h);
+  }
+  s += "]";
+  if (resz) s += std::string(", \"") + nev + "_total\": " + std::to_string(kulcsok.size());
+  return s;
+}
+
+// With --brief (`rovid`) past kOlvashato items, the first kReszSor of those
+// `jo` says are fine and the first kReszSor of the others; else all.
+template <typename T, typename Fn>
+std::vector<size_t> Valogat(const std::vector<T>& elemek, bool rovid, Fn jo) {
+  std::vector<size_t> v;
+  const bool resz = rovid && elemek.size() > static_cast<size_t>(kOlvashato);
+  size_t igen = 0, nem = 0;
+  for (size_t i = 0; i < elemek.size(); ++i)
+    if (!resz || (jo(elemek[i]) ? igen++ : nem++) < static_cast<size_t>(kReszSor)) v.push_back(i);
+  return v;
+}
+
 }  // namespace
 
 std::string MinosegJson(const tipMinosegFeladat& feladat) {
   const tipMinosegBe& be = feladat.be;
+  const bool rovid = feladat.rovid;
   tipMinoseg q = Minoseg(be);
   KetTobb(q, be);
   const tipBetuk b = Betuk(feladat.nevek);
   const std::vector<tipNegyedik> negy = Negyedikek(be);
-  std::string s = ",\n  \"left_out\": " + Lista(be.kihagyott);
-  std::vector<const tipNoves*> lepesek;
-  std::vector<int32_t> fuggosegek;
-  for (const tipMegorzes& d : q.megorzes)
-    for (const tipNoves& n : d.lepesek) {
-      lepesek.push_back(&n);
-      fuggosegek.push_back(d.index);
+  std::string s = ",\n  \"left_out\": ";
+  {
+    // A list of dependency numbers: under --brief past kOlvashato the first
+    // kOlvashato, and its length in all.
+    const auto szamok = [&](const char* nev, const std::vector<int32_t>& l) {
+      if (!rovid || l.size() <= static_cast<size_t>(kOlvashato)) return Lista(l);
+      return Lista(std::vector<int32_t>(l.begin(), l.begin() + kOlvashato)) + ", \"" + nev +
+             "_total\": " + std::to_string(l.size());
+    };
+    s += szamok("left_out", be.kihagyott);
+    const std::vector<size_t> megorzes =
+        Valogat(q.megorzes, rovid, [](const tipMegorzes& d) { return d.megmarad; });
+    std::vector<const tipNoves*> lepesek;
+    std::vector<int32_t> fuggosegek;
+    size_t osszes = 0;
+    for (const tipMegorzes& d : q.megorzes) osszes += d.lepesek.size();
+    for (size_t i : megorzes) {
+      const tipMegorzes& d = q.megorzes[i];
+      // Under --brief a dependency's first kReszSor growths past kOlvashato.
+      const size_t db = rovid && d.lepesek.size() > static_cast<size_t>(kOlvashato) ? kReszSor : d.lepesek.size();
+      for (size_t j = 0; j < db; ++j) {
+        lepesek.push_back(&d.lepesek[j]);
+        fuggosegek.push_back(d.index);
+      }
     }
-  s += ",\n  \"preservation\": {\"preserved\": " +
-       std::string(q.elveszett.empty() ? "true" : "false") + ", \"lost\": " + Lista(q.elveszett) +
-       ",\n    \"dependencies\": " +
-       Tomb(q.megorzes.size(), "      ",
-            [&](size_t i) {
-              const tipMegorzes& d = q.megorzes[i];
-              return "{\"dependency\": " + std::to_string(d.index) +
-                     ", \"preserved\": " + (d.megmarad ? "true" : "false") +
-                     ", \"closure\": " + Lista(d.z) + "}";
-            }) +
-       ",\n    \"steps\": " +
-       Tomb(lepesek.size(), "      ",
-            [&](size_t i) {
-              return "{\"dependency\": " + std::to_string(fuggosegek[i]) +
-                     ", \"row\": " + std::to_string(lepesek[i]->sor) +
-                     ", \"from\": " + Lista(lepesek[i]->metszet) +
-                     ", \"added\": " + Lista(lepesek[i]->uj) + "}";
-            }) +
-       ",\n    \"letters\": {\"x\": \"" + b.x + "\", \"y\": \"" + b.y + "\", \"z\": \"" + b.z +
-       "\", \"r\": \"" + b.r + "\"}}";
-  s += ",\n  \"normal_forms\": " + Tomb(q.semak.size(), "    ", [&](size_t i) {
+    s += ",\n  \"preservation\": {\"preserved\": " + std::string(q.elveszett.empty() ? "true" : "false") +
+         ", \"lost\": " + szamok("lost", q.elveszett) + ",\n    \"dependencies\": " +
+         Tomb(megorzes.size(), "      ",
+              [&](size_t i) {
+                const tipMegorzes& d = q.megorzes[megorzes[i]];
+                return "{\"dependency\": " + std::to_string(d.index) +
+                       ", \"preserved\": " + (d.megmarad ? "true" : "false") + ", " +
+                       Halmaz("closure", d.z, rovid) +
+                       ", \"scheme\": " + (d.sema > 0 ? std::to_string(d.sema) : std::string("null")) + "}";
+              });
+    if (megorzes.size() != q.megorzes.size())
+      s += ", \"dependencies_total\": " + std::to_string(q.megorzes.size());
+    s += ",\n    \"steps\": " +
+         Tomb(lepesek.size(), "      ",
+              [&](size_t i) {
+                return "{\"dependency\": " + std::to_string(fuggosegek[i]) +
+                       ", \"row\": " + std::to_string(lepesek[i]->sor) + ", " +
+                       Halmaz("from", lepesek[i]->metszet, rovid) + ", " +
+                       Halmaz("added", lepesek[i]->uj, rovid) + "}";
+              });
+    if (lepesek.size() != osszes) s += ", \"steps_total\": " + std::to_string(osszes);
+    s += ",\n    \"letters\": {\"x\": \"" + b.x + "\", \"y\": \"" + b.y + "\", \"z\": \"" + b.z +
+         "\", \"r\": \"" + b.r + "\"}}";
+  }
+  const std::vector<size_t> semak = Valogat(q.semak, rovid, [&](const tipSemaMinoseg& f) {
+    const tipNegyedik* e = negy.empty() ? nullptr : &negy[static_cast<size_t>(f.sor - 1)];
+    return f.eldontott && f.forma == tipForma::kBCNF && (e == nullptr || (e->negyedik && e->eldontott));
+  });
+  s += ",\n  \"normal_forms\": " + Tomb(semak.size(), "    ", [&](size_t j) {
+         const size_t i = semak[j];
          const tipSemaMinoseg& f = q.semak[i];
          std::string v = "null";
          if (f.miert != tipMiert::kNincs)
-           v = "{\"left_columns\": " + Lista(f.bal) + ", \"right_columns\": [" +
+           v = "{" + Halmaz("left_columns", f.bal, rovid) + ", \"right_columns\": [" +
                std::to_string(f.jobb) + "], \"violates\": \"" + FormaNev(f.sertett) +
                "\", \"reason\": \"" + Miert(f.miert) + "\"" +
-               (f.miert == tipMiert::kKulcsResze ? ", \"key\": " + Lista(f.kulcs) : std::string()) +
+               (f.miert == tipMiert::kKulcsResze ? ", " + Halmaz("key", f.kulcs, rovid) : std::string()) +
                "}";
          return "{\"row\": " + std::to_string(f.sor) + ", \"form\": \"" + FormaNev(f.forma) +
                 "\", \"violation\": " + v + ", \"decided\": " + (f.eldontott ? "true" : "false") +
-                ", \"keys\": " + Listak(f.kulcsok) +
+                ", " + Kulcsok("keys", f.kulcsok, rovid) +
                 ", \"keys_complete\": " + (f.kulcsok_teljes ? "true" : "false") +
-                ", \"closure\": " + Lista(f.lezart) + Negyedike(negy, i) + "}";
+                ", " + Halmaz("closure", f.lezart, rovid) + Negyedike(negy, i) + "}";
        });
-  s += ",\n  \"keys\": " + Listak(q.kulcsok);
+  if (semak.size() != q.semak.size()) s += ",\n  \"normal_forms_total\": " + std::to_string(q.semak.size());
+  s += ",\n  " + Kulcsok("keys", q.kulcsok, rovid);
   s += ",\n  \"keys_complete\": " + std::string(q.kulcsok_teljes ? "true" : "false");
   s += ",\n  \"two_schemes\": ";
   if (q.ket.empty()) {
     s += "null";
   } else {
     const tipKetSema& k = q.ket[0];
-    s += "{\"intersection\": " + Lista(k.metszet) + ", \"closure\": " + Lista(k.lezart) +
+    s += "{" + Halmaz("intersection", k.metszet, rovid) + ", " + Halmaz("closure", k.lezart, rovid) +
          ", \"first_minus_second_determined\": " + (k.elso ? "true" : "false") +
          ", \"second_minus_first_determined\": " + (k.masodik ? "true" : "false") +
          ", \"lossless\": " + ((k.tobb ? k.tobbkovet : k.elso || k.masodik) ? "true" : "false") +
-         (k.tobb ? ", \"basis\": " + Listak(k.bazis) : std::string()) + "}";
+         (k.tobb ? ", " + Kulcsok("basis", k.bazis, rovid) : std::string()) + "}";
   }
   return s;
 }

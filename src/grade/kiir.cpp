@@ -295,7 +295,9 @@ std::vector<std::string> Visszajelzes(const tipGyakorlat& g, const tipJegy& j) {
     return m;
   }
   if (!j.feladat.empty()) {
-    for (const tipJelzes& jelzes : j.jelzesek) m.push_back(JelzesMondat(jelzes));
+    // The answer to keys or a closure is sets of names, not schemes.
+    const bool halmaz = j.feladat == "keys" || j.feladat == "closure";
+    for (const tipJelzes& jelzes : j.jelzesek) m.push_back(JelzesMondat(jelzes, halmaz));
     m.insert(m.end(), j.mondatok.begin(), j.mondatok.end());
     m.push_back(Szo(tipSzo::kJPontszam, {Szam(j.pont), Szam(j.max)}));
     return m;

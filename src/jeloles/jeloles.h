@@ -113,7 +113,8 @@ const char* JelzesNeve(tipJelzesFajta f);
 std::string Javaslat(const tipOlvasHibaja& h);
 // The refusal as one sentence in the current language, names quoted.
 std::string HibaMondat(const tipOlvasHibaja& h);
-// The note as one sentence in the current language, names quoted.
-std::string JelzesMondat(const tipJelzes& j);
+// The note as one sentence in the current language, names quoted; `halmaz`
+// where the line is an answer's set (a key, a closure), not a scheme.
+std::string JelzesMondat(const tipJelzes& j, bool halmaz = false);
 
 #endif  // LOSSLESS_JELOLES_JELOLES_H_

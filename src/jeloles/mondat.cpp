@@ -75,6 +75,9 @@ std::string HibaMondat(const tipOlvasHibaja& h) {
                                Idez(Javaslat(h)), Idez("{" + h.nev + "}")});
 }
 
-std::string JelzesMondat(const tipJelzes& j) {
-  return Szo(JelzesSzo(j), {std::to_string(j.sor), Idez(j.irva), Felsorolva(j.olvasva)});
+std::string JelzesMondat(const tipJelzes& j, bool halmaz) {
+  tipSzo szo = JelzesSzo(j);
+  if (halmaz && szo == tipSzo::kJelSema) szo = tipSzo::kJelHalmaz;
+  if (halmaz && szo == tipSzo::kJelSemak) szo = tipSzo::kJelHalmazok;
+  return Szo(szo, {std::to_string(j.sor), Idez(j.irva), Felsorolva(j.olvasva)});
 }

@@ -142,6 +142,10 @@ const char* Angol(tipSzo szo) {
     case S::kReszKozel:
       return "Beside the first rows it shows those that end with the most distinguished "
              "symbols, the nearest to an entirely distinguished row.";
+    case S::kReszForras: return "Rows {1} and {2}, which it was added from, are shown too.";
+    case S::kReszVetulet:
+      return "Shown here: the projections on the schemes of the rows shown above ({1} of {2}), in "
+             "the columns shown above.";
     case S::kMenet: return "Pass {1}";
     case S::kEgyezik: return "Dependency {1}, {2}: {3} agree on its left side.";
     case S::kCsere1: return "column {1} ({2}): {3} becomes {4} in {5}.";
@@ -265,6 +269,15 @@ const char* Angol(tipSzo szo) {
              "functional dependencies are the ones tested.";
     case S::kMegorzesResz:
       return "{1} more dependencies are not shown here (--brief): {2} of them preserved, {3} lost.";
+    case S::kMegorzesEgybenMagyaraz:
+      return "A dependency whose attributes all lie in one scheme {1} is among the dependencies "
+             "projected onto {1}: it is preserved without the test.";
+    case S::kMegorzesEgyben:
+      return "Dependency {1}, {2}: all its attributes, {3}, lie in the scheme of row {4} ({5}): "
+             "preserved.";
+    case S::kMegorzesReszEgyben:
+      return "{1} more dependencies are not shown here (--brief): {2} of them preserved ({4} of "
+             "these lying in one scheme), {3} lost.";
     case S::kFormakResz: return "{1} more schemes are not shown here (--brief): {2}.";
     case S::kFormaDb: return "{1} in {2}";
     case S::kFormaDbNyitott: return "{1} with its form not decided";
@@ -909,6 +922,10 @@ const char* Angol(tipSzo szo) {
       return "line {1}: {2} is read as the scheme {3}.";
     case S::kJelSemak:
       return "line {1}: {2} is read as the schemes {3}.";
+    case S::kJelHalmaz:
+      return "line {1}: {2} is read as the set {3}.";
+    case S::kJelHalmazok:
+      return "line {1}: {2} is read as the sets {3}.";
     case S::kJelFugg:
       return "line {1}: {2} is read as the dependency {3}.";
     case S::kJelFuggMaskent:

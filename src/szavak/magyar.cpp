@@ -152,6 +152,10 @@ const char* Magyar(tipSzo szo) {
       return "Az első sorok mellett azok látszanak, amelyekben a végén a legtöbb "
              "megkülönböztetett jel áll: ezek vannak a legközelebb ahhoz, hogy egy sor teljesen "
              "megkülönböztetett legyen.";
+    case S::kReszForras: return "Azok a sorok is látszanak, amelyekből hozzáadtuk: a(z) {1}. és a(z) {2}.";
+    case S::kReszVetulet:
+      return "Itt csak a fent látható sorok sémáira vett vetületek látszanak ({2} közül {1}), a "
+             "fent látható oszlopokban.";
     case S::kMenet: return "{1}. menet";
     case S::kEgyezik: return "{1}. függőség, {2}: a(z) {3} megegyezik a függőség bal oldalán.";
     case S::kCsere1: return "{1}. oszlop ({2}): {3} helyére {4} kerül itt: {5}.";
@@ -282,6 +286,15 @@ const char* Magyar(tipSzo szo) {
              "következik; a vizsgált függőségek a funkcionálisak.";
     case S::kMegorzesResz:
       return "További {1} függőség itt nem látható (--brief): ebből {2} megmarad, {3} elveszett.";
+    case S::kMegorzesEgybenMagyaraz:
+      return "Az a függőség, amelynek minden attribútuma egyetlen {1} sémában van, az erre a sémára "
+             "vetített függőségek között is ott van: teszt nélkül is megmarad.";
+    case S::kMegorzesEgyben:
+      return "{1}. függőség, {2}: minden attribútuma ({3}) benne van a(z) {4}. sor sémájában ({5}): a "
+             "függőség megmarad.";
+    case S::kMegorzesReszEgyben:
+      return "További {1} függőség itt nem látható (--brief): ebből {2} megmarad (közülük {4} egyetlen "
+             "sémában van), {3} elveszett.";
     case S::kFormakResz: return "További {1} séma itt nem látható (--brief): {2}.";
     case S::kFormaDb: return "{1} {2}-ben";
     case S::kFormaDbNyitott: return "{1} eldöntetlen formájú";
@@ -938,6 +951,10 @@ const char* Magyar(tipSzo szo) {
       return "{1}. sor: a(z) {2} olvasata a(z) {3} séma.";
     case S::kJelSemak:
       return "{1}. sor: a(z) {2} olvasata a(z) {3} séma.";
+    case S::kJelHalmaz:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} halmaz.";
+    case S::kJelHalmazok:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} halmaz.";
     case S::kJelFugg:
       return "{1}. sor: a(z) {2} olvasata a(z) {3} függőség.";
     case S::kJelFuggMaskent:

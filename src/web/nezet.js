@@ -290,8 +290,17 @@ function* megorzesResz(hova, m) {
   const { x, y, z, r } = p.letters || { x: "X", y: "Y", z: "Z", r: "R" };
   const zr = `(${z} ∩ ${r})+ ∩ ${r}`;
   resz.append(el("p", {}, kitolt(M.megorzesMagyaraz, "->", zr, x, y, z, r)));
+  if ((p.dependencies || []).some((d) => d.scheme)) resz.append(el("p", {}, kitolt(M.megorzesEgybenMagyaraz, r)));
+  if ((m.dependencies || []).some((d) => d.kind === "mvd" && !kihagyott.includes(d.index)) && (p.dependencies || []).length > 0)
+    resz.append(el("p", {}, kitolt(M.megorzesTobbes)));
   const lepesek = p.steps || [];
   for (const d of elsok(p.dependencies || [])) {
+    if (d.scheme) {
+      yield;
+      resz.append(el("p", {}, kitolt(M.megorzesEgyben, d.dependency, fuggosegSor(m, d.dependency),
+        halmaz(m, d.closure), d.scheme, semaNev(m, d.scheme))));
+      continue;
+    }
     const f = (m.dependencies || []).find((x) => x.index === d.dependency) || {};
     const bal = novekvo(f.left_columns);
     const jobb = novekvo(f.right_columns);

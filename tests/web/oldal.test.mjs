@@ -918,7 +918,8 @@ test("the two-scheme test keeps the reason it differs from the chase", async () 
 // preservation section line for line, its rule in letters that name none of
 // the relation's attributes (X, Y, Z and R taken; every stand-in taken),
 // one dependency left out and two, and a set's names in the Hungarian
-// alphabet; and each sentence of the counterexample and the two-scheme test
+// alphabet, dependencies a scheme holds and one tested beside multivalued
+// ones; and each sentence of the counterexample and the two-scheme test
 // as a line of the text output.
 test("the sentences the page fills in are lossless-explain's, in both languages", async () => {
   const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
@@ -928,6 +929,7 @@ test("the sentences the page fills in are lossless-explain's, in both languages"
     "A,B\nB,C\n\nA->C\nQ->A\nW->B",
     "ár,b\nb,év,c\n\nár->év\nc->ár",
     "A,B,C\nA\n\nA->B",
+    "A,B,C\nC,D\nA,E\n\nA->>B\nA->B\nC->D\nA->D",
   ];
   for (const text of inputs) {
     for (const lang of ["en", "hu"]) {
