@@ -13,6 +13,7 @@
 #include "explain/forma.h"
 #include "grade/feladatok.h"
 #include "grade/tenyek.h"
+#include "grade/weblap.h"
 #include "szavak/utf8.h"
 
 namespace {
@@ -254,6 +255,8 @@ tipJegy JegyezFajl(const tipGyakorlat& g, const std::string& ut, tipForma cel, c
       } else if (db > kValaszHatar) {
         j = Hibas(tipHiba::kOrias, "", cel, p);
       } else {
+        // A platform's online text comes as an HTML page: its text is the answer.
+        if (Weblap(tartalom)) tartalom = WeblapSzoveg(tartalom);
         j = p.feladat.empty() ? Jegyez(g, tartalom, cel, p, t) : FeladatJegyez(g, tartalom, p, t);
       }
     }
