@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "grade/feladatok.h"
@@ -480,6 +481,34 @@ TEST(Tasks, RightAnswersInEveryNotation) {
 }
 
 }  // namespace
+
+// The form a normal-form answer's line names, as students write it: the
+// first one its clause does not deny; a line that names forms only to deny
+// them is said to, and names none.
+TEST(Tasks, TheFormALineNames) {
+  const tipGyakorlat g = Gyakorlat("A,B,C,D,E,F,G,H\n\nF->B,G\nB,G->C\nB,F->A,E\nB,F->H\n");
+  const std::vector<std::tuple<std::string, std::string, std::string>> esetek = {
+      {"1NF", "\"1NF\"", "ok"},
+      {"It is in 1NF.", "\"1NF\"", "ok"},
+      {"1NF-ben van", "\"1NF\"", "ok"},
+      {"bcnf", "\"BCNF\"", "wrong_form"},
+      {"Nem 2NF, csak 1NF", "\"1NF\"", "ok"},
+      {"not in 2NF but in 1NF", "\"1NF\"", "ok"},
+      {"It isn't in 3NF; it is 2NF", "\"2NF\"", "wrong_form"},
+      {"nincs 2NF-ben", "null", "denied"},
+      {"not in 2NF", "null", "denied"},
+      {"NF1", "null", "not_read"},
+      {"2NF1NF", "null", "not_read"},
+  };
+  tipPontok p;
+  p.feladat = "normal-form";
+  for (const auto& [sor, mondott, itelet] : esetek) {
+    const tipJegy j = FeladatJegyez(g, sor + "\nF->A\n", p);
+    EXPECT_NE(j.json.find("\"answered\": " + mondott), std::string::npos) << sor << j.json;
+    ASSERT_FALSE(j.iteletek.empty()) << sor;
+    EXPECT_EQ(j.iteletek[0].itelet, std::vector<std::string>{itelet}) << sor;
+  }
+}
 
 // Where the search for the keys runs out (2^23 keys here, each Ai with its
 // Bi), the keys and the normal form are not marked by a partial list: the

@@ -20,23 +20,38 @@ std::string Vagott(const std::string& s) {
 }
 
 // The form a line names: the first of 1NF, 2NF, 3NF and BCNF standing as a
-// word in it, or 0.
-tipForma Formaja(const std::string& s) {
-  std::string n;
-  for (char c : s) n += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  const std::vector<std::pair<std::string, tipForma>> nevek = {
+// word in it that its clause does not deny: "not in 2NF, only 1NF" and
+// "nem 2NF, csak 1NF" name 1NF, "not in 2NF" none. Or 0, `tagadott` set
+// where the line names forms only to deny them.
+tipForma Formaja(const std::string& s, bool& tagadott) {
+  tagadott = false;
+  static const std::vector<std::pair<std::string, tipForma>> nevek = {
       {"BCNF", tipForma::kBCNF}, {"3NF", tipForma::k3NF}, {"2NF", tipForma::k2NF}, {"1NF", tipForma::k1NF}};
-  const auto betu = [&](size_t i) { return std::isalnum(static_cast<unsigned char>(n[i])) != 0; };
-  size_t elso = std::string::npos;
-  tipForma f = static_cast<tipForma>(0);
-  for (const auto& [nev, forma] : nevek)
-    for (size_t hol = n.find(nev); hol != std::string::npos; hol = n.find(nev, hol + 1))
-      if ((hol == 0 || !betu(hol - 1)) && (hol + nev.size() == n.size() || !betu(hol + nev.size())) &&
-          hol < elso) {
-        elso = hol;
-        f = forma;
-      }
-  return f;
+  static const std::vector<std::string> tagad = {"NOT", "NO", "ISN", "NEVER", "NON", "NEM", "NINCS", "NINCSEN", "SEM"},
+                                        fordit = {"BUT", "ONLY", "DE", "HANEM", "CSAK"};
+  const auto van = [](const std::vector<std::string>& szavak, const std::string& szo) {
+    return std::find(szavak.begin(), szavak.end(), szo) != szavak.end();
+  };
+  bool tagadva = false;
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (!std::isalnum(c)) {
+      if (std::string(",;.:!?()").find(s[i]) != std::string::npos) tagadva = false;
+      ++i;
+      continue;
+    }
+    std::string szo;
+    for (; i < s.size() && std::isalnum(static_cast<unsigned char>(s[i])); ++i)
+      szo += static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+    if (van(tagad, szo)) tagadva = true;
+    if (van(fordit, szo)) tagadva = false;
+    for (const auto& [nev, forma] : nevek) {
+      if (szo != nev) continue;
+      if (!tagadva) return forma;
+      tagadott = true;
+    }
+  }
+  return static_cast<tipForma>(0);
 }
 
 void KulcsJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipTenyek& t,
@@ -181,9 +196,14 @@ void FormaJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const t
   bool sert = false, adott = false;
   for (const tipTSor& s : sorok) {
     tipSorItelet it{s.sor, s.irva, {}};
-    if (!s.nyil && mondott == static_cast<tipForma>(0) && Formaja(s.irva) != static_cast<tipForma>(0)) {
-      mondott = Formaja(s.irva);
+    bool tagadott = false;
+    const tipForma sorforma = s.nyil ? static_cast<tipForma>(0) : Formaja(s.irva, tagadott);
+    if (mondott == static_cast<tipForma>(0) && sorforma != static_cast<tipForma>(0)) {
+      mondott = sorforma;
       it.itelet.push_back(mondott == igazi ? "ok" : "wrong_form");
+    } else if (tagadott) {
+      it.itelet.push_back("denied");
+      j.mondatok.push_back(Szo(tipSzo::kTTagadott, {TSzam(s.sor), s.irva}));
     } else if (!s.nyil || s.bal.empty() || s.jobb.empty() || !s.ismeretlen.empty()) {
       Olvashatatlan(s, it, j);
     } else if (adott) {

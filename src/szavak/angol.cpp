@@ -749,13 +749,16 @@ const char* Angol(tipSzo szo) {
     case S::kTIsmeretlen:
       return "Line {1}: {2} is no attribute of the relation.";
     case S::kTNemFugg:
-      return "Line {1} is not a dependency X->Y: {2}";
+      return "Line {1} is not a dependency X->Y: `{2}`.";
     case S::kTNemHalmaz:
-      return "Line {1} is a dependency, not a set of attributes: {2}";
+      return "Line {1} is a dependency, not a set of attributes: `{2}`.";
     case S::kTUresHalmaz:
-      return "Line {1} names no attribute: {2}";
+      return "Line {1} names no attribute: `{2}`.";
     case S::kTNemOlvas:
-      return "Line {1} names neither a normal form nor a dependency: {2}";
+      return "Line {1} names neither a normal form nor a dependency: `{2}`.";
+    case S::kTTagadott:
+      return "Line {1} names only normal forms it says the relation is not in: `{2}`; the answer is the "
+             "highest one it is in.";
     case S::kTKulcs:
       return "Line {1}: {2} is a candidate key.";
     case S::kTSzuper:

@@ -778,13 +778,16 @@ const char* Magyar(tipSzo szo) {
     case S::kTIsmeretlen:
       return "{1}. sor: {2} nem attribútuma a relációnak.";
     case S::kTNemFugg:
-      return "A(z) {1}. sor nem X->Y alakú függőség: {2}";
+      return "A(z) {1}. sor nem X->Y alakú függőség: `{2}`.";
     case S::kTNemHalmaz:
-      return "A(z) {1}. sor függőség, nem attribútumhalmaz: {2}";
+      return "A(z) {1}. sor függőség, nem attribútumhalmaz: `{2}`.";
     case S::kTUresHalmaz:
-      return "A(z) {1}. sor nem nevez meg attribútumot: {2}";
+      return "A(z) {1}. sor nem nevez meg attribútumot: `{2}`.";
     case S::kTNemOlvas:
-      return "A(z) {1}. sor sem normálformát, sem függőséget nem nevez meg: {2}";
+      return "A(z) {1}. sor sem normálformát, sem függőséget nem nevez meg: `{2}`.";
+    case S::kTTagadott:
+      return "A(z) {1}. sor csak olyan normálformát nevez meg, amelyben szerinte nincs a reláció: `{2}`; "
+             "a válasz a legmagasabb, amelyben benne van.";
     case S::kTKulcs:
       return "{1}. sor: {2} kulcs.";
     case S::kTSzuper:

@@ -346,6 +346,7 @@ enum class tipSzo {
   kTNemHalmaz,
   kTUresHalmaz,
   kTNemOlvas,
+  kTTagadott,
   kTKulcs,
   kTSzuper,
   kTNemSzuper,
