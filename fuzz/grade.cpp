@@ -105,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   std::vector<tipJegy> jegyek;
   try {
     const tipGyakorlat g = Gyakorlat(reszek[0], p.negyedik);
-    if (g.feladat.n() == 0) return 0;
+    // lossless-grade and the page mark no answer to an exercise they refuse.
+    if (g.feladat.n() == 0 || g.hiba.hiba != tipOlvasHiba::kNincs || !TobbesTilt(g, p).empty()) return 0;
     for (size_t i = 1; i < reszek.size(); ++i) {
       jegyek.push_back(p.feladat.empty() ? Jegyez(g, reszek[i], cel, p) : FeladatJegyez(g, reszek[i], p));
       jegyek.back().nev = kNevek[i - 1];

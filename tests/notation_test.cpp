@@ -106,6 +106,9 @@ const char* Hiba(tipOlvasHiba h) {
     case tipOlvasHiba::kNyilnelkul: return "no_arrow";
     case tipOlvasHiba::kZarojel: return "bracket";
     case tipOlvasHiba::kIsmeretlen: return "unknown";
+    case tipOlvasHiba::kVagas: return "cut";
+    case tipOlvasHiba::kRelacioBovebb: return "relation_has_more";
+    case tipOlvasHiba::kRelacioSzukebb: return "relation_has_fewer";
   }
   return "";
 }
@@ -126,6 +129,7 @@ std::vector<std::string> Olvasata(const tipEset& e) {
     ki.push_back("error " + std::to_string(o.hiba.sor) + " " + Hiba(o.hiba.hiba));
     return ki;
   }
+  for (const tipOlvasottSema& s : o.relacio) ki.push_back("relation " + std::to_string(s.sor) + " " + Sema(s.nevek));
   for (const tipOlvasottSema& s : o.semak)
     ki.push_back("scheme " + std::to_string(s.sor) + (s.nevek.empty() ? "" : " ") + Sema(s.nevek) +
                  (s.ismeretlen.empty() ? "" : " unknown " + Sema(s.ismeretlen)));

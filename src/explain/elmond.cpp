@@ -256,7 +256,13 @@ class tipElmondo : public tipElbeszelo {
       pontok.push_back(S(FigyelmeztetesSzo(w.fajta), {Szam(w.sor), iro_.Idez(w.nev)}));
     }
     for (; i < f_.jelzesek.size(); ++i) pontok.push_back(Jelzes(f_.jelzesek[i]));
+    // Under --brief the first kOlvashato, and how many more.
+    const size_t db = pontok.size();
+    if (b_.rovid && db > static_cast<size_t>(kOlvashato)) pontok.resize(kOlvashato);
     iro_.Pontok(pontok);
+    if (pontok.size() < db)
+      iro_.Bekezdes(
+          S(tipSzo::kFigyelmeztetesResz, {Szam(static_cast<int64_t>(db - pontok.size()))}));
   }
 
   std::string Jelzes(const tipJelzes& j) {
@@ -413,8 +419,13 @@ class tipElmondo : public tipElbeszelo {
       }
       if (!oszlopok.empty()) iro_.Tabla(Ertekek(sorok, oszlopok, false, false));
     }
+    // Under --brief, past kOlvashato columns its first kReszSor values and
+    // how many more.
+    const bool szeles = b_.rovid && f_.n() > kOlvashato;
     std::string hianyzo;
-    for (int32_t c = 1; c <= f_.n(); ++c) hianyzo += (c == 1 ? "(" : ", ") + std::string("0");
+    for (int32_t c = 1; c <= (szeles ? kReszSor : f_.n()); ++c)
+      hianyzo += (c == 1 ? "(" : ", ") + std::string("0");
+    if (szeles) hianyzo += ", " + S(tipSzo::kMegTobb, {Szam(f_.n() - kReszSor)});
     hianyzo += ")";
     if (e.illesztes_meret < 0) {
       iro_.Bekezdes(S(tipSzo::kTulNagy, {Szam(kIllesztesHatar), iro_.Jeloles(false)}));
@@ -433,9 +444,17 @@ class tipElmondo : public tipElbeszelo {
       iro_.Tabla(Ertekek(e.illesztes, mind, false, true));
     }
     iro_.Bekezdes(S(tipSzo::kHianyzik, {hianyzo}));
+    // Under --brief, past kOlvashato names the first kReszSor and how many more.
+    const bool sok = b_.rovid && e.tipp.size() > static_cast<size_t>(kOlvashato);
     std::string tipp;
-    for (int32_t c : e.tipp) tipp += (tipp.empty() ? "" : ",") + f_.nevek[c - 1];
-    iro_.Bekezdes(S(tipSzo::kTipp, {iro_.Nev(tipp)}));
+    for (size_t i = 0; i < e.tipp.size() && (!sok || i < static_cast<size_t>(kReszSor)); ++i)
+      tipp += (tipp.empty() ? "" : ",") + f_.nevek[e.tipp[i] - 1];
+    tipp = iro_.Nev(tipp);
+    if (sok)
+      tipp += iro_.Szoveg(",... (") +
+              S(tipSzo::kMegTobb, {Szam(static_cast<int64_t>(e.tipp.size()) - kReszSor)}) +
+              iro_.Szoveg(")");
+    iro_.Bekezdes(S(tipSzo::kTipp, {tipp}));
   }
 
   tipIro& iro_;

@@ -74,6 +74,12 @@ std::string Szo(tipIro& iro, tipSzo szo, std::initializer_list<std::string> mive
 std::unique_ptr<tipIro> SzovegIro(std::ostream& ki);
 std::unique_ptr<tipIro> MarkdownIro(std::ostream& ki);
 std::unique_ptr<tipIro> LatexIro(std::ostream& ki, const tipFeladat& f);
+// `belso` with a name or line of more than kHosszu bytes shown as its first
+// bytes and its length: the writer of --brief.
+std::unique_ptr<tipIro> RovidIro(std::unique_ptr<tipIro> belso);
+// The bytes as --brief keeps them: past kHosszu, the first ones up to a
+// whole UTF-8 character.
+std::string Rovidit(const std::string& bajtok);
 
 struct tipBeallitas {
   tipMod mod;
@@ -127,6 +133,9 @@ std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek);
 // `legtobb` names at most, the first in the set's order.
 std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek, const tipOszlopok& oszlopok,
                     size_t legtobb = static_cast<size_t>(-1));
+// The same as the sections after the verdict write a set: with --brief, past
+// kOlvashato names its first kReszSor and how many more, inside the braces.
+std::string Halmaza(tipIro& iro, const tipMinosegFeladat& f, const tipOszlopok& oszlopok);
 const char* FormaNev(tipForma f);
 // The letters the sections after the verdict state their rules in, each the
 // first of its candidates that is neither a name of the relation's nor a
@@ -201,8 +210,9 @@ struct tipTerv {
 tipTerv Tervez(const tipMinosegFeladat& f);
 // The three design sections, after the quality sections.
 void TervElmond(tipIro& iro, const tipMinosegFeladat& f, const tipTerv& t);
-// The same, as the JSON object's `design` field.
-std::string TervJson(const tipTerv& t);
+// The same, as the JSON object's `design` field; `rovid` cuts it as
+// --brief cuts the rest.
+std::string TervJson(const tipTerv& t, bool rovid = false);
 
 // Fourth normal form, when multivalued dependencies are given: each
 // scheme's test, by row; the Normal forms section's words on it; the 4NF
@@ -213,7 +223,7 @@ void NegyedikBevezet(tipIro& iro, const tipMinosegFeladat& f);
 std::string NegyedikItelet(tipIro& iro, const tipMinosegFeladat& f, const tipNegyedik& e);
 tipNegyJavaslat NegyTervez(const tipMinosegBe& be);
 void NegyTervElmond(tipIro& iro, const tipMinosegFeladat& f, const tipNegyJavaslat& j);
-std::string NegyTervJson(const tipNegyJavaslat& j);
+std::string NegyTervJson(const tipNegyJavaslat& j, bool rovid = false);
 
 // The design sections alone, as an HTML fragment for the page; and the two
 // proposals as input files, each empty where it cannot be written.
@@ -223,6 +233,13 @@ std::vector<std::string> TervOldal(const tipFeladat& f, std::ostream& ki);
 // "kulcs": the bytes as a JSON string, with "kulcs_hex" beside it when they
 // are not UTF-8.
 std::string JsonMezo(const std::string& kulcs, const std::string& bajtok);
+// "nev": a set of columns; with `rovid` (--brief) past kOlvashato columns
+// its first kReszSor, and "nev_total" its size.
+std::string JsonHalmaz(const char* nev, const tipOszlopok& h, bool rovid);
+// "nev": sets of columns, each cut as JsonHalmaz cuts one, and "nev_sizes"
+// their sizes where one is; past kOlvashato sets the first kOlvashato, and
+// "nev_total" their number.
+std::string JsonHalmazok(const char* nev, const std::vector<tipOszlopok>& h, bool rovid);
 // The bytes as a JSON string, a byte that is not part of UTF-8 as U+FFFD.
 std::string JsonSzoveg(const std::string& bajtok);
 
@@ -241,6 +258,8 @@ constexpr int32_t kOlvashato = 40;
 // past kOlvashato rows, its first kReszSor and as many that matter; past
 // kOlvashato columns, kOlvashato of them.
 constexpr int32_t kReszSor = 10;
+// With --brief, a name or line of more than this many bytes is shown cut.
+constexpr int32_t kHosszu = 60;
 
 // What --brief shows of the tableaux when the final one has more than
 // kOlvashato^2 cells: past kOlvashato rows, its first kReszSor, the witness

@@ -86,14 +86,23 @@ const char* Fajta(tipFajta f) {
 // A line read otherwise than lossless reads it: what was written, what it
 // was read as, in lossless's notation, and why. `name` repeats `written`
 // for a reader that shows every warning by its name.
-std::string Jelzes(const tipJelzes& j) {
+// With --brief (`rovid`) each text cut as Rovidit cuts it, and "written_bytes"
+// the line's length when it is.
+std::string Jelzes(const tipJelzes& j, bool rovid) {
+  const auto v = [&](const std::string& b) { return rovid ? Rovidit(b) : b; };
   std::vector<std::string> olvasva;
-  for (const std::string& o : j.olvasva) olvasva.push_back(JsonSzoveg(o));
+  for (const std::string& o : j.olvasva) olvasva.push_back(JsonSzoveg(v(o)));
   std::string tomb;
   for (size_t i = 0; i < olvasva.size(); ++i) tomb += (i == 0 ? "" : ", ") + olvasva[i];
-  const char* mint = j.szerep == tipSzerep::kSema ? "scheme" : j.szerep == tipSzerep::kFugg ? "dependency" : "nothing";
-  return "{\"kind\": \"notation\", \"reason\": \"" + std::string(JelzesNeve(j.fajta)) + "\", \"line\": " +
-         std::to_string(j.sor) + ", \"name\": " + JsonSzoveg(j.irva) + ", \"written\": " + JsonSzoveg(j.irva) +
+  const char* mint = j.szerep == tipSzerep::kSema       ? "scheme"
+                     : j.szerep == tipSzerep::kFugg    ? "dependency"
+                     : j.szerep == tipSzerep::kRelacio ? "relation"
+                                                       : "nothing";
+  return "{\"kind\": \"notation\", \"reason\": \"" + std::string(JelzesNeve(j.fajta)) +
+         "\", \"line\": " + std::to_string(j.sor) + ", \"name\": " + JsonSzoveg(v(j.irva)) +
+         ", \"written\": " + JsonSzoveg(v(j.irva)) +
+         (v(j.irva).size() < j.irva.size() ? ", \"written_bytes\": " + std::to_string(j.irva.size())
+                                           : "") +
          ", \"as\": \"" + mint + "\", \"read\": [" + tomb + "]}";
 }
 
@@ -161,26 +170,27 @@ class tipJson : public tipElbeszelo {
     std::vector<std::string> sorok;
     size_t i = 0;
     for (const tipFigyelmeztetes& w : f_.figyelmeztetesek) {
-      for (; i < f_.jelzesek.size() && f_.jelzesek[i].sor <= w.sor; ++i) sorok.push_back(Jelzes(f_.jelzesek[i]));
-      sorok.push_back("{\"kind\": \"" + std::string(Fajta(w.fajta)) + "\", \"line\": " +
-                      Szam(w.sor) + ", " + Mezo("name", w.nev) + "}");
+      for (; i < f_.jelzesek.size() && f_.jelzesek[i].sor <= w.sor; ++i)
+        sorok.push_back(Jelzes(f_.jelzesek[i], b_.rovid));
+      sorok.push_back("{\"kind\": \"" + std::string(Fajta(w.fajta)) +
+                      "\", \"line\": " + Szam(w.sor) + ", " + M("name", w.nev) + "}");
     }
-    for (; i < f_.jelzesek.size(); ++i) sorok.push_back(Jelzes(f_.jelzesek[i]));
+    for (; i < f_.jelzesek.size(); ++i) sorok.push_back(Jelzes(f_.jelzesek[i], b_.rovid));
     const size_t figyelmeztetes = sorok.size();
     if (b_.rovid && sorok.size() > static_cast<size_t>(kOlvashato)) sorok.resize(kOlvashato);
     ki_ << "  \"warnings\": " << Sorok(sorok) << ",\n";
     Osszes("warnings", figyelmeztetes, sorok.size());
     sorok.clear();
     for (int32_t c : Maradok(f_.n(), &resz_.oszlopok, {}))
-      sorok.push_back("{\"column\": " + Szam(c) + ", " + Mezo("name", f_.nevek[c - 1]) + "}");
+      sorok.push_back("{\"column\": " + Szam(c) + ", " + M("name", f_.nevek[c - 1]) + "}");
     ki_ << "  \"attributes\": " << Sorok(sorok) << ",\n";
     Osszes("attributes", f_.nevek.size(), sorok.size());
     sorok.clear();
     const std::vector<int32_t> sorok_latott = resz_.Sorai(f_.k());
     for (int32_t r : Maradok(f_.k(), &sorok_latott, {})) {
       const tipSema& s = f_.semak[static_cast<size_t>(r - 1)];
-      sorok.push_back("{\"row\": " + Szam(r) + ", \"line\": " + Szam(s.sor) + ", " + Mezo("scheme", s.szoveg) +
-                      ", \"columns\": " + Szamok(s.oszlopok) + "}");
+      sorok.push_back("{\"row\": " + Szam(r) + ", \"line\": " + Szam(s.sor) + ", " +
+                      M("scheme", s.szoveg) + ", " + Oszlopai("columns", s.oszlopok) + "}");
     }
     ki_ << "  \"schemes\": " << Sorok(sorok) << ",\n";
     Osszes("schemes", f_.semak.size(), sorok.size());
@@ -189,11 +199,11 @@ class tipJson : public tipElbeszelo {
     for (int32_t i : Maradok(static_cast<int32_t>(fugg_.size()), nullptr, {veg_.tanufugg, veg_.tanuado})) {
       const size_t l = static_cast<size_t>(i - 1);
       const tipFugg& d = *fugg_[l].d;
-      sorok.push_back("{\"index\": " + Szam(l + 1) + ", \"kind\": \"" + (fugg_[l].tobb ? "mvd" : "fd") +
-                      "\", \"line\": " + Szam(d.sor) + ", " +
-                      Mezo("dependency", d.szoveg) + ", " + Mezo("left", d.bal) + ", " +
-                      Mezo("right", d.jobb) + ", \"left_columns\": " + Szamok(d.balo) +
-                      ", \"right_columns\": " + Szamok(d.jobbo) + "}");
+      sorok.push_back("{\"index\": " + Szam(l + 1) + ", \"kind\": \"" +
+                      (fugg_[l].tobb ? "mvd" : "fd") + "\", \"line\": " + Szam(d.sor) + ", " +
+                      M("dependency", d.szoveg) + ", " + M("left", d.bal) + ", " +
+                      M("right", d.jobb) + ", " + Oszlopai("left_columns", d.balo) + ", " +
+                      Oszlopai("right_columns", d.jobbo) + "}");
     }
     ki_ << "  \"dependencies\": " << Sorok(sorok) << ",\n";
     Osszes("dependencies", fugg_.size(), sorok.size());
@@ -259,7 +269,7 @@ class tipJson : public tipElbeszelo {
         << ",\n  \"lossless\": " << Vesztesegmentes() << ",\n  \"witness\": ";
     if (veg_.tanu != 0) {
       ki_ << "{\"row\": " << veg_.tanu << ", "
-          << (veg_.tanu > f_.k() ? "\"scheme\": null" : Mezo("scheme", f_.semak[veg_.tanu - 1].szoveg))
+          << (veg_.tanu > f_.k() ? "\"scheme\": null" : M("scheme", f_.semak[veg_.tanu - 1].szoveg))
           << ", \"pass\": " << veg_.tanumenet << ", \"dependency\": " << veg_.tanufugg
           << ", \"step\": " << veg_.tanuegyenlet << "}";
     } else {
@@ -273,13 +283,23 @@ class tipJson : public tipElbeszelo {
     }
     tipMinosegFeladat q = MinosegFeladat(f_, veg_.tanu != 0);
     q.rovid = b_.rovid;
-    ki_ << MinosegJson(q) << ",\n  \"design\": " << (b_.terv ? TervJson(Tervez(q)) : "null")
-        << "\n}\n";
+    ki_ << MinosegJson(q)
+        << ",\n  \"design\": " << (b_.terv ? TervJson(Tervez(q), b_.rovid) : "null") << "\n}\n";
     ki_.Urit();
   }
 
  private:
   static const char* Igaz(bool b) { return b ? "true" : "false"; }
+  std::string Oszlopai(const char* nev, const std::vector<int32_t>& v) const {
+    return JsonHalmaz(nev, v, b_.rovid);
+  }
+  // Mezo; with --brief a name or line of more than kHosszu bytes cut, and
+  // "kulcs_bytes" its length.
+  std::string M(const std::string& kulcs, const std::string& bajtok) const {
+    if (!b_.rovid || bajtok.size() <= static_cast<size_t>(kHosszu)) return Mezo(kulcs, bajtok);
+    return Mezo(kulcs, Rovidit(bajtok)) + ", \"" + kulcs +
+           "_bytes\": " + std::to_string(bajtok.size());
+  }
   // The bound stopped the chase with no row entirely distinguished.
   bool Nyitott() const { return veg_.korlatos && veg_.tanu == 0; }
   const char* Vesztesegmentes() const { return Nyitott() ? "null" : Igaz(veg_.tanu != 0); }

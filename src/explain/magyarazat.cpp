@@ -25,6 +25,7 @@ void Magyarazat(const tipFeladat& f, const std::string& forma, const tipBeallita
                                 : forma == "markdown" ? MarkdownIro(ki)
                                 : forma == "latex"    ? LatexIro(ki, f)
                                                       : nullptr;
+  if (iro && b.rovid) iro = RovidIro(std::move(iro));
   std::unique_ptr<tipElbeszelo> el = iro ? Elmondo(*iro, f, veg, b) : JsonIro(ki, f, veg, b);
   el->Elore(vegso);
   {

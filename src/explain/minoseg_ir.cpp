@@ -22,7 +22,7 @@ class tipMondo {
     for (const std::string& s : f.semak) semak_.push_back(iro.Nev(s));
   }
 
-  std::string H(const tipOszlopok& oszlopok) { return Halmaza(iro_, nevek_, oszlopok); }
+  std::string H(const tipOszlopok& oszlopok) { return Halmaza(iro_, f_, oszlopok); }
   // The first kReszSor names of a set, in the order it is listed.
   std::string HReszben(const tipOszlopok& oszlopok) {
     return Halmaza(iro_, nevek_, oszlopok, static_cast<size_t>(kReszSor));
@@ -44,6 +44,7 @@ class tipMondo {
       std::vector<std::string> l;
       for (int32_t i : be_.kihagyott)
         l.push_back(S(tipSzo::kKihagyottFugg, {Szam(i), iro_.Nev(f_.sorok[i - 1])}));
+      Kivag(l);
       iro_.Bekezdes(
           S(l.size() == 1 ? tipSzo::kKihagyott1 : tipSzo::kKihagyottT, {Felsorol(iro_, l)}));
     }
@@ -80,9 +81,17 @@ class tipMondo {
       }
       iro_.Bekezdes(s);
       std::vector<std::string> pontok;
-      for (const tipNoves& n : d.lepesek)
+      // Under --brief, past kOlvashato growths the first kReszSor.
+      const bool sok = f_.rovid && d.lepesek.size() > static_cast<size_t>(kOlvashato);
+      for (const tipNoves& n : d.lepesek) {
+        if (sok && pontok.size() == static_cast<size_t>(kReszSor)) {
+          pontok.push_back(
+              S(tipSzo::kMegTobb, {Szam(static_cast<int64_t>(d.lepesek.size()) - kReszSor)}));
+          break;
+        }
         pontok.push_back(S(tipSzo::kNoves, {Szam(n.sor), semak_[n.sor - 1], metszet, H(n.metszet),
                                             zr, H(Egyutt(n.metszet, n.uj)), H(n.uj), z, r}));
+      }
       if (!pontok.empty()) iro_.Pontok(pontok);
       iro_.Bekezdes(d.megmarad ? S(tipSzo::kMegmarad, {H(f.jobb), z})
                                : S(tipSzo::kElveszett, {H(d.z), H(Hianyzik(f.jobb, d.z)), z}));
@@ -98,6 +107,7 @@ class tipMondo {
     } else {
       std::vector<std::string> l;
       for (int32_t i : q.elveszett) l.push_back(S(tipSzo::kSorszam, {Szam(i)}));
+      Kivag(l);
       iro_.Bekezdes(S(q.elveszett.size() == 1 ? tipSzo::kElveszett1 : tipSzo::kElveszettT,
                       {Felsorol(iro_, l)}));
     }
@@ -183,6 +193,7 @@ class tipMondo {
     const std::string itelet = S(vesztesegmentes ? tipSzo::kIgen : tipSzo::kNem);
     std::vector<std::string> blokkok;
     for (const tipOszlopok& b : k.bazis) blokkok.push_back(H(b));
+    Kivag(blokkok);
     iro_.Bekezdes(
         (k.tobb ? S(tipSzo::kKetTobb, {iro_.Kozte(iro_.Metszet()), iro_.TobbNyil(), iro_.Kozte(iro_.Minusz()),
                                        H(k.metszet), Felsorol(iro_, blokkok), H(Hianyzik(r1, r2)),
@@ -202,6 +213,14 @@ class tipMondo {
  private:
   std::string S(tipSzo szo, std::initializer_list<std::string> mivel = {}) {
     return Szo(iro_, szo, mivel);
+  }
+  // Under --brief, a list of more than kOlvashato items: its first
+  // kOlvashato, and how many more.
+  void Kivag(std::vector<std::string>& l) {
+    if (!f_.rovid || l.size() <= static_cast<size_t>(kOlvashato)) return;
+    const auto tobb = static_cast<int64_t>(l.size()) - kOlvashato;
+    l.resize(kOlvashato);
+    l.push_back(S(tipSzo::kMegTobb, {Szam(tobb)}));
   }
   static tipOszlopok Hianyzik(const tipOszlopok& a, const tipOszlopok& b) {
     tipOszlopok h;
@@ -263,8 +282,11 @@ std::string Felsorol(tipIro& iro, const std::vector<std::string>& elemek) {
   return s;
 }
 
-std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek,
-                    const tipOszlopok& oszlopok, size_t legtobb) {
+namespace {
+
+// The names of a set as the text lists them, `legtobb` at most.
+std::vector<std::string> Elemei(tipIro& iro, const std::vector<std::string>& nevek,
+                                const tipOszlopok& oszlopok, size_t legtobb) {
   tipOszlopok sorrend = oszlopok;
   if (nyelv == tipNyelv::kMagyar) {
     // Hungarian text lists a set's names in the Hungarian alphabet; each
@@ -282,6 +304,21 @@ std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek,
   std::vector<std::string> elemek;
   for (size_t i = 0; i < sorrend.size() && i < legtobb; ++i)
     elemek.push_back(iro.Nev(nevek[static_cast<size_t>(sorrend[i] - 1)]));
+  return elemek;
+}
+
+}  // namespace
+
+std::string Halmaza(tipIro& iro, const std::vector<std::string>& nevek, const tipOszlopok& oszlopok,
+                    size_t legtobb) {
+  return iro.Halmaz(Elemei(iro, nevek, oszlopok, legtobb));
+}
+
+std::string Halmaza(tipIro& iro, const tipMinosegFeladat& f, const tipOszlopok& oszlopok) {
+  if (!f.rovid || oszlopok.size() <= static_cast<size_t>(kOlvashato))
+    return Halmaza(iro, f.nevek, oszlopok);
+  std::vector<std::string> elemek = Elemei(iro, f.nevek, oszlopok, static_cast<size_t>(kReszSor));
+  elemek.push_back(Szo(iro, tipSzo::kMegTobb, {std::to_string(oszlopok.size() - kReszSor)}));
   return iro.Halmaz(elemek);
 }
 

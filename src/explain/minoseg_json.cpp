@@ -43,22 +43,6 @@ std::string Negyedike(const std::vector<tipNegyedik>& negy, size_t i) {
          "}";
 }
 
-// Sets of columns: keys, schemes.
-std::string Listak(const std::vector<tipOszlopok>& listak) {
-  std::string s = "[";
-  for (size_t i = 0; i < listak.size(); ++i) s += (i == 0 ? "" : ", ") + Lista(listak[i]);
-  return s + "]";
-}
-
-// The field "nev" of a set of columns; with --brief (`rovid`) past
-// kOlvashato columns only its first kReszSor, and "nev_total" its size.
-std::string Halmaz(const char* nev, const tipOszlopok& h, bool rovid) {
-  const std::string kulcs = std::string("\"") + nev;
-  if (!rovid || h.size() <= static_cast<size_t>(kOlvashato)) return kulcs + "\": " + Lista(h);
-  return kulcs + "\": " + Lista(tipOszlopok(h.begin(), h.begin() + kReszSor)) + ", " + kulcs +
-         "_total\": " + std::to_string(h.size());
-}
-
 // Keys, as Listak, each cut as Halmaz cuts a set, and past kOlvashato keys
 // only the first kReszSor, "nev_total" their number.
 std::string Kulcsok(const char* nev, const std::vector<tipOszlopok>& kulcsok, bool rovid) {
@@ -87,6 +71,31 @@ std::vector<size_t> Valogat(const std::vector<T>& elemek, bool rovid, Fn jo) {
 }
 
 }  // namespace
+
+std::string JsonHalmaz(const char* nev, const tipOszlopok& h, bool rovid) {
+  const std::string kulcs = std::string("\"") + nev;
+  if (!rovid || h.size() <= static_cast<size_t>(kOlvashato)) return kulcs + "\": " + Lista(h);
+  return kulcs + "\": " + Lista(tipOszlopok(h.begin(), h.begin() + kReszSor)) + ", " + kulcs +
+         "_total\": " + std::to_string(h.size());
+}
+
+std::string JsonHalmazok(const char* nev, const std::vector<tipOszlopok>& h, bool rovid) {
+  const bool sok = rovid && h.size() > static_cast<size_t>(kOlvashato);
+  const size_t db = sok ? static_cast<size_t>(kOlvashato) : h.size();
+  std::string s = std::string("\"") + nev + "\": [", meretek;
+  bool vagott = false;
+  for (size_t i = 0; i < db; ++i) {
+    const bool nagy = rovid && h[i].size() > static_cast<size_t>(kOlvashato);
+    vagott = vagott || nagy;
+    s += (i == 0 ? "" : ", ") +
+         Lista(nagy ? tipOszlopok(h[i].begin(), h[i].begin() + kReszSor) : h[i]);
+    meretek += (i == 0 ? "" : ", ") + std::to_string(h[i].size());
+  }
+  s += "]";
+  if (sok) s += std::string(", \"") + nev + "_total\": " + std::to_string(h.size());
+  if (vagott) s += std::string(", \"") + nev + "_sizes\": [" + meretek + "]";
+  return s;
+}
 
 std::string MinosegJson(const tipMinosegFeladat& feladat) {
   const tipMinosegBe& be = feladat.be;
@@ -127,19 +136,17 @@ std::string MinosegJson(const tipMinosegFeladat& feladat) {
                 const tipMegorzes& d = q.megorzes[megorzes[i]];
                 return "{\"dependency\": " + std::to_string(d.index) +
                        ", \"preserved\": " + (d.megmarad ? "true" : "false") + ", " +
-                       Halmaz("closure", d.z, rovid) +
-                       ", \"scheme\": " + (d.sema > 0 ? std::to_string(d.sema) : std::string("null")) + "}";
+                       JsonHalmaz("closure", d.z, rovid) + ", \"scheme\": " +
+                       (d.sema > 0 ? std::to_string(d.sema) : std::string("null")) + "}";
               });
     if (megorzes.size() != q.megorzes.size())
       s += ", \"dependencies_total\": " + std::to_string(q.megorzes.size());
-    s += ",\n    \"steps\": " +
-         Tomb(lepesek.size(), "      ",
-              [&](size_t i) {
-                return "{\"dependency\": " + std::to_string(fuggosegek[i]) +
-                       ", \"row\": " + std::to_string(lepesek[i]->sor) + ", " +
-                       Halmaz("from", lepesek[i]->metszet, rovid) + ", " +
-                       Halmaz("added", lepesek[i]->uj, rovid) + "}";
-              });
+    s += ",\n    \"steps\": " + Tomb(lepesek.size(), "      ", [&](size_t i) {
+           return "{\"dependency\": " + std::to_string(fuggosegek[i]) +
+                  ", \"row\": " + std::to_string(lepesek[i]->sor) + ", " +
+                  JsonHalmaz("from", lepesek[i]->metszet, rovid) + ", " +
+                  JsonHalmaz("added", lepesek[i]->uj, rovid) + "}";
+         });
     if (lepesek.size() != osszes) s += ", \"steps_total\": " + std::to_string(osszes);
     s += ",\n    \"letters\": {\"x\": \"" + b.x + "\", \"y\": \"" + b.y + "\", \"z\": \"" + b.z +
          "\", \"r\": \"" + b.r + "\"}}";
@@ -153,16 +160,17 @@ std::string MinosegJson(const tipMinosegFeladat& feladat) {
          const tipSemaMinoseg& f = q.semak[i];
          std::string v = "null";
          if (f.miert != tipMiert::kNincs)
-           v = "{" + Halmaz("left_columns", f.bal, rovid) + ", \"right_columns\": [" +
+           v = "{" + JsonHalmaz("left_columns", f.bal, rovid) + ", \"right_columns\": [" +
                std::to_string(f.jobb) + "], \"violates\": \"" + FormaNev(f.sertett) +
                "\", \"reason\": \"" + Miert(f.miert) + "\"" +
-               (f.miert == tipMiert::kKulcsResze ? ", " + Halmaz("key", f.kulcs, rovid) : std::string()) +
+               (f.miert == tipMiert::kKulcsResze ? ", " + JsonHalmaz("key", f.kulcs, rovid)
+                                                 : std::string()) +
                "}";
          return "{\"row\": " + std::to_string(f.sor) + ", \"form\": \"" + FormaNev(f.forma) +
                 "\", \"violation\": " + v + ", \"decided\": " + (f.eldontott ? "true" : "false") +
                 ", " + Kulcsok("keys", f.kulcsok, rovid) +
-                ", \"keys_complete\": " + (f.kulcsok_teljes ? "true" : "false") +
-                ", " + Halmaz("closure", f.lezart, rovid) + Negyedike(negy, i) + "}";
+                ", \"keys_complete\": " + (f.kulcsok_teljes ? "true" : "false") + ", " +
+                JsonHalmaz("closure", f.lezart, rovid) + Negyedike(negy, i) + "}";
        });
   if (semak.size() != q.semak.size()) s += ",\n  \"normal_forms_total\": " + std::to_string(q.semak.size());
   s += ",\n  " + Kulcsok("keys", q.kulcsok, rovid);
@@ -172,7 +180,8 @@ std::string MinosegJson(const tipMinosegFeladat& feladat) {
     s += "null";
   } else {
     const tipKetSema& k = q.ket[0];
-    s += "{" + Halmaz("intersection", k.metszet, rovid) + ", " + Halmaz("closure", k.lezart, rovid) +
+    s += "{" + JsonHalmaz("intersection", k.metszet, rovid) + ", " +
+         JsonHalmaz("closure", k.lezart, rovid) +
          ", \"first_minus_second_determined\": " + (k.elso ? "true" : "false") +
          ", \"second_minus_first_determined\": " + (k.masodik ? "true" : "false") +
          ", \"lossless\": " + ((k.tobb ? k.tobbkovet : k.elso || k.masodik) ? "true" : "false") +
@@ -186,15 +195,50 @@ namespace {
 const char* Igaz(bool b) { return b ? "true" : "false"; }
 
 // What the proof of a proposal found, and the proposal as an input file;
-// null where the file would not read back as the proposal.
-std::string Bizonyitek(const tipJavaslat& j) {
+// null where the file would not read back as the proposal. With --brief
+// (`rovid`) past kOlvashato schemes the first kOlvashato forms, and of a
+// file of more than kOlvashato lines its first kOlvashato, each with the
+// length in all beside it.
+std::string Bizonyitek(const tipJavaslat& j, bool rovid) {
+  const size_t db = j.minoseg.semak.size();
+  const bool sok = rovid && db > static_cast<size_t>(kOlvashato);
   std::string formak = "[";
-  for (size_t i = 0; i < j.minoseg.semak.size(); ++i)
+  for (size_t i = 0; i < db && (!sok || i < static_cast<size_t>(kOlvashato)); ++i)
     formak += std::string(i == 0 ? "\"" : ", \"") + FormaNev(j.minoseg.semak[i].forma) + "\"";
   formak += "]";
+  if (sok) formak += ", \"forms_total\": " + std::to_string(db);
   if (!j.olvashato) return "\"lossless\": null, \"forms\": null, \"input\": null";
+  std::string bemenet = j.bemenet;
+  size_t sorok = 0, vag = std::string::npos;
+  for (size_t i = 0; (i = bemenet.find('\n', i)) != std::string::npos; ++i)
+    if (++sorok == static_cast<size_t>(kOlvashato)) vag = i + 1;
+  ++sorok;  // the last line has no line end
+  std::string tobb;
+  if (rovid && sorok > static_cast<size_t>(kOlvashato)) {
+    bemenet.resize(vag);
+    tobb = ", \"input_lines_total\": " + std::to_string(sorok);
+  }
   return std::string("\"lossless\": ") + Igaz(j.vesztesegmentes) + ", \"forms\": " + formak + ", " +
-         JsonMezo("input", j.bemenet);
+         JsonMezo("input", bemenet) + tobb;
+}
+
+// The items of a list as Tomb writes them; with --brief past kOlvashato
+// only the first kOlvashato, and "nev_total" their number.
+template <typename Fn>
+std::string Tetelek(const char* nev, size_t db, const char* behuz, bool rovid, Fn elem) {
+  const bool sok = rovid && db > static_cast<size_t>(kOlvashato);
+  return std::string("\"") + nev +
+         "\": " + Tomb(sok ? static_cast<size_t>(kOlvashato) : db, behuz, elem) +
+         (sok ? std::string(", \"") + nev + "_total\": " + std::to_string(db) : std::string());
+}
+
+// Dependency numbers, as Tetelek cuts them.
+std::string Szamai(const char* nev, const std::vector<int32_t>& l, bool rovid) {
+  if (!rovid || l.size() <= static_cast<size_t>(kOlvashato))
+    return std::string("\"") + nev + "\": " + Lista(l);
+  return std::string("\"") + nev +
+         "\": " + Lista(std::vector<int32_t>(l.begin(), l.begin() + kOlvashato)) + ", \"" + nev +
+         "_total\": " + std::to_string(l.size());
 }
 
 const char* Fajta(tipFedoLepes::tipFajta f) {
@@ -230,27 +274,27 @@ const char* Honnan(tipMegorzo::tipHonnan h) {
 
 }  // namespace
 
-std::string TervJson(const tipTerv& t) {
+std::string TervJson(const tipTerv& t, bool rovid) {
   const tipFedes& c = t.fedes;
-  std::string s = "{\n    \"cover\": " + Tomb(c.fuggosegek.size(), "      ", [&](size_t i) {
-                    return "{\"left\": " + Lista(c.fuggosegek[i].bal) + ", \"right\": [" +
+  std::string s = "{\n    " + Tetelek("cover", c.fuggosegek.size(), "      ", rovid, [&](size_t i) {
+                    return "{" + JsonHalmaz("left", c.fuggosegek[i].bal, rovid) + ", \"right\": [" +
                            std::to_string(c.fuggosegek[i].jobb) +
                            "], \"dependency\": " + std::to_string(c.forras[i]) + "}";
                   });
   s += ",\n    \"cover_complete\": " + std::string(Igaz(c.teljes));
-  s += ",\n    \"cover_steps\": " + Tomb(c.lepesek.size(), "      ", [&](size_t i) {
+  s += ",\n    " + Tetelek("cover_steps", c.lepesek.size(), "      ", rovid, [&](size_t i) {
          const tipFedoLepes& l = c.lepesek[i];
          return std::string("{\"kind\": \"") + Fajta(l.fajta) +
-                "\", \"dependency\": " + std::to_string(l.forras) +
-                ", \"left\": " + Lista(l.fuggo.bal) + ", \"right\": [" +
+                "\", \"dependency\": " + std::to_string(l.forras) + ", " +
+                JsonHalmaz("left", l.fuggo.bal, rovid) + ", \"right\": [" +
                 std::to_string(l.fuggo.jobb) + "], \"attribute\": " +
-                (l.fajta == tipFedoLepes::kFelesleges ? std::to_string(l.oszlop) : "null") +
-                ", \"closure\": " + Lista(l.lezart) + ", \"kept\": " +
+                (l.fajta == tipFedoLepes::kFelesleges ? std::to_string(l.oszlop) : "null") + ", " +
+                JsonHalmaz("closure", l.lezart, rovid) + ", \"kept\": " +
                 (l.fajta == tipFedoLepes::kDuplikat ? std::to_string(l.masa) : "null") + "}";
        });
-  s += ",\n    \"canonical\": " + Tomb(t.kanonikus.size(), "      ", [&](size_t i) {
-         return "{\"left\": " + Lista(t.kanonikus[i].bal) + ", \"right\": " +
-                Lista(t.kanonikus[i].jobb) + "}";
+  s += ",\n    " + Tetelek("canonical", t.kanonikus.size(), "      ", rovid, [&](size_t i) {
+         return "{" + JsonHalmaz("left", t.kanonikus[i].bal, rovid) + ", " +
+                JsonHalmaz("right", t.kanonikus[i].jobb, rovid) + "}";
        });
   const tipSzintezis& sz = t.szintezis;
   std::vector<tipOszlopok> kimaradt;
@@ -258,35 +302,37 @@ std::string TervJson(const tipTerv& t) {
     const size_t i = static_cast<size_t>(benne.first);
     kimaradt.push_back(i < sz.csoportok.size() ? sz.csoportok[i] : sz.kulcs);
   }
-  s += ",\n    \"synthesis\": {\"schemes\": " + Listak(sz.semak) +
-       ", \"key_added\": " + (sz.kulcs.empty() ? "null" : Lista(sz.kulcs)) +
-       ", \"removed\": " + Listak(kimaradt) + ",\n      \"preserved\": " +
+  s += ",\n    \"synthesis\": {" + JsonHalmazok("schemes", sz.semak, rovid) + ", " +
+       (sz.kulcs.empty() ? std::string("\"key_added\": null")
+                         : JsonHalmaz("key_added", sz.kulcs, rovid)) +
+       ", " + JsonHalmazok("removed", kimaradt, rovid) + ",\n      \"preserved\": " +
        (t.harmadik.olvashato ? Igaz(t.harmadik.minoseg.elveszett.empty()) : "null") +
-       ", \"decided\": " + Igaz(t.harmadik.eldontott) + ", " + Bizonyitek(t.harmadik) + "}";
+       ", \"decided\": " + Igaz(t.harmadik.eldontott) + ", " + Bizonyitek(t.harmadik, rovid) + "}";
   const tipBontas& b = t.bontas;
   const tipMegorzo& m = t.megorzo;
   const bool nem_tudni = m.honnan == tipMegorzo::kNemTudni;
   const bool megoriz = m.honnan == tipMegorzo::kSzintezis || m.honnan == tipMegorzo::kKereses;
-  s += ",\n    \"bcnf\": {\"schemes\": " + Listak(m.semak) + ", \"source\": \"" +
-       Honnan(m.honnan) + "\", \"preserving_exists\": " +
-       (nem_tudni ? "null" : Igaz(m.honnan != tipMegorzo::kNincs)) + ", \"lost_by_every\": " +
+  s += ",\n    \"bcnf\": {" + JsonHalmazok("schemes", m.semak, rovid) + ", \"source\": \"" +
+       Honnan(m.honnan) +
+       "\", \"preserving_exists\": " + (nem_tudni ? "null" : Igaz(m.honnan != tipMegorzo::kNincs)) +
+       ", \"lost_by_every\": " +
        (m.honnan == tipMegorzo::kNincs ? std::to_string(m.vesztett) : "null") +
-       ", \"search_closures\": " + std::to_string(m.lezarasok) +
-       ",\n      \"split_schemes\": " + Listak(b.semak) + ", \"other_rule\": {\"schemes\": " +
-       Listak(t.masik.semak) + ", \"lost\": " + Lista(t.masik.elveszett) + "}" +
-       ",\n      \"splits\": " +
-       Tomb(b.hasitasok.size(), "        ",
-            [&](size_t i) {
-              const tipHasitas& h = b.hasitasok[i];
-              return "{\"scheme\": " + Lista(h.sema) +
-                     ", \"violation\": {\"left\": " + Lista(h.bal) +
-                     ", \"right\": " + Lista(h.jobb) + "}, \"into\": [" + Lista(h.elso) + ", " +
-                     Lista(h.masodik) + "]}";
-            }) +
-       ",\n      \"split_lost\": " + Lista(b.elveszett) + ", \"lost\": " +
-       (megoriz ? "[]" : Lista(b.elveszett)) +
-       ", \"decided\": " + Igaz(t.bcnf.eldontott && (b.teljes || megoriz)) +
-       ", " + Bizonyitek(t.bcnf) + "}";
-  if (t.negyedik.van) s += ",\n    \"fourth\": " + NegyTervJson(t.negyedik);
+       ", \"search_closures\": " + std::to_string(m.lezarasok) + ",\n      " +
+       JsonHalmazok("split_schemes", b.semak, rovid) + ", \"other_rule\": {" +
+       JsonHalmazok("schemes", t.masik.semak, rovid) + ", " +
+       Szamai("lost", t.masik.elveszett, rovid) + "}" + ",\n      " +
+       Tetelek("splits", b.hasitasok.size(), "        ", rovid,
+               [&](size_t i) {
+                 const tipHasitas& h = b.hasitasok[i];
+                 return "{" + JsonHalmaz("scheme", h.sema, rovid) + ", \"violation\": {" +
+                        JsonHalmaz("left", h.bal, rovid) + ", " +
+                        JsonHalmaz("right", h.jobb, rovid) + "}, " +
+                        JsonHalmazok("into", {h.elso, h.masodik}, rovid) + "}";
+               }) +
+       ",\n      " + Szamai("split_lost", b.elveszett, rovid) + ", " +
+       (megoriz ? std::string("\"lost\": []") : Szamai("lost", b.elveszett, rovid)) +
+       ", \"decided\": " + Igaz(t.bcnf.eldontott && (b.teljes || megoriz)) + ", " +
+       Bizonyitek(t.bcnf, rovid) + "}";
+  if (t.negyedik.van) s += ",\n    \"fourth\": " + NegyTervJson(t.negyedik, rovid);
   return s + "\n  }";
 }

@@ -12,12 +12,6 @@ namespace {
 
 std::string Szam(int64_t i) { return std::to_string(i); }
 
-std::string Lista(const std::vector<int32_t>& l) {
-  std::string s = "[";
-  for (size_t i = 0; i < l.size(); ++i) s += (i == 0 ? "" : ", ") + std::to_string(l[i]);
-  return s + "]";
-}
-
 class tipNegyMondo {
  public:
   tipNegyMondo(tipIro& iro, const tipMinosegFeladat& f) : iro_(iro), f_(f), b_(Betuk(f.nevek)) {}
@@ -25,7 +19,7 @@ class tipNegyMondo {
   std::string S(tipSzo szo, std::initializer_list<std::string> mivel = {}) {
     return Szo(iro_, szo, mivel);
   }
-  std::string H(const tipOszlopok& oszlopok) { return Halmaza(iro_, f_.nevek, oszlopok); }
+  std::string H(const tipOszlopok& oszlopok) { return Halmaza(iro_, f_, oszlopok); }
   std::string Tobbes(const tipOszlopok& x, const tipOszlopok& y) {
     return H(x) + " " + iro_.TobbNyil() + " " + H(y);
   }
@@ -138,29 +132,39 @@ void NegyTervElmond(tipIro& iro, const tipMinosegFeladat& f, const tipNegyJavasl
   if (j.van) tipNegyMondo(iro, f).Terv(j);
 }
 
-std::string NegyTervJson(const tipNegyJavaslat& j) {
+std::string NegyTervJson(const tipNegyJavaslat& j, bool rovid) {
   const tipNegyBontas& b = j.bontas;
+  // Under --brief, past kOlvashato splits or schemes the first kOlvashato.
+  const auto db = [&](size_t n) {
+    return rovid && n > static_cast<size_t>(kOlvashato) ? static_cast<size_t>(kOlvashato) : n;
+  };
   std::string splits = "[";
-  for (size_t i = 0; i < b.hasitasok.size(); ++i) {
+  for (size_t i = 0; i < db(b.hasitasok.size()); ++i) {
     const tipHasitas& h = b.hasitasok[i];
-    splits += std::string(i == 0 ? "\n" : ",\n") + "        {\"scheme\": " + Lista(h.sema) +
-              ", \"violation\": {\"left\": " + Lista(h.bal) + ", \"right\": " + Lista(h.jobb) +
-              "}, \"into\": [" + Lista(h.elso) + ", " + Lista(h.masodik) + "]}";
+    splits += std::string(i == 0 ? "\n" : ",\n") + "        {" +
+              JsonHalmaz("scheme", h.sema, rovid) + ", \"violation\": {" +
+              JsonHalmaz("left", h.bal, rovid) + ", " + JsonHalmaz("right", h.jobb, rovid) + "}, " +
+              JsonHalmazok("into", {h.elso, h.masodik}, rovid) + "}";
   }
   splits += b.hasitasok.empty() ? "]" : "\n      ]";
-  std::string semak = "[", formak = "[";
-  for (size_t i = 0; i < b.semak.size(); ++i) {
-    semak += (i == 0 ? "" : ", ") + Lista(b.semak[i]);
+  if (db(b.hasitasok.size()) < b.hasitasok.size())
+    splits += ", \"splits_total\": " + std::to_string(b.hasitasok.size());
+  std::string formak = "[";
+  for (size_t i = 0; i < db(b.semak.size()); ++i) {
     const tipNegyedik& e = j.formak[i];
     formak += std::string(i == 0 ? "" : ", ") + (!e.eldontott ? "null"
                                                  : e.negyedik ? "true"
                                                               : "false");
   }
-  return "{\"schemes\": " + semak + "], \"decided\": " + (b.teljes ? "true" : "false") +
-         ",\n      \"splits\": " + splits + ",\n      \"lossless\": " +
+  formak += "]";
+  if (db(b.semak.size()) < b.semak.size())
+    formak += ", \"in_4nf_total\": " + std::to_string(b.semak.size());
+  return "{" + JsonHalmazok("schemes", b.semak, rovid) +
+         ", \"decided\": " + (b.teljes ? "true" : "false") + ",\n      \"splits\": " + splits +
+         ",\n      \"lossless\": " +
          (!j.kesz       ? "null"
           : j.tanu != 0 ? "true"
                         : "false") +
          ", \"witness\": " + (j.tanu != 0 ? std::to_string(j.tanu) : "null") +
-         ", \"in_4nf\": " + formak + "]}";
+         ", \"in_4nf\": " + formak + "}";
 }

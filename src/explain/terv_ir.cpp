@@ -178,7 +178,7 @@ class tipTervMondo {
   std::string S(tipSzo szo, std::initializer_list<std::string> mivel = {}) {
     return Szo(iro_, szo, mivel);
   }
-  std::string H(const tipOszlopok& oszlopok) { return Halmaza(iro_, f_.nevek, oszlopok); }
+  std::string H(const tipOszlopok& oszlopok) { return Halmaza(iro_, f_, oszlopok); }
   std::string Fd(const tipOszlopok& x, const tipOszlopok& y) {
     return H(x) + " " + iro_.Nyil() + " " + H(y);
   }

@@ -15,7 +15,8 @@
 enum class tipSzerep {
   kSemmi,  // nothing: a comment, a heading, blanks
   kSema,   // one scheme or more
-  kFugg,   // a dependency
+  kFugg,   // a dependency, or several
+  kRelacio,  // the relation decomposed, which is no scheme
 };
 
 // A functional dependency, or a multivalued one.
@@ -31,6 +32,8 @@ enum class tipJelzesFajta {
   kOsszevonva,  // accents written as marks of their own are read composed
   kKisbetu,     // `irva` is taken as the name `olvasva`, equal up to case
   kBajtonkent,  // the file is not text, and is read byte for byte as lossless reads it
+  kRelacio,     // the line is the relation decomposed, `olvasva`, not one of its schemes
+  kMinden,      // the scheme `olvasva` holds every attribute: the decomposition is lossless whatever holds
 };
 
 struct tipJelzes {

@@ -23,14 +23,17 @@ enum class tipOlvasHiba {
   kNyilnelkul,   // a line without an arrow after the dependencies
   kZarojel,      // a bracket not closed, or text outside the brackets
   kIsmeretlen,   // `nev` is no attribute of the relation (only where that is refused)
+  kVagas,        // `nev`, between two dependencies of the line, can belong to either
+  kRelacioBovebb,   // the relation `nev` has `betuk`, which no scheme of its decomposition has
+  kRelacioSzukebb,  // the schemes have `betuk`, which the relation `nev` lacks
 };
 
 struct tipOlvasHibaja {
   tipOlvasHiba hiba = tipOlvasHiba::kNincs;
   int32_t sor = 0;   // the input line, from 1
   std::string irva;  // the line as written, as text
-  std::string nev;   // the name it is about, for kKetertelmu and kIsmeretlen
-  std::vector<std::string> betuk;  // kKetertelmu: the names its letters are
+  std::string nev;   // the name it is about, for kKetertelmu and kIsmeretlen; the text, for kVagas
+  std::vector<std::string> betuk;  // kKetertelmu: the names its letters are; kRelacio*: the names
 };
 
 struct tipOlvasottSema {
@@ -38,6 +41,7 @@ struct tipOlvasottSema {
   std::string irva;                // that line as written
   std::vector<std::string> nevek;  // its names, once each, as written in order
   std::vector<std::string> ismeretlen;  // of those, the names the exercise does not have
+  std::string cimke;               // the name written before it, R1 in R1(A,B), or none
 };
 
 struct tipOlvasottFugg {
@@ -55,6 +59,9 @@ struct tipOlvasottSzoveg {
 };
 
 struct tipOlvasat {
+  // The relation decomposed, where the schemes are written after it:
+  // R(A,B,C) then R1(A,B), R2(B,C). None or one; it is no scheme.
+  std::vector<tipOlvasottSema> relacio;
   std::vector<tipOlvasottSema> semak;
   std::vector<tipOlvasottFugg> fuggosegek;
   std::vector<tipOlvasottSzoveg> szovegek;  // a task's lines kept as written

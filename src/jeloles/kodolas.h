@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "jeloles/jeloles.h"
@@ -43,20 +45,75 @@ struct tipNevIrva {
 struct tipNevsor {
   std::vector<tipNevIrva> nevek;
   std::string egesz;  // a list cut by blanks: its whole, which may be one name (Last name)
+  std::string cimke;  // the name written before it: R1 in R1(A,B) or R1 = A,B
+  bool sajat = false;  // in brackets right after its name, R(AB, CD): one scheme, whatever its words
+};
+
+// One dependency of a line, its sides not yet looked up.
+struct tipDarabFugg {
+  tipNevsor bal, jobb;
+  tipFuggFajta fajta = tipFuggFajta::kFd;
 };
 
 // A line cut up, its names not yet looked up.
 struct tipDarabolt {
   tipSzerep szerep = tipSzerep::kSemmi;
-  std::vector<tipNevsor> semak;  // kSema: one or more
-  tipNevsor bal, jobb;           // kFugg
+  std::vector<tipNevsor> semak;      // kSema: one or more
+  std::vector<tipDarabFugg> fuggek;  // kFugg: one or more, F = {A->B, B->C}
   tipFuggFajta fajta = tipFuggFajta::kFd;  // kMvd: one of its arrows is multivalued
+  // kSema: R1 ∪ R2, the schemes of other lines named by their names.
+  std::vector<std::string> hivatkozasok;
   tipOlvasHiba hiba = tipOlvasHiba::kNincs;
+  std::string hibanev;  // what the refusal is about: the pieces between two dependencies
 };
 
 // Cuts one line of text (tipSzovegSor::szoveg). With `halmazok`, as a task's
 // sets are written: a closure `{A}+ = {A, B}` is the set after its `=`, and
 // empty brackets are the empty set.
 tipDarabolt Darabol(const std::string& szoveg, bool halmazok = false);
+
+// The names a list is looked up among.
+class tipNevtar2 {
+ public:
+  explicit tipNevtar2(const std::vector<std::string>& nevek) {
+    for (const std::string& nev : nevek) {
+      van_.insert(nev);
+      const auto [hol, uj] = kisbetus_.emplace(Kisbetuvel(nev), nev);
+      if (!uj && hol->second != nev) kisbetuvel_ = false;
+    }
+  }
+  bool Van(const std::string& nev) const { return van_.count(nev) != 0; }
+  // The name `szoveg` is, exactly or, where no two names differ only in
+  // case, up to case.
+  bool Keres(const std::string& szoveg, std::string& nev) const {
+    if (van_.count(szoveg) != 0) {
+      nev = szoveg;
+      return true;
+    }
+    if (!kisbetuvel_) return false;
+    const auto hol = kisbetus_.find(Kisbetuvel(szoveg));
+    if (hol == kisbetus_.end()) return false;
+    nev = hol->second;
+    return true;
+  }
+
+ private:
+  std::unordered_set<std::string> van_;
+  std::unordered_map<std::string, std::string> kisbetus_;
+  bool kisbetuvel_ = true;
+};
+
+// The text is letters in capitals only.
+bool Nagybetus(const std::string& s);
+
+// Several words of concatenated letters on a scheme line made schemes of
+// their letters, in an answer over the exercise's names `tar`, in a problem
+// (no `tar`) by its dependencies.
+void Osszefuzottek(std::vector<tipDarabolt>& reszek, const tipNevtar2* tar);
+
+// The relation written before its decomposition taken out of the schemes,
+// or refused, and a scheme holding every attribute said to; `valasz` for an
+// answer's reading.
+void Relacio(tipOlvasat& o, bool valasz);
 
 #endif  // LOSSLESS_JELOLES_KODOLAS_H_

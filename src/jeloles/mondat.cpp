@@ -14,9 +14,8 @@ tipSzo JelzesSzo(const tipJelzes& j) {
         const size_t kotojel = j.irva.find('-');
         return j.irva.find('>') != kotojel + 1 ? tipSzo::kJelFuggMaskent : tipSzo::kJelFuggSemanak;
       }
-      return j.szerep == tipSzerep::kFugg ? tipSzo::kJelFugg
-             : j.olvasva.size() == 1      ? tipSzo::kJelSema
-                                          : tipSzo::kJelSemak;
+      if (j.szerep == tipSzerep::kFugg) return j.olvasva.size() == 1 ? tipSzo::kJelFugg : tipSzo::kJelFuggek;
+      return j.olvasva.size() == 1 ? tipSzo::kJelSema : tipSzo::kJelSemak;
     case tipJelzesFajta::kKihagyva:
       return j.szerep == tipSzerep::kFugg ? tipSzo::kJelValaszFugg : tipSzo::kJelKihagyva;
     case tipJelzesFajta::kUtf16: return tipSzo::kJelUtf16;
@@ -24,6 +23,8 @@ tipSzo JelzesSzo(const tipJelzes& j) {
     case tipJelzesFajta::kOsszevonva: return tipSzo::kJelOsszevonva;
     case tipJelzesFajta::kKisbetu: return tipSzo::kJelKisbetu;
     case tipJelzesFajta::kBajtonkent: return tipSzo::kJelNemUtf8;
+    case tipJelzesFajta::kRelacio: return tipSzo::kJelRelacio;
+    case tipJelzesFajta::kMinden: return tipSzo::kJelMinden;
   }
   return tipSzo::kJelKihagyva;
 }
@@ -37,6 +38,8 @@ const char* JelzesNeve(tipJelzesFajta f) {
     case tipJelzesFajta::kOsszevonva: return "composed";
     case tipJelzesFajta::kKisbetu: return "case";
     case tipJelzesFajta::kBajtonkent: return "not_utf8";
+    case tipJelzesFajta::kRelacio: return "relation";
+    case tipJelzesFajta::kMinden: return "every_attribute";
   }
   return "";
 }
@@ -51,6 +54,9 @@ tipSzo HibaSzo(tipOlvasHiba h) {
     case tipOlvasHiba::kNyilnelkul: return tipSzo::kOhNyilnelkul;
     case tipOlvasHiba::kZarojel: return tipSzo::kOhZarojel;
     case tipOlvasHiba::kIsmeretlen: return tipSzo::kOhIsmeretlen;
+    case tipOlvasHiba::kVagas: return tipSzo::kOhVagas;
+    case tipOlvasHiba::kRelacioBovebb: return tipSzo::kOhRelacioBovebb;
+    case tipOlvasHiba::kRelacioSzukebb: return tipSzo::kOhRelacioSzukebb;
   }
   return tipSzo::kOhNemSzoveg;
 }

@@ -13,37 +13,6 @@
 
 namespace {
 
-// The names a list is looked up among.
-class tipNevtar2 {
- public:
-  explicit tipNevtar2(const std::vector<std::string>& nevek) {
-    for (const std::string& nev : nevek) {
-      van_.insert(nev);
-      const auto [hol, uj] = kisbetus_.emplace(Kisbetuvel(nev), nev);
-      if (!uj && hol->second != nev) kisbetuvel_ = false;
-    }
-  }
-  bool Van(const std::string& nev) const { return van_.count(nev) != 0; }
-  // The name `szoveg` is, exactly or, where no two names differ only in
-  // case, up to case.
-  bool Keres(const std::string& szoveg, std::string& nev) const {
-    if (van_.count(szoveg) != 0) {
-      nev = szoveg;
-      return true;
-    }
-    if (!kisbetuvel_) return false;
-    const auto hol = kisbetus_.find(Kisbetuvel(szoveg));
-    if (hol == kisbetus_.end()) return false;
-    nev = hol->second;
-    return true;
-  }
-
- private:
-  std::unordered_set<std::string> van_;
-  std::unordered_map<std::string, std::string> kisbetus_;
-  bool kisbetuvel_ = true;
-};
-
 // One line's names looked up: the names, the notes on names taken up to
 // case, or why they cannot be read.
 class tipFelold {
@@ -125,12 +94,6 @@ std::string Osszefuz(const std::vector<std::string>& nevek) {
   return s;
 }
 
-bool Nagybetus(const std::string& s) {
-  bool mind = true;
-  Karakterenkent(s, [&](uint32_t kod, const std::string&) { mind = mind && Nagybetu(kod); });
-  return mind;
-}
-
 // A problem's names: those its schemes list, or, where every scheme written
 // as one word is in capitals and no longer name shares a scheme, the
 // letters of them, as textbooks write R(ABCDE).
@@ -167,11 +130,15 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
   if (utf16) o.jelzesek.push_back({tipJelzesFajta::kUtf16, 1, "", tipSzerep::kSemmi, {}});
   std::vector<tipDarabolt> reszek;
   bool fuggott = false;
+  tipOlvasHibaja kesoi;  // the first scheme line after a dependency
   for (size_t i = 0; i < sorok.size(); ++i) {
     tipDarabolt d = Darabol(sorok[i].szoveg, mit == tipValaszFajta::kHalmazok);
     if (mit == tipValaszFajta::kFuggosegek && d.szerep == tipSzerep::kSema) d.hiba = tipOlvasHiba::kNincs;
-    if (d.hiba == tipOlvasHiba::kNincs && valasz == nullptr && fuggott && d.szerep == tipSzerep::kSema)
-      d.hiba = tipOlvasHiba::kNyilnelkul;
+    // Schemes after the dependencies are a decomposition only of a relation
+    // written before them (R, F, then ρ), which is known once all is read.
+    if (d.hiba == tipOlvasHiba::kNincs && valasz == nullptr && fuggott && d.szerep == tipSzerep::kSema &&
+        kesoi.hiba == tipOlvasHiba::kNincs)
+      kesoi = {tipOlvasHiba::kNyilnelkul, static_cast<int32_t>(i + 1), sorok[i].irva, "", {}};
     // A multivalued dependency is refused as such, whatever else the line
     // holds, where it is not read.
     if (d.fajta == tipFuggFajta::kMvd && (!tobberteku || valasz != nullptr))
@@ -180,10 +147,39 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
       o.hiba.hiba = d.hiba;
       o.hiba.sor = static_cast<int32_t>(i + 1);
       o.hiba.irva = sorok[i].irva;
+      o.hiba.nev = d.hibanev;
       return o;
     }
     fuggott = fuggott || d.szerep == tipSzerep::kFugg;
     reszek.push_back(std::move(d));
+  }
+  // R1 ∪ R2 names schemes of other lines, and states nothing of its own.
+  std::unordered_set<std::string> cimkek;
+  for (const tipDarabolt& d : reszek)
+    for (const tipNevsor& l : d.semak)
+      if (!l.cimke.empty()) cimkek.insert(l.cimke);
+  for (size_t i = 0; i < reszek.size(); ++i) {
+    tipDarabolt& d = reszek[i];
+    // ρ = (R1, R2): a list of other lines' schemes, by their names.
+    if (d.semak.size() == 1 && !d.semak[0].nevek.empty() && mit == tipValaszFajta::kSemak) {
+      bool mind = true;
+      for (const tipNevIrva& n : d.semak[0].nevek) mind = mind && n.szoveg != d.semak[0].cimke && cimkek.count(n.szoveg) != 0;
+      if (mind) {
+        d.szerep = tipSzerep::kSemmi;
+        d.semak.clear();
+      }
+    }
+    if (d.hivatkozasok.empty()) continue;
+    for (const std::string& nev : d.hivatkozasok)
+      if (cimkek.count(nev) == 0) {
+        o.hiba = {tipOlvasHiba::kZarojel, static_cast<int32_t>(i + 1), sorok[i].irva, "", {}};
+        return o;
+      }
+    d.szerep = tipSzerep::kSemmi;
+  }
+  if (mit != tipValaszFajta::kFuggosegek) {
+    const tipNevtar2 valasztar(valasz != nullptr ? *valasz : std::vector<std::string>{});
+    Osszefuzottek(reszek, valasz != nullptr ? &valasztar : nullptr);
   }
   const tipNevtar2 tar(valasz != nullptr ? *valasz : SemaNevek(reszek));
 
@@ -214,7 +210,7 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
     }
     if (d.szerep == tipSzerep::kSema) {
       for (const tipNevsor& l : d.semak) {
-        tipOlvasottSema sema{sor, s.irva, {}, {}};
+        tipOlvasottSema sema{sor, s.irva, {}, {}, l.cimke};
         std::vector<std::string> nevek;
         if (!felold.Lista(l, nevek)) break;
         for (const std::string& nev : nevek)
@@ -228,12 +224,15 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
       // A task's empty set, `{}` or `∅`, is read as written.
       if (feladat && d.semak.size() == 1 && d.semak[0].nevek.empty()) continue;
     } else if (d.szerep == tipSzerep::kFugg && (valasz == nullptr || feladat)) {
-      tipOlvasottFugg f{sor, s.irva, d.fajta, {}, {}};
-      if (felold.Lista(d.bal, f.bal)) felold.Lista(d.jobb, f.jobb);
-      for (const std::string& nev : f.bal)
-        vagja = vagja || (!feladat && nev.find_first_of("->") != std::string::npos);
-      j.olvasva.push_back(Fugg(f));
-      o.fuggosegek.push_back(std::move(f));
+      for (const tipDarabFugg& df : d.fuggek) {
+        tipOlvasottFugg f{sor, s.irva, df.fajta, {}, {}};
+        if (felold.Lista(df.bal, f.bal)) felold.Lista(df.jobb, f.jobb);
+        for (const std::string& nev : f.bal)
+          vagja = vagja || (!feladat && nev.find_first_of("->") != std::string::npos);
+        j.olvasva.push_back(Fugg(f));
+        o.fuggosegek.push_back(std::move(f));
+        if (!o.jo()) break;
+      }
     } else if (d.szerep == tipSzerep::kFugg) {
       j.fajta = tipJelzesFajta::kKihagyva;
     }
@@ -241,13 +240,17 @@ tipOlvasat Olvasas(const std::string& bajtok, const std::vector<std::string>* va
       o.hiba.irva = s.irva;
       return o;
     }
-    // Brackets with no name in them, R3(), state no scheme.
     if (d.szerep == tipSzerep::kSemmi || (d.szerep == tipSzerep::kSema && j.olvasva.empty())) {
       if (!s.irva.empty()) o.jelzesek.push_back({tipJelzesFajta::kKihagyva, sor, s.irva, tipSzerep::kSemmi, {}});
     } else if (j.fajta == tipJelzesFajta::kKihagyva || (!feladat && losslesse != d.szerep) || vagja ||
                j.olvasva.size() != 1 || j.olvasva[0] != s.irva) {
       o.jelzesek.push_back(std::move(j));
     }
+  }
+  if (mit == tipValaszFajta::kSemak) Relacio(o, valasz != nullptr);
+  if (kesoi.hiba != tipOlvasHiba::kNincs && o.relacio.empty()) {
+    o = tipOlvasat{};
+    o.hiba = kesoi;
   }
   return o;
 }

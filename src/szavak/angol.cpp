@@ -143,6 +143,10 @@ const char* Angol(tipSzo szo) {
       return "Beside the first rows it shows those that end with the most distinguished "
              "symbols, the nearest to an entirely distinguished row.";
     case S::kReszForras: return "Rows {1} and {2}, which it was added from, are shown too.";
+    case S::kHosszuNev: return "... ({1} bytes in all)";
+    case S::kPontokResz: return "{1} more, not shown here (--brief).";
+    case S::kSorokResz: return "{1} more lines of the file are not shown here (--brief).";
+    case S::kFigyelmeztetesResz: return "{1} more warnings are not shown here (--brief).";
     case S::kReszVetulet:
       return "Shown here: the projections on the schemes of the rows shown above ({1} of {2}), in "
              "the columns shown above.";
@@ -973,6 +977,18 @@ const char* Angol(tipSzo szo) {
       return "line {1}: the scheme {2} is given again; lossless makes one row of the two.";
     case S::kFIsmeretlenBetuk:
       return "line {1}: no scheme has the name {2}: on a left side it never tells rows apart, on a right side it changes nothing; for {3} write {4}.";
+    case S::kJelFuggek:
+      return "line {1}: {2} is read as the dependencies {3}.";
+    case S::kJelRelacio:
+      return "line {1}: {2} is read as the relation {3}, which the other schemes decompose, and not as a scheme of the decomposition: as one, it would make the decomposition lossless whatever the dependencies.";
+    case S::kJelMinden:
+      return "line {1}: the scheme {3} holds every attribute, so the decomposition is lossless whatever the dependencies. If the line is the relation decomposed, not one of its schemes, name it R and write it first, as R(A,B,C), to have it read as the relation, or leave it out.";
+    case S::kOhVagas:
+      return "line {1}: {2} holds several dependencies, and {3}, between two of them, can belong to the right side of the one before or to the left side of the one after; write one dependency a line, like A,B->C, or cut them by semicolons: A->B,C; D->E.";
+    case S::kOhRelacioBovebb:
+      return "line {1}: {2} is read as the relation {3}, and it has {4}, which no scheme after it has, though a decomposition keeps every attribute of the relation; add {4} to a scheme, or, if the line is a scheme itself, name it otherwise than {3}.";
+    case S::kOhRelacioSzukebb:
+      return "line {1}: {2} is read as the relation {3}, by the names of the schemes after it, yet they have {4}, which it lacks; add {4} to the relation, or, if the line is a scheme itself, name it otherwise than {3}.";
   }
   return "";
 }

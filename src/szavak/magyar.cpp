@@ -153,6 +153,10 @@ const char* Magyar(tipSzo szo) {
              "megkülönböztetett jel áll: ezek vannak a legközelebb ahhoz, hogy egy sor teljesen "
              "megkülönböztetett legyen.";
     case S::kReszForras: return "Azok a sorok is látszanak, amelyekből hozzáadtuk: a(z) {1}. és a(z) {2}.";
+    case S::kHosszuNev: return "... (összesen {1} bájt)";
+    case S::kPontokResz: return "további {1}, itt nem látható (--brief).";
+    case S::kSorokResz: return "A fájl további {1} sora itt nem látható (--brief).";
+    case S::kFigyelmeztetesResz: return "További {1} figyelmeztetés itt nem látható (--brief).";
     case S::kReszVetulet:
       return "Itt csak a fent látható sorok sémáira vett vetületek látszanak ({2} közül {1}), a "
              "fent látható oszlopokban.";
@@ -1002,6 +1006,18 @@ const char* Magyar(tipSzo szo) {
       return "{1}. sor: a(z) {2} séma ismét szerepel; a lossless egy sort készít a kettőből.";
     case S::kFIsmeretlenBetuk:
       return "{1}. sor: a(z) {2} név egyik sémában sincs meg: bal oldalon sosem különbözteti meg a sorokat, jobb oldalon semmit sem változtat; a(z) {3} attribútumokhoz így írja: {4}.";
+    case S::kJelFuggek:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} függőség.";
+    case S::kJelRelacio:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} reláció, amelyet a többi séma felbont, és nem a felbontás egyik sémája: sémaként a függőségektől függetlenül veszteségmentessé tenné a felbontást.";
+    case S::kJelMinden:
+      return "{1}. sor: a(z) {3} séma minden attribútumot tartalmaz, így a felbontás a függőségektől függetlenül veszteségmentes. Ha ez a sor a felbontott reláció, nem pedig a felbontás egyik sémája, nevezze R-nek, és írja elsőként, például így: R(A,B,C), hogy relációként olvassuk, vagy hagyja el.";
+    case S::kOhVagas:
+      return "{1}. sor: a(z) {2} több függőséget tartalmaz, és a kettő között álló {3} tartozhat az előtte álló függőség jobb oldalához és az utána álló függőség bal oldalához is; soronként egy függőséget írjon, például A,B->C, vagy pontosvesszővel válassza el őket: A->B,C; D->E.";
+    case S::kOhRelacioBovebb:
+      return "{1}. sor: a(z) {2} olvasata a(z) {3} reláció, amelyben a(z) {4} is szerepel, de az utána következő sémák egyikében sem, pedig a felbontás a reláció minden attribútumát megtartja; vegye fel a(z) {4} attribútumot egy sémába, vagy ha a sor maga is séma, ne {3} legyen a neve.";
+    case S::kOhRelacioSzukebb:
+      return "{1}. sor: a(z) {2} olvasata az utána következő sémák neve alapján a(z) {3} reláció, ám azokban a(z) {4} is szerepel, amely ebből hiányzik; vegye fel a(z) {4} attribútumot a relációba, vagy ha a sor maga is séma, ne {3} legyen a neve.";
   }
   return "";
 }

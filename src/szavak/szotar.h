@@ -74,6 +74,10 @@ enum class tipSzo {
   kReszKozel,
   kReszForras,
   kReszVetulet,
+  kHosszuNev,
+  kFigyelmeztetesResz,
+  kPontokResz,
+  kSorokResz,
   kMenet,
   kEgyezik,
   kCsere1,
@@ -451,6 +455,12 @@ enum class tipSzo {
   kFIsmeteltEgy,
   kFIsmeretlenBetuk,
   kFSzokozNelkul,
+  kJelFuggek,
+  kJelRelacio,
+  kJelMinden,
+  kOhVagas,
+  kOhRelacioBovebb,
+  kOhRelacioSzukebb,
 };
 
 // The language every text comes in; English unless set.

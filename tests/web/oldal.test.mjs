@@ -1053,6 +1053,7 @@ test("the table of notations, through the page", async () => {
         const name = (col) => want.attributes[col - 1].name;
         const set = (line) => line.replace(/^(scheme \d+ )(.*)$/, (_, a, b) => a + b.split(",").sort().join(","));
         const reading = [
+          ...notes.filter((w) => w.reason === "relation").map((w) => `relation ${w.line} ${w.read[0]}`),
           ...want.schemes.map((s) => `scheme ${s.line} ${s.columns.map(name).sort().join(",")}`),
           ...want.dependencies.map((d) => `dependency ${d.line} ${d.left}${d.kind === "mvd" ? "->>" : "->"}${d.right}`),
           ...notes.map((w) => `note ${w.line} ${w.reason}`)];
