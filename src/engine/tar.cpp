@@ -9,8 +9,13 @@
 #include <windows.h>
 #endif
 
-#ifdef __GLIBC__
+#if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
 #include <malloc.h>
+#endif
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/heap.h>
+#include <unistd.h>
 #endif
 
 #ifdef __linux__
@@ -155,6 +160,20 @@ size_t Szabad() {
 // Windows commits what it hands out: an allocation beyond what there is fails.
 void Keretez() {}
 
+#elif defined(__EMSCRIPTEN__)
+
+// The page's heap grows up to its fixed maximum, whatever the machine has:
+// what is left is that maximum less the heap's top, and the memory freed
+// below the top, which malloc hands out again.
+size_t Szabad() {
+  const size_t teto = reinterpret_cast<size_t>(sbrk(0));
+  const size_t max = emscripten_get_heap_max();
+  const size_t szabad = static_cast<unsigned>(mallinfo().fordblks);
+  return (max > teto ? max - teto : 0) + szabad;
+}
+
+void Keretez() {}
+
 #else
 
 size_t Szabad() { return static_cast<size_t>(-1); }
@@ -163,7 +182,7 @@ void Keretez() {}
 
 #endif
 
-bool Elfer(size_t bajt) { return bajt <= Szabad(); }
+bool Elfer(uint64_t bajt) { return bajt <= Szabad(); }
 
 void Visszaad() {
 #ifdef __GLIBC__

@@ -8,6 +8,7 @@
 #define LOSSLESS_ENGINE_TAR_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <utility>
@@ -19,13 +20,16 @@
 // The bytes of memory the process can still have: the least of the system's
 // available memory, what the memory control groups it is in leave (cgroup v2
 // memory.max, v1 memory.limit_in_bytes, less what each group uses), and what
-// its address-space and data limits leave.
+// its address-space and data limits leave; in the page, what its heap can
+// still grow to, up to its maximum.
 size_t Szabad();
 
 // Whether `bajt` more bytes of memory are there to be had now. Where the
 // system overcommits, an allocation succeeds and the process is killed later,
 // when the pages are touched; asking first turns that into std::bad_alloc.
-bool Elfer(size_t bajt);
+// 64 bits whatever size_t is: the page's 32 would wrap a large tableau's
+// bytes round to a size that fits.
+bool Elfer(uint64_t bajt);
 
 // Keeps the process within Szabad(): where the system overcommits, the kernel
 // then refuses an allocation beyond it, so that every allocation, the many

@@ -81,6 +81,9 @@ EMSCRIPTEN_KEEPALIVE int Futtat(const char* bajtok, size_t hossz, const char* mi
     } else {
       Magyarazat(f, forma, tipBeallitas(), ki);
     }
+    // The stream's buffer swallows the std::bad_alloc of a growth that did
+    // not fit and writes no more: what it holds would be cut short.
+    if (!ki) throw std::bad_alloc();
     kimenet = ki.str();
   } catch (const std::bad_alloc&) {
     kimenet.clear();

@@ -353,7 +353,8 @@ function ujMunkas() {
       Promise.all([rajzolva, dobozolva]).then(() => {
         if (futott.szam !== szam || fut) return;
         if (hianyzik.length === 0) allapotKiir(T().kesz, "done");
-        else allapotKiir(hianyzik.includes("json") ? T().memoriaMagyarazat : T().memoria(nevek), kimenetek.result ? "done" : "failed");
+        else if (!kimenetek.result) allapotKiir(T().memoriaVerdikt, "failed");
+        else allapotKiir(hianyzik.includes("json") ? T().memoriaMagyarazat : T().memoria(nevek), "done");
       });
     } else if (d.hiba !== undefined) {
       leall();

@@ -4,7 +4,7 @@
 // road and a lossy example land in LOSSLESS_SHOTS, named after the browser.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync, spawnSync } from "node:child_process";
+import { execFileSync, spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
@@ -86,12 +86,62 @@ function watchLongTasks() {
   }
 }
 
+// How many times its CPU time a busy thread takes on this machine while
+// `act` runs: 1 where a core is free for it, about 2.5 under a load of 37 on
+// 15 cores. A child process spins for as long as `act` takes and says how
+// much CPU it had. The page's thread is slowed as much: a limit on how long
+// a task of the page holds it, which the page keeps by doing its work in
+// short portions, is a limit in work, and grows by this.
+const PROBE = `const t = process.hrtime.bigint(), c = process.cpuUsage();
+let done = false;
+process.stdin.on("end", () => { done = true; }).resume();
+(function spin() {
+  for (const end = Date.now() + 5; Date.now() < end;);
+  if (!done) return setImmediate(spin);
+  const u = process.cpuUsage(c);
+  process.stdout.write(String(Number(process.hrtime.bigint() - t) / 1000 / (u.user + u.system)));
+})();`;
+async function slowdown(act) {
+  const child = spawn(process.execPath, ["-e", PROBE], { stdio: ["pipe", "pipe", "inherit"] });
+  let out = "";
+  child.stdout.on("data", (d) => { out += d; });
+  const ended = new Promise((ok) => child.on("close", ok));
+  try {
+    await act();
+  } finally {
+    child.stdin.end();
+    await ended;
+  }
+  return Math.max(1, Number(out) || 1);
+}
+
+// Holds back what the page's workers answer, their progress aside, while
+// window.__held is an array, until window.__release() hands it on: the test
+// then acts while a run is under way, however fast the machine ends it.
+function holdWorkers() {
+  window.__held = null;
+  window.Worker = class extends window.Worker {
+    set onmessage(f) {
+      super.onmessage = (e) => {
+        if (window.__held && !e.data?.halad) window.__held.push(() => f.call(this, e));
+        else f.call(this, e);
+      };
+    }
+  };
+  window.__release = () => {
+    const held = window.__held || [];
+    window.__held = null;
+    for (const g of held) g();
+  };
+}
+
 // A page that fails the test on any script error, dialog, or request for
 // anything but the page itself and what it makes in memory; opened, unless
 // `runs` is false, once its first run is done.
-async function open(url, { longTasks = false, runs = true } = {}) {
+async function open(url, { longTasks = false, runs = true, hold = false } = {}) {
   const page = await browser.newPage();
   if (longTasks) await page.addInitScript(watchLongTasks);
+  if (hold) await page.addInitScript(holdWorkers);
   page.errors = [];
   page.on("pageerror", (e) => page.errors.push(e.message));
   page.on("request", (r) => {
@@ -299,13 +349,13 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
 
     // The verdict comes alone, the explanation of so large a tableau
     // made only when it is opened: then with its progress, and Stop and an
-    // edit end it.
+    // edit end it. The worker's answers are held back while the test acts,
+    // as if the explanation took minutes: a fast machine would end it first.
     test("a large tableau's explanation is made when opened, and Stop or an edit ends it", async () => {
-      const page = await open(url());
-      // 5,000 schemes that all agree on A: a verdict at once, and seconds of
-      // explanation, hundreds of MB to write, with room to spare on a fast
-      // machine (3,000 could end before the first second's progress).
-      const schemes = Array.from({ length: 5000 }, (_, i) => `A,C${i}`).join("\n");
+      const page = await open(url(), { hold: true });
+      // 1,000 schemes that all agree on A: a verdict at once, an
+      // explanation of a million cells.
+      const schemes = Array.from({ length: 1000 }, (_, i) => `A,C${i}`).join("\n");
       const deps = Array.from({ length: 40 }, (_, j) => `A->C${j}`).join("\n");
       const text = `${schemes}\n\n${deps}`;
       // Typed or pasted, this much text takes headless Chromium many seconds.
@@ -319,8 +369,9 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.textContent("#verdict strong"), native(Buffer.from(text), "result").toString("latin1").split("\n").at(-1));
       assert.equal(await page.getAttribute("#magyarazat-resz", "open"), null);
       assert.equal(await page.evaluate(() => magyarazat), null);
-      assert.match(await page.textContent("#magyarazat-nagy"), /a tableau of 25,005,000 cells: made when you open it/);
+      assert.match(await page.textContent("#magyarazat-nagy"), /a tableau of 1,001,000 cells: made when you open it/);
       // The section opens at once; the run starts when the browser says so.
+      await page.evaluate(() => { window.__held = []; });
       await page.click("#magyarazat-resz > summary");
       await page.waitForFunction(() => document.body.dataset.run === "running");
       // The progress moves: the time, and what is being made, where the
@@ -331,6 +382,9 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.getAttribute("body", "data-run"), "stopped");
       assert.equal(await page.isDisabled("#stop"), true);
       assert.equal(await page.getAttribute("#magyarazat-resz", "open"), null);
+      // What the stopped worker had made by then is not read.
+      await page.evaluate(() => { window.__release(); window.__held = []; });
+      assert.equal(await page.evaluate(() => magyarazat), null);
       // Opened again, it is made again; an edit of the input ends it, and
       // nothing of the run comes after.
       await page.click("#magyarazat-resz > summary");
@@ -340,8 +394,9 @@ for (const [where, url] of [["from disk", () => pathToFileURL(path.join(SITE, "i
       assert.equal(await page.getAttribute("body", "data-run"), "stopped");
       assert.equal(await page.textContent("#status"), "The input has changed: press Explain to run it.");
       assert.equal(await page.isVisible("#eredmeny-elavult"), true);
-      await new Promise((ok) => setTimeout(ok, 1000));
+      await page.evaluate(() => window.__release());
       assert.equal(await page.evaluate(() => magyarazat), null);
+      assert.equal(await page.getAttribute("body", "data-run"), "stopped");
       await run(page, () => page.selectOption("#example", "lossy.txt"));
       assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
       assert.deepEqual(await cells(page, "#final"), nativeJson(example("lossy.txt")).final);
@@ -453,26 +508,37 @@ test("the page's verdicts, keys and repair hints agree with lossless-explain on 
 
 // Opens `bytes` as a file, from disk (a file given as bytes is built by a
 // script in the page, whose time would count), and returns the longest time
-// the page's thread was held from then until the run and the link are done.
+// the page's thread was held from then until the run and the link are done,
+// and the machine's slowdown meanwhile.
 async function longestHold(page, name, bytes) {
   const file = path.join(tmp, name);
   fs.writeFileSync(file, bytes);
   await page.evaluate(() => { window.__longest = 0; window.__tasks = []; });
-  await run(page, () => page.setInputFiles("#file", file));
-  // The explanation too, of a tableau too large to have it with its verdict.
-  if ((await page.getAttribute("#magyarazat-resz", "open")) === null) await run(page, () => page.click("#magyarazat-resz > summary"));
-  await page.waitForFunction(() => location.hash.startsWith("#z=") || !document.getElementById("link-note").hidden);
-  // The page answers: a table's pages move.
-  if (await page.isVisible("#tableau caption button:not([disabled])")) await page.click("#tableau caption button:not([disabled])");
-  return page.evaluate(() => [window.__longest, JSON.stringify(window.__tasks)]);
+  const slower = await slowdown(async () => {
+    await run(page, () => page.setInputFiles("#file", file));
+    // The explanation too, of a tableau too large to have it with its verdict.
+    if ((await page.getAttribute("#magyarazat-resz", "open")) === null) await run(page, () => page.click("#magyarazat-resz > summary"));
+    await page.waitForFunction(() => location.hash.startsWith("#z=") || !document.getElementById("link-note").hidden);
+    // The page answers: a table's pages move.
+    if (await page.isVisible("#tableau caption button:not([disabled])")) await page.click("#tableau caption button:not([disabled])");
+  });
+  const [longest, tasks] = await page.evaluate(() => [window.__longest, JSON.stringify(window.__tasks)]);
+  return [longest, slower, tasks];
+}
+
+// Whether the page's thread was held no longer than `ms` of a machine with
+// a core to spare.
+function heldAtMost(longest, slower, ms, tasks) {
+  assert.ok(longest <= ms * slower,
+    `the page's thread was held for ${longest} ms, past ${ms} ms times the machine's slowdown, ${slower.toFixed(2)}: ${tasks}`);
 }
 
 test("a 5 MB file never holds the page's thread for more than 200 ms", async () => {
   const page = await open(pathToFileURL(path.join(SITE, "index.html")).href, { longTasks: true });
   const line = Array.from({ length: 60 }, (_, i) => `Attr${i}`).join(",") + "\n";
   const big = Buffer.from(line.repeat(Math.ceil(5 * 1024 * 1024 / line.length)) + "\nAttr1->Attr2\n");
-  const [longest, tasks] = await longestHold(page, "big.txt", big);
-  assert.ok(longest <= 200, `the page's thread was held for ${longest} ms: ${tasks}`);
+  const [longest, slower, tasks] = await longestHold(page, "big.txt", big);
+  heldAtMost(longest, slower, 200, tasks);
   assert.equal(await page.isVisible("#input-note"), true);
   assert.equal(await page.getAttribute("#input", "readonly"), "");
   assert.ok((await page.inputValue("#input")).length <= 32 * 1024);
@@ -486,11 +552,11 @@ test("a 64 KB garbage file never holds the page's thread for more than 200 ms", 
   const page = await open(pathToFileURL(path.join(SITE, "index.html")).href, { longTasks: true });
   let x = 7;
   const garbage = Buffer.from(Array.from({ length: 65536 }, () => (x = (x * 1103515245 + 12345) >>> 0) >>> 24));
-  const [longest, tasks] = await longestHold(page, "garbage.bin", garbage);
+  const [longest, slower, tasks] = await longestHold(page, "garbage.bin", garbage);
   assert.equal(await page.textContent("#verdict strong"), "nem vesztesegmentes");
   assert.equal(await page.isVisible("#input-note"), true);
   await close(page);
-  assert.ok(longest <= 200, `the page's thread was held for ${longest} ms: ${tasks}`);
+  heldAtMost(longest, slower, 200, tasks);
 });
 
 // The text output's sentences for a join or projection of more tuples than
@@ -540,6 +606,59 @@ test("a run past the browser's memory says so, keeps the verdict, and the page g
   assert.ok((await page.download("#download-result")).bytes.equals(native(Buffer.from(text), "result")));
   assert.equal(await page.isDisabled("#download-json"), true);
   await run(page, () => page.selectOption("#example", "road.txt"));
+  assert.equal(await page.textContent("#verdict"), "vesztesegmentes (lossless)");
+  await close(page);
+});
+
+// 33,001 rows and 33,502 columns, whose chase makes 16.5 million equations:
+// a dense tableau would take 2.2 GB, past the page's heap, where the sparse
+// chase takes tens of MB. The page stays sparse, as lossless does where memory
+// is short, and decides it as lossless does under a limit of 1.5 GB.
+test("a tableau whose dense form would pass the page's heap is decided sparse, as lossless decides it short of memory", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
+  const n = 33000;
+  const cs = Array.from({ length: 500 }, (_, j) => `C${j + 1}`).join(",");
+  const text = [...Array.from({ length: n }, (_, i) => `K,A${i + 1}`), `Z,${cs}`, "", `K->${cs}`,
+    ...Array.from({ length: n - 1 }, (_, i) => `A${i + 1}->A${i + 2}`)].join("\n");
+  const file = path.join(tmp, "wide.txt");
+  fs.writeFileSync(file, text);
+  const result = path.join(tmp, "wide-result");
+  execFileSync("sh", ["-c", 'ulimit -v 1500000 && exec "$0" "$1" "$2"', path.join(NATIVE, "lossless"), file, result],
+    { stdio: "ignore" });
+  // Waited for as failed too: the page that went dense said it had run out.
+  await page.evaluate(() => { document.body.dataset.run = ""; });
+  await page.setInputFiles("#file", file);
+  await page.waitForSelector("body[data-run=done], body[data-run=failed]");
+  assert.equal(await page.textContent("#status"), "Done.");
+  assert.equal(await page.textContent("#verdict"), "nem vesztesegmentes (not lossless)");
+  assert.ok((await page.download("#download-result")).bytes.equals(fs.readFileSync(result)));
+  await close(page);
+});
+
+// The 3,000-scheme chain with its dependencies last first: an explanation
+// of 900 MB, past what the page's heap can write. The page says that it
+// has no memory for it, or, where it has made it, downloads it whole: it
+// never offers a part of it as the whole.
+test("an explanation larger than the page's memory is not offered cut short", async () => {
+  const page = await open(pathToFileURL(path.join(SITE, "index.html")).href);
+  const n = 3000;
+  const text = [...Array.from({ length: n - 1 }, (_, i) => `c${i + 1},c${i + 2}`), "",
+    ...Array.from({ length: n - 1 }, (_, i) => `c${n - 1 - i}->c${n - i}`)].join("\n");
+  const file = path.join(tmp, "chain.txt");
+  fs.writeFileSync(file, text);
+  await run(page, () => page.setInputFiles("#file", file));
+  await run(page, () => page.click("#magyarazat-resz > summary"));
+  const cut = await page.textContent("#cut");
+  if (await page.isDisabled("#download-json")) {
+    assert.equal(cut, "The explanation needs more memory than the browser gives this page: the verdict above is whole.");
+    assert.match(await page.textContent("#status"), /^Done, in part: the step-by-step explanation does not fit in the memory/);
+  } else {
+    const want = path.join(tmp, "chain.json");
+    execFileSync("sh", ["-c", 'exec "$0" "$1" --format json >"$2"', path.join(NATIVE, "lossless-explain"), file, want]);
+    assert.equal(cut, `The explanation is ${(fs.statSync(want).size / 1048576).toFixed(1)} MB, more than this page can show: ` +
+      "the verdict above is whole, and the downloads hold the whole explanation.");
+    assert.ok((await page.download("#download-json")).bytes.equals(fs.readFileSync(want)));
+  }
   assert.equal(await page.textContent("#verdict"), "vesztesegmentes (lossless)");
   await close(page);
 });
@@ -870,15 +989,18 @@ test("rows added by multivalued dependencies, step by step, and the verdict they
 
 // A chain of dependencies splits the relation once per level: on a phone
 // the tree's indentation stops growing, nothing runs off the page, and no
-// task of its drawing holds the page's thread for more than 50 ms.
+// task of its drawing holds the page's thread for more than 50 ms (on a
+// machine with a core to spare: longer as much as the machine is slower).
 test("the BCNF split tree at 390 px: indentation that stops growing, drawn in short tasks", async () => {
   const names = Array.from({ length: 40 }, (_, i) => `A${i + 1}`);
   const text = `${names.join(",")}\n\n${names.slice(1).map((n, i) => `${names[i]}->${n}`).join("\n")}`;
   const page = await open(`${pathToFileURL(path.join(SITE, "index.html")).href}#input=${encodeURIComponent(text)}&lang=en`, { longTasks: true });
   await page.setViewportSize({ width: 390, height: 800 });
   await page.evaluate(() => { window.__longest = 0; window.__tasks = []; });
-  await page.click("#design-open");
-  await page.waitForSelector("#terv-fajlok:not([hidden])");
+  const slower = await slowdown(async () => {
+    await page.click("#design-open");
+    await page.waitForSelector("#terv-fajlok:not([hidden])");
+  });
   const [longest, tasks] = await page.evaluate(() => [window.__longest, JSON.stringify(window.__tasks)]);
   const edges = await page.$$eval("#terv-tartalom .fa li", (lis) => lis.map((li) => {
     const r = li.getBoundingClientRect();
@@ -892,7 +1014,7 @@ test("the BCNF split tree at 390 px: indentation that stops growing, drawn in sh
   assert.match(await page.textContent("#terv-tartalom .fa"), /^\s*1\.\{A1, /);
   await page.screenshot({ path: path.join(SHOTS, `design-390-${BROWSER}.png`), fullPage: true });
   await close(page);
-  assert.ok(longest <= 50, `the page's thread was held for ${longest} ms: ${tasks}`);
+  heldAtMost(longest, slower, 50, tasks);
 });
 
 // The classic test for two schemes ends as the text output ends it: where
