@@ -75,10 +75,17 @@ tipBitek NullaBitek() {
 // at every dependency reads: what the rule has found by then is sound, and
 // the chase does the rest. A chain listed last first, whose zeros go down a
 // row a dependency, or a cycle, a row a lap, would otherwise take a lap per
-// row.
+// row. The first stretch is 2^18 words: those find a row per 150 words or
+// fewer, and a first stretch of 2^22 was up to four looks at every
+// dependency of theirs at 4,000 rows, all of it for nothing; the many
+// schemes over few names find one per 2 to 10 there.
 bool Terit(tipBitek z) {
   const int32_t n = run.n, m = run.m;
-  const std::vector<uint64_t> kezdet = z.bit;
+  // Each column's bits as they were, copied when it is first written, from
+  // hely[c] * szavak on: a copy of all of them was 32 MB for the cycle of
+  // 16,000 rows, where a stretch that finds too little writes a few hundred.
+  std::vector<uint64_t> kezdet;
+  std::vector<int32_t> hely(n + 1, -1), irtak;
   tipListak bal, jobb;
   for (int32_t l = 1; l <= m; ++l) {
     initH(run.F[l].left);
@@ -96,12 +103,13 @@ bool Terit(tipBitek z) {
   for (int32_t l = 0; l < m; ++l) sor[l] = l;
   std::vector<uint64_t> egyutt(z.szavak);
   const uint64_t utolso = z.szavak - 1;
-  uint64_t olvasott = 0, talalt = 0, mikor = 0, osszes = 0;
   constexpr uint64_t kSzakasz = uint64_t{1} << 22;
+  uint64_t olvasott = 0, talalt = 0, mikor = 0, osszes = 0, kovetkezo = kSzakasz / 16;
   for (size_t i = 0; i < sor.size() && olvasott <= keret; ++i) {
-    if (olvasott >= mikor + kSzakasz) {
+    if (olvasott >= kovetkezo) {
       if (64 * talalt < olvasott - mikor) break;
       mikor = olvasott;
+      kovetkezo = mikor + kSzakasz;
       osszes += talalt;
       talalt = 0;
     }
@@ -134,6 +142,11 @@ bool Terit(tipBitek z) {
         gatolt[l] = 1;
         continue;
       }
+      if (hely[*c] < 0) {
+        hely[*c] = static_cast<int32_t>(irtak.size());
+        irtak.push_back(*c);
+        kezdet.insert(kezdet.end(), szo, szo + z.szavak);
+      }
       for (size_t w = 0; w < z.szavak; ++w) {
         talalt += static_cast<uint64_t>(__builtin_popcountll(egyutt[w] & ~szo[w]));
         szo[w] |= egyutt[w];
@@ -155,9 +168,10 @@ bool Terit(tipBitek z) {
   if (64 * osszes < olvasott) return false;
   // Each row found is equated with 0 there: its symbol, through its root,
   // becomes 0, and so every row that holds it.
-  for (int32_t c = 1; c <= n; ++c) {
-    const uint64_t *szo = z.oszlop(c), *volt = kezdet.data() + static_cast<size_t>(c) * z.szavak;
-    if (std::equal(szo, szo + z.szavak, volt)) continue;
+  std::sort(irtak.begin(), irtak.end());
+  for (const int32_t c : irtak) {
+    const uint64_t *szo = z.oszlop(c),
+                   *volt = kezdet.data() + static_cast<size_t>(hely[c]) * z.szavak;
     const tipOszlopMut oszlop = run.S.oszlop(c);
     for (size_t w = 0; w < z.szavak; ++w)
       for (uint64_t x = szo[w] & ~volt[w]; x != 0; x &= x - 1) {
