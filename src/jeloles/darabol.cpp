@@ -177,7 +177,8 @@ bool Hivatkozasok(const std::string& s, std::vector<std::string>& nevek) {
 }
 
 // The names of a list without brackets, each scheme named on its own where
-// the line names more than one: R1 = ABC, R2 = CDE; R1: A B; R2: C D.
+// the line names more than one: R1 = ABC, R2 = CDE; R1: A B; R2: C D. A
+// name with no names after it, R3 = or R3(), states no scheme.
 void Semak(const std::string& s, const std::string& cimke, bool zarojeles, bool sajat, std::vector<tipNevsor>& semak) {
   std::vector<std::pair<size_t, size_t>> cimkek;  // where a name begins, and its ':' or '='
   for (size_t i = 0; i < s.size(); ++i) {
@@ -193,7 +194,7 @@ void Semak(const std::string& s, const std::string& cimke, bool zarojeles, bool 
     const size_t jel = s.find_first_of(":=");
     l.cimke = cimke.empty() && CimkeNelkul(s) != s ? Vagott(s.substr(0, jel)) : cimke;
     l.sajat = sajat;
-    semak.push_back(std::move(l));
+    if (!l.nevek.empty()) semak.push_back(std::move(l));
     return;
   }
   for (size_t k = 0; k < cimkek.size(); ++k) {
@@ -203,7 +204,7 @@ void Semak(const std::string& s, const std::string& cimke, bool zarojeles, bool 
     tipNevsor l = Lista(resz, zarojeles);
     l.cimke = Vagott(s.substr(cimkek[k].first, cimkek[k].second - cimkek[k].first));
     l.sajat = sajat;
-    semak.push_back(std::move(l));
+    if (!l.nevek.empty()) semak.push_back(std::move(l));
   }
 }
 
@@ -225,10 +226,7 @@ bool Zarojelesek(const std::string& s, std::vector<tipNevsor>& semak) {
     if (!(elotte.empty() || Cimke(elotte)) || zar == std::string::npos) return false;
     const std::string belul = s.substr(nyit + 1, zar - nyit - 1);
     if (!Zarojeles(belul)) {
-      const size_t volt = semak.size();
       Semak(belul, elotte, true, !elotte.empty() && !jellel && s[nyit] != '{', semak);
-      // Brackets with no name in them, R3(), state no scheme.
-      if (semak.size() == volt + 1 && semak.back().nevek.empty()) semak.pop_back();
     } else if (s[nyit] != '{' || !Zarojelesek(belul, semak)) {
       return false;
     }
