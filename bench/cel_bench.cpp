@@ -53,6 +53,7 @@ constexpr int kCelIdokorlat = 300;
 
 const char* const kSok = "many schemes over 510 names";
 const char* const kSokE = "explain --brief: many schemes x 510";
+const char* const kKetJobb = "one left side on n deps, 2 right columns each";
 
 // "At most" a bound is taken as under the bound plus a hair.
 constexpr double kHajszal = 1e-9;
@@ -75,6 +76,14 @@ const std::vector<tipCel>& Celok() {
        "one left side of two columns on n deps", 4000},
       {"the same of two columns, 16,000: peak under 1.5 GB", tipMi::kCsucs, 1536,
        "one left side of two columns on n deps", 16000},
+      {"the same, 2 right columns each, 4,000: peak under 200 MB", tipMi::kCsucs, 200, kKetJobb,
+       4000},
+      {"the same, 2 right columns each, 16,000: peak under 1.5 GB", tipMi::kCsucs, 1536, kKetJobb,
+       16000},
+      {"the same, 2 right columns each, 16,000: time at most 7458bb2's", tipMi::kIdoArany,
+       1.0 + kHajszal, kKetJobb, 16000, "7458bb2"},
+      {"the same, 2 right columns each, 16,000: peak at most 7458bb2's", tipMi::kCsucsArany,
+       1.0 + kHajszal, kKetJobb, 16000, "7458bb2"},
       {"one column on many left sides, 4,000: under 200 MB", tipMi::kCsucs, 200,
        "one column on many left sides", 4000},
       {"one column on many left sides, 16,000: under 1.5 GB", tipMi::kCsucs, 1536,

@@ -147,6 +147,12 @@ const std::vector<tipCsalad>& Csaladok() {
       {"one left side of two columns on n deps",
        {4000, 8000, 16000},
        [](long n) { return KozosOldal(static_cast<int>(n), true); }},
+      // Each with two columns of its own on the right: 16,000 of them took
+      // 17.9 s (7458bb2: 14.4 s), each row of the start equated on all
+      // 32,000 columns in turn.
+      {"one left side on n deps, 2 right columns each",
+       {4000, 8000, 16000},
+       [](long n) { return KozosOldal(static_cast<int>(n), false, 2); }},
       // Chases that change nothing, or little lap after lap, should cost
       // what reading the input does.
       {"random ring, no cell changes",

@@ -14,6 +14,7 @@
 #include "grade/feladatok.h"
 #include "grade/jegy.h"
 #include "grade/lapok.h"
+#include "grade/tenyek.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ void Osztaly(benchmark::State& state) {
   int64_t teljes = 0;
   for (auto _ : state) {
     std::vector<tipJegy> jegyek;
-    for (const std::string& ut : utak) jegyek.push_back(JegyezFajl(g, ut, tipForma::k3NF, tipPontok{}));
+    tipTenyek tenyek(g);
+    for (const std::string& ut : utak) jegyek.push_back(JegyezFajl(g, ut, tipForma::k3NF, tipPontok{}, tenyek));
     std::ostringstream ki;
     JegyekKiir(ki, g, jegyek, "csv");
     benchmark::DoNotOptimize(ki.str());
@@ -109,7 +111,8 @@ void Feladatra(benchmark::State& state, const std::string& feladat) {
   int64_t teljes = 0;
   for (auto _ : state) {
     std::vector<tipJegy> jegyek;
-    for (const std::string& ut : utak) jegyek.push_back(JegyezFajl(g, ut, tipForma::k3NF, p));
+    tipTenyek tenyek(g);
+    for (const std::string& ut : utak) jegyek.push_back(JegyezFajl(g, ut, tipForma::k3NF, p, tenyek));
     std::ostringstream ki;
     JegyekKiir(ki, g, jegyek, "csv");
     benchmark::DoNotOptimize(ki.str());
@@ -129,6 +132,49 @@ BENCHMARK_CAPTURE(Feladatra, closure, std::string("closure"))
     ->Name("grade/task_closure_5000_answers")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Feladatra, normal_form, std::string("normal-form"))
     ->Name("grade/task_normal_form_5000_answers")->Unit(benchmark::kMillisecond);
+
+// 5,000 answers of the keys task on a relation of 20 attributes with
+// multivalued dependencies, which change its keys (K ->> L with L <-> M
+// gives K -> L): 16 keys, each one of every pair A<->B ... G<->H with I, J,
+// N, O, R, S, T. A third name them all, a third leave the last out, a third
+// add a set that is no key. The keys are searched once for the class.
+void TobbKulcsra(benchmark::State& state) {
+  const tipGyakorlat g = Gyakorlat(
+      "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T\n\nA->B\nB->A\nC->D\nD->C\nE->F\nF->E\nG->H\nH->G\n"
+      "K->>L\nL->M\nM->L\nN,O->P\nP->Q\nR->>S,T\nI,J->K\n",
+      true);
+  tipPontok p;
+  p.feladat = "keys";
+  std::string kulcsok;
+  for (int v = 0; v < 16; ++v) {
+    for (int i = 0; i < 4; ++i) kulcsok += std::string(1, static_cast<char>('A' + 2 * i + ((v >> i) & 1))) + ",";
+    kulcsok += "I,J,N,O,R,S,T\n";
+  }
+  const fs::path mappa = fs::temp_directory_path() / "lossless-grade-bench-mvd-keys";
+  fs::create_directories(mappa);
+  std::vector<std::string> utak;
+  for (int i = 0; i < 5000; ++i) {
+    const std::string szoveg = i % 3 == 0   ? kulcsok
+                               : i % 3 == 1 ? kulcsok.substr(0, kulcsok.rfind('\n', kulcsok.size() - 2) + 1)
+                                            : kulcsok + "A,C,E,G,I,J\n";
+    utak.push_back((mappa / ("student" + std::to_string(i) + ".txt")).string());
+    std::ofstream(utak.back(), std::ios::binary) << szoveg;
+  }
+  int64_t teljes = 0;
+  for (auto _ : state) {
+    std::vector<tipJegy> jegyek;
+    tipTenyek tenyek(g);
+    for (const std::string& ut : utak) jegyek.push_back(JegyezFajl(g, ut, tipForma::k3NF, p, tenyek));
+    std::ostringstream ki;
+    JegyekKiir(ki, g, jegyek, "csv");
+    benchmark::DoNotOptimize(ki.str());
+    teljes = 0;
+    for (const tipJegy& j : jegyek) teljes += j.hiba == tipHiba::kNincs && j.pont == j.max;
+  }
+  state.counters["full_marks"] = static_cast<double>(teljes);
+  fs::remove_all(mappa);
+}
+BENCHMARK(TobbKulcsra)->Name("grade/task_keys_5000_answers_mvd_20_attributes")->Unit(benchmark::kMillisecond);
 
 // A class of 5,000 from Moodle's download: the students named from their
 // folders, then the grading worksheet of 5,000 rows filled. A teacher
@@ -190,8 +236,9 @@ void MunkalapJegyekkel(benchmark::State& state) {
   for (auto _ : state) {
     const std::vector<tipDiak> d = Diakok(utak);
     std::vector<tipBeiras> b(d.size());
+    tipTenyek tenyek(g);
     for (size_t i = 0; i < d.size(); ++i) {
-      const tipJegy j = JegyezFajl(g, utak[i], tipForma::k3NF, tipPontok{});
+      const tipJegy j = JegyezFajl(g, utak[i], tipForma::k3NF, tipPontok{}, tenyek);
       b[i].platform = d[i].platform;
       b[i].azon = d[i].azon;
       b[i].pontozott = j.hiba == tipHiba::kNincs;

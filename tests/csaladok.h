@@ -278,13 +278,21 @@ inline std::string KetOszlopos(int n) {
 // one of those equations at once. Half the Z columns end 0 in those rows,
 // the others one symbol: about n^2/4 changed cells. `ket` makes the left
 // side X,Y, two columns, whose rows are filed rather than equated at once.
-inline std::string KozosOldal(int n, bool ket = false) {
+// `szeles` > 1 gives each dependency that many columns of its own on the
+// right, Z_i,W1_i,..., all in row c_i: taken as one dependency, the start
+// equates the rows on n times `szeles` columns.
+inline std::string KozosOldal(int n, bool ket = false, int szeles = 1) {
   const std::string bal = ket ? "X,Y" : "X";
+  auto jobb = [&](int i) {
+    std::string s = Nev("Z", i);
+    for (int j = 1; j < szeles; ++j) s += "," + Nev(("W" + std::to_string(j) + "_").c_str(), i);
+    return s;
+  };
   std::string ki;
   for (int i = 0; i < n; ++i)
-    ki += (i % 2 == 0 ? bal + "," : "") + Nev("c", i) + "," + Nev("Z", i) + "\n";
+    ki += (i % 2 == 0 ? bal + "," : "") + Nev("c", i) + "," + jobb(i) + "\n";
   std::vector<std::string> f;
-  for (int i = 0; i < n; ++i) f.push_back(bal + "->" + Nev("Z", i));
+  for (int i = 0; i < n; ++i) f.push_back(bal + "->" + jobb(i));
   return ki + "\n" + Fuggosegek(f);
 }
 

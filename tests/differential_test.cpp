@@ -192,6 +192,11 @@ TEST_P(Differential, HardFamiliesAgreeWithThePlainChase) {
     esetek.emplace_back("one left side on n dependencies, " + std::to_string(n), KozosOldal(n));
     esetek.emplace_back("one left side of two columns on n dependencies, " + std::to_string(n),
                         KozosOldal(n, true));
+    esetek.emplace_back("one left side on n dependencies, 2 right columns each, " + std::to_string(n),
+                        KozosOldal(n, false, 2));
+    esetek.emplace_back("one left side of two columns on n dependencies, 3 right columns each, " +
+                            std::to_string(n),
+                        KozosOldal(n, true, 3));
     if (n >= 5) {
       esetek.emplace_back("random ring, " + std::to_string(n), Gyuru(n, static_cast<unsigned>(n)));
       esetek.emplace_back("ring laps, " + std::to_string(n), GyuruKorok(n, 1 + n % 4));

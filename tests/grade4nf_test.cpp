@@ -12,6 +12,7 @@
 
 #include "grade/feladatok.h"
 #include "grade/jegy.h"
+#include "grade/tenyek.h"
 #include "tobb_orakulum.h"
 
 namespace {
@@ -220,6 +221,93 @@ TEST(Grade4nf, KeysAgainstTheOracle) {
     EXPECT_EQ(masik.pont == masik.max, kulcs && jok.size() == 1) << ex << "x=" << Nevek(x);
   }
   EXPECT_GT(tobbel, 500);
+}
+
+}  // namespace
+
+namespace {
+
+// The keys under both kinds where functional dependencies determine more
+// than 16 attributes: a small exercise of the oracle's, its keys by the
+// oracle's closures over every subset, beside 8 or 9 pairs of attributes
+// that determine each other and nothing else. A key of the whole is a key
+// of the small one with one attribute of each pair (a two-row
+// counterexample of the small one, the pairs constant, is one of the
+// whole), so the keys are the small one's times 2^pairs; every one named
+// earns full marks, one left out loses `complete`, and a set's verdict is
+// the oracle's two-row chase over the whole.
+TEST(Grade4nf, KeysBeyondSixteenDetermined) {
+  std::mt19937 r(16161);
+  int tobbel = 0;
+  for (int e = 0; e < 60; ++e) {
+    const o::Feladat p = o::General(r);
+    const int parok = 8 + e % 2, n = p.n + 2 * parok;
+    // Column c of the whole named nev[c]: the small one's first, then each
+    // pair's two; the relation lists them shuffled.
+    std::vector<std::string> nev;
+    for (int c = 0; c < p.n; ++c) nev.push_back(std::string(1, static_cast<char>('A' + c)));
+    for (int i = 0; i < parok; ++i) nev.push_back("P" + std::to_string(i)), nev.push_back("Q" + std::to_string(i));
+    const auto nevek = [&](o::Maszk m) {
+      std::string s;
+      for (int c = 0; c < n; ++c)
+        if ((m >> c) & 1) s += (s.empty() ? "" : ",") + nev[static_cast<size_t>(c)];
+      return s;
+    };
+    std::vector<std::string> sorrend = nev;
+    std::shuffle(sorrend.begin(), sorrend.end(), r);
+    std::string ex;
+    for (const std::string& s : sorrend) ex += (ex.empty() ? "" : ",") + s;
+    ex += "\n\n";
+    std::vector<o::Fugg> f = p.f;
+    for (const o::Fugg& d : p.f) ex += nevek(d.bal) + (d.tobb ? "->>" : "->") + nevek(d.jobb) + "\n";
+    for (int i = 0; i < parok; ++i) {
+      const o::Maszk a = o::Maszk{1} << (p.n + 2 * i), b = a << 1;
+      ex += nevek(a) + "->" + nevek(b) + "\n" + nevek(b) + "->" + nevek(a) + "\n";
+      f.push_back({false, a, b});
+      f.push_back({false, b, a});
+    }
+    const tipGyakorlat g = Gyakorlat(ex, true);
+    ASSERT_EQ(g.hiba.hiba, tipOlvasHiba::kNincs) << ex;
+    tobbel += !g.tobbes.empty();
+    const o::Maszk kicsi = (o::Maszk{1} << p.n) - 1, minden = (o::Maszk{1} << n) - 1;
+    std::vector<o::Maszk> jok;
+    for (o::Maszk x = 0; x <= kicsi; ++x) {
+      if (o::Lezart(p.n, x, p.f) != kicsi) continue;
+      bool minimalis = true;
+      for (o::Maszk k : jok) minimalis = minimalis && (k & ~x) != 0;
+      if (minimalis) jok.push_back(x);
+    }
+    std::vector<o::Maszk> kulcsok;
+    for (o::Maszk k : jok)
+      for (o::Maszk v = 0; v < (o::Maszk{1} << parok); ++v) {
+        o::Maszk x = k;
+        for (int i = 0; i < parok; ++i) x |= o::Maszk{1} << (p.n + 2 * i + ((v >> i) & 1));
+        kulcsok.push_back(x);
+      }
+    std::shuffle(kulcsok.begin(), kulcsok.end(), r);
+    std::string valasz;
+    for (o::Maszk k : kulcsok) valasz += nevek(k) + "\n";
+    tipPontok pontok;
+    pontok.feladat = "keys";
+    tipTenyek tenyek(g);
+    const tipJegy j = FeladatJegyez(g, valasz, pontok, tenyek);
+    ASSERT_EQ(j.hiba, tipHiba::kNincs) << ex << j.hiba_ok;
+    ASSERT_EQ(j.pont, j.max) << ex;
+    EXPECT_NE(j.json.find("\"keys\": " + std::to_string(kulcsok.size()) + ","), std::string::npos) << ex;
+    const tipJegy egy = FeladatJegyez(g, valasz.substr(valasz.find('\n') + 1), pontok, tenyek);
+    EXPECT_EQ(egy.json, ", \"keys\": " + std::to_string(kulcsok.size()) + ", \"missing\": 1") << ex;
+    for (int k = 0; k < 4; ++k) {
+      const o::Maszk x = static_cast<o::Maszk>(r()) & minden;
+      if (x == 0) continue;
+      const bool szuper = o::Lezart(n, x, f) == minden;
+      const bool kulcs = std::find(kulcsok.begin(), kulcsok.end(), x) != kulcsok.end();
+      const tipJegy m = FeladatJegyez(g, nevek(x) + "\n", pontok, tenyek);
+      ASSERT_EQ(m.iteletek.size(), 1u);
+      EXPECT_EQ(m.iteletek[0].itelet.front(), kulcs ? "ok" : szuper ? "superkey" : "not_superkey")
+          << ex << "x=" << nevek(x);
+    }
+  }
+  EXPECT_GT(tobbel, 30);
 }
 
 }  // namespace

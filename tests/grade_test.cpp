@@ -14,6 +14,7 @@
 #include "explain/forma.h"
 #include "grade/feladatok.h"
 #include "grade/jegy.h"
+#include "grade/weblap.h"
 #include "orakulum.h"
 
 namespace {
@@ -219,6 +220,32 @@ TEST(Grade, EveryCriterionAgreesWithTheOracle) {
   EXPECT_GT(nemorzo, 100);
   EXPECT_GT(alatta, 100);
   EXPECT_GT(rossz_attr, 100);
+}
+
+// An online text as Moodle and Canvas download it, an HTML page, read as
+// the student typed it; anything else is no page and stays as it is.
+TEST(Grade, OnlineTextPagesReadAsTyped) {
+  const std::vector<std::pair<std::string, std::string>> esetek = {
+      // Moodle's onlinetext.html, Atto's paragraphs and line breaks.
+      {"<html><body><p dir=\"ltr\" style=\"text-align: left;\">A,B<br>B,C<br></p><p>A,D</p></body></html>",
+       "A,B\nB,C\nA,D\n"},
+      // Canvas's page: a head with the student's name, blocks on lines of their own.
+      {"\xEF\xBB\xBF<!DOCTYPE html>\r\n<html>\r\n<head><meta charset=\"utf-8\"><title>Kiss Anna: Week 5</title>"
+       "<style>p { margin: 0 }</style></head>\r\n<body>\r\n<p>R1(A, B)</p>\r\n\r\n<p>&nbsp;</p>\r\n"
+       "<p>R2 = {B,&nbsp;C}</p>\r\n</body>\r\n</html>\r\n",
+       "R1(A, B)\nR2 = {B, C}\n"},
+      // References: arrows written by the editor, a comment, a list.
+      {"<HTML><BODY><!-- x<p>y --><ul><li>A -&gt; B</li><li>{A} &rarr; {C}</li><li>A &#8608; D&#x2c;E</li>"
+       "<li>x &amp;&zz; y</li></ul></BODY></HTML>",
+       "A -> B\n{A} \u2192 {C}\nA \u21a0 D,E\nx &&zz; y\n"},
+      {"<html><body></body></html>", ""},
+      {"<html><body><p>A,B", "A,B\n"},
+  };
+  for (const auto& [lap, szoveg] : esetek) {
+    EXPECT_TRUE(Weblap(lap)) << lap;
+    EXPECT_EQ(WeblapSzoveg(lap), szoveg) << lap;
+  }
+  for (const char* nem : {"A,B\n<html>\n", "<htmlx>", "<p>A,B</p>", "R1(A,B)\n", ""}) EXPECT_FALSE(Weblap(nem)) << nem;
 }
 
 TEST(Grade, AnswersWithoutSchemesAreErrors) {

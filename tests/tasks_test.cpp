@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "grade/feladatok.h"
+#include "grade/tenyek.h"
 #include "orakulum.h"
 #include "szavak/szotar.h"
 
@@ -479,6 +482,34 @@ TEST(Tasks, RightAnswersInEveryNotation) {
 
 }  // namespace
 
+// The form a normal-form answer's line names, as students write it: the
+// first one its clause does not deny; a line that names forms only to deny
+// them is said to, and names none.
+TEST(Tasks, TheFormALineNames) {
+  const tipGyakorlat g = Gyakorlat("A,B,C,D,E,F,G,H\n\nF->B,G\nB,G->C\nB,F->A,E\nB,F->H\n");
+  const std::vector<std::tuple<std::string, std::string, std::string>> esetek = {
+      {"1NF", "\"1NF\"", "ok"},
+      {"It is in 1NF.", "\"1NF\"", "ok"},
+      {"1NF-ben van", "\"1NF\"", "ok"},
+      {"bcnf", "\"BCNF\"", "wrong_form"},
+      {"Nem 2NF, csak 1NF", "\"1NF\"", "ok"},
+      {"not in 2NF but in 1NF", "\"1NF\"", "ok"},
+      {"It isn't in 3NF; it is 2NF", "\"2NF\"", "wrong_form"},
+      {"nincs 2NF-ben", "null", "denied"},
+      {"not in 2NF", "null", "denied"},
+      {"NF1", "null", "not_read"},
+      {"2NF1NF", "null", "not_read"},
+  };
+  tipPontok p;
+  p.feladat = "normal-form";
+  for (const auto& [sor, mondott, itelet] : esetek) {
+    const tipJegy j = FeladatJegyez(g, sor + "\nF->A\n", p);
+    EXPECT_NE(j.json.find("\"answered\": " + mondott), std::string::npos) << sor << j.json;
+    ASSERT_FALSE(j.iteletek.empty()) << sor;
+    EXPECT_EQ(j.iteletek[0].itelet, std::vector<std::string>{itelet}) << sor;
+  }
+}
+
 // Where the search for the keys runs out (2^23 keys here, each Ai with its
 // Bi), the keys and the normal form are not marked by a partial list: the
 // row says why, and gives no score.
@@ -496,5 +527,65 @@ TEST(Tasks, AKeySearchOutOfBudgetMarksNothing) {
     const tipJegy j = FeladatJegyez(g, "A0,A1\n", p);
     EXPECT_EQ(j.hiba, tipHiba::kKeret) << feladat;
     EXPECT_FALSE(HibaSzoveg(j).empty()) << feladat;
+  }
+  // Under both kinds a budget of its own, said as it is: C ->> D with
+  // D <-> E gives C -> D, and the pairs 2^23 keys again.
+  const tipGyakorlat t = Gyakorlat(ex + ",C,D,E\n\n" + f + "C->>D\nD->E\nE->D\n", true);
+  ASSERT_FALSE(t.tobbes.empty());
+  tipPontok p;
+  p.feladat = "keys";
+  const tipJegy j = FeladatJegyez(t, "A0,A1\n", p);
+  EXPECT_EQ(j.hiba, tipHiba::kKeret);
+  EXPECT_EQ(j.hiba_ok, "the search for the candidate keys stopped after 2097152 closures, so the keys missing "
+                       "cannot be counted");
+}
+
+// A class marked with the exercise's facts shared, the keys searched once,
+// gets every answer's marks byte for byte as each answer marked alone: in
+// every task, for exercises of either kind, answers right, wrong and
+// unreadable in turn.
+TEST(Tasks, AClassSharesTheExercisesFacts) {
+  std::mt19937 r(2027);
+  for (const bool negy : {false, true}) {
+    tipGeneralas kert;
+    kert.db = 6;
+    kert.mag = 61;
+    kert.negyedik = negy;
+    for (const tipGeneralt& e : General(kert)) {
+      std::string lezartja;
+      const tipGyakorlat g = Gyakorlat(LezartSorKivesz(e.feladat, lezartja), true);
+      std::vector<std::string> valaszok;
+      for (const auto& [feladat, megoldas] : e.megoldasok) valaszok.push_back(megoldas);
+      const std::vector<std::string>& nevek = g.feladat.nevek;
+      for (int i = 0; i < 40; ++i) {
+        std::string v;
+        for (int s = 1 + static_cast<int>(r() % 4); s > 0; --s) {
+          std::string sor;
+          for (const std::string& nev : nevek)
+            if (r() % 2) sor += (sor.empty() ? "" : ",") + nev;
+          if (r() % 3 == 0) sor += "->" + nevek[r() % nevek.size()];
+          v += (r() % 5 == 0 ? "BCNF\n" : "") + sor + "\n";
+        }
+        valaszok.push_back(r() % 9 == 0 ? "" : v);
+      }
+      for (const std::string& feladat : Feladatok()) {
+        tipPontok p;
+        if (feladat != "decomposition") p.feladat = feladat;
+        p.negyedik = negy;
+        if (!TobbesTilt(g, p).empty()) continue;
+        p.lezartja = {1, 2};
+        tipTenyek tenyek(g);
+        std::vector<tipJegy> egyutt, kulon;
+        for (const std::string& v : valaszok) {
+          egyutt.push_back(feladat == "decomposition" ? Jegyez(g, v, tipForma::kBCNF, p, tenyek)
+                                                     : FeladatJegyez(g, v, p, tenyek));
+          kulon.push_back(feladat == "decomposition" ? Jegyez(g, v, tipForma::kBCNF, p) : FeladatJegyez(g, v, p));
+        }
+        std::ostringstream a, b;
+        JegyekKiir(a, g, egyutt, "json");
+        JegyekKiir(b, g, kulon, "json");
+        ASSERT_EQ(a.str(), b.str()) << feladat << "\n" << e.feladat;
+      }
+    }
   }
 }

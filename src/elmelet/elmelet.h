@@ -393,6 +393,36 @@ bool TobbKovet(int32_t n, const std::vector<tipFuggo>& f, const std::vector<tipT
 tipHalmaz TLezar(int32_t n, const std::vector<tipFuggo>& f, const std::vector<tipTobbes>& t,
                  const tipHalmaz& x);
 
+// X ->> Y on sets; a functional X -> Y is read as X ->> A for each A of Y - X.
+struct tipKetHalmaz {
+  tipHalmaz bal, jobb;
+};
+
+// X+ under both kinds as TLezar finds it, the dependencies read once for the
+// many closures of a search. X+ under the functional dependencies alone lies
+// between X and X+ under both, so the closure of the one is that of the
+// other: the basis is taken of it, which leaves fewer columns to split, and
+// not at all when it holds every column.
+class tipTLezaro {
+ public:
+  tipTLezaro(int32_t n, const std::vector<tipFuggo>& f, const std::vector<tipTobbes>& t);
+  int32_t n() const { return n_; }
+  tipHalmaz Lezar(const tipHalmaz& x);
+
+ private:
+  int32_t n_;
+  tipLezaro l_;                  // the functional dependencies alone
+  std::vector<tipKetHalmaz> m_;  // both kinds, as the basis splits blocks by them
+  tipHalmaz meghat_;             // the columns some functional dependency determines
+  tipHalmaz minden_;             // every column
+};
+
+// The search of Minimalisak under both kinds. X+ under both kinds is a
+// closure (X within it, monotone, idempotent), and the search asks no more
+// of a closure than that.
+bool Minimalisak(tipTLezaro& l, const tipHalmaz& u, const tipHalmaz& cel, int64_t& keret,
+                 const std::function<bool(const tipHalmaz&)>& talal);
+
 // The 4NF test of one scheme S: a multivalued X ->> Y that holds on S (X and
 // Y within S, Y - X the part in S of a union of blocks of X's basis), is not
 // trivial there (Y not empty, X ∪ Y not S) and whose X is no superkey of S.

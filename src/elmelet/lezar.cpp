@@ -162,10 +162,12 @@ namespace {
 // Depth first over the sets that hold the core, adding the other attributes
 // in column order. Two cuts keep it small: an attribute X+ already holds is
 // never added (a set holding it is not minimal), and a branch stops when
-// even all the attributes still to come do not cover the target.
+// even all the attributes still to come do not cover the target. Both cuts
+// hold under any closure: the functional one, or the one under both kinds.
+template <typename L>
 class tipKereso {
  public:
-  tipKereso(tipLezaro& l, const tipHalmaz& cel, int64_t& keret,
+  tipKereso(L& l, const tipHalmaz& cel, int64_t& keret,
             const std::function<bool(const tipHalmaz&)>& talal)
       : l_(l), cel_(cel), keret_(keret), talal_(talal) {}
 
@@ -226,7 +228,7 @@ class tipKereso {
     }
   }
 
-  tipLezaro& l_;
+  L& l_;
   const tipHalmaz& cel_;
   int64_t& keret_;
   const std::function<bool(const tipHalmaz&)>& talal_;
@@ -239,7 +241,12 @@ class tipKereso {
 
 bool Minimalisak(tipLezaro& l, const tipHalmaz& u, const tipHalmaz& cel, int64_t& keret,
                  const std::function<bool(const tipHalmaz&)>& talal) {
-  return tipKereso(l, cel, keret, talal).Keres(u);
+  return tipKereso<tipLezaro>(l, cel, keret, talal).Keres(u);
+}
+
+bool Minimalisak(tipTLezaro& l, const tipHalmaz& u, const tipHalmaz& cel, int64_t& keret,
+                 const std::function<bool(const tipHalmaz&)>& talal) {
+  return tipKereso<tipTLezaro>(l, cel, keret, talal).Keres(u);
 }
 
 tipHalmaz Szukit(tipLezaro& l, tipHalmaz y, int32_t a) {

@@ -10,10 +10,6 @@ int64_t negyedik_keret = int64_t{1} << 16;
 
 namespace {
 
-struct tipKetHalmaz {
-  tipHalmaz bal, jobb;
-};
-
 std::vector<tipKetHalmaz> Tobbesek(int32_t n, const std::vector<tipFuggo>& f,
                                    const std::vector<tipTobbes>& t) {
   std::vector<tipKetHalmaz> m;
@@ -28,6 +24,12 @@ std::vector<tipKetHalmaz> Tobbesek(int32_t n, const std::vector<tipFuggo>& f,
       }
   }
   return m;
+}
+
+bool Metszi(const tipHalmaz& a, const tipHalmaz& b) {
+  for (size_t i = 0; i < a.w.size(); ++i)
+    if (a.w[i] & b.w[i]) return true;
+  return false;
 }
 
 int32_t Elso(const tipHalmaz& h) {
@@ -46,9 +48,10 @@ std::vector<tipHalmaz> Bazisa(int32_t n, const std::vector<tipKetHalmaz>& m, con
     for (const tipKetHalmaz& d : m)
       for (size_t i = 0; i < blokkok.size(); ++i) {
         const tipHalmaz& b = blokkok[i];
-        if (!(b & d.bal).ures()) continue;
+        // Tested in place: most pairs split nothing, and a closure under
+        // both kinds tries thousands of them.
+        if (Metszi(b, d.bal) || !Metszi(b, d.jobb) || b.resze(d.jobb)) continue;
         tipHalmaz benne = b & d.jobb, kivul = b - d.jobb;
-        if (benne.ures() || kivul.ures()) continue;
         blokkok[i] = std::move(benne);
         blokkok.push_back(std::move(kivul));
         valt = true;
@@ -74,8 +77,11 @@ tipHalmaz Meghatarozhato(int32_t n, const std::vector<tipFuggo>& f) {
 tipHalmaz Lezarja(const std::vector<tipHalmaz>& blokkok, const tipHalmaz& meghat, const tipHalmaz& x) {
   tipHalmaz z = x;
   for (const tipHalmaz& b : blokkok) {
-    const tipOszlopok l = b.lista();
-    if (l.size() == 1 && meghat.van(l[0])) z.tesz(l[0]);
+    int hany = 0;
+    for (uint64_t w : b.w) hany += __builtin_popcountll(w);
+    if (hany != 1) continue;
+    const int32_t c = Elso(b);
+    if (meghat.van(c)) z.tesz(c);
   }
   return z;
 }
@@ -100,6 +106,16 @@ bool TobbKovet(int32_t n, const std::vector<tipFuggo>& f, const std::vector<tipT
 tipHalmaz TLezar(int32_t n, const std::vector<tipFuggo>& f, const std::vector<tipTobbes>& t,
                  const tipHalmaz& x) {
   return Lezarja(Bazis(n, f, t, x), Meghatarozhato(n, f), x);
+}
+
+tipTLezaro::tipTLezaro(int32_t n, const std::vector<tipFuggo>& f, const std::vector<tipTobbes>& t)
+    : n_(n), l_(n, f), m_(Tobbesek(n, f, t)), meghat_(Meghatarozhato(n, f)), minden_(n) {
+  for (int32_t c = 1; c <= n; ++c) minden_.tesz(c);
+}
+
+tipHalmaz tipTLezaro::Lezar(const tipHalmaz& x) {
+  const tipHalmaz y = l_.Lezar(x);
+  return y == minden_ ? y : Lezarja(Bazisa(n_, m_, y), meghat_, y);
 }
 
 tipNegyedik Negyedik(int32_t n, const std::vector<tipFuggo>& f, const std::vector<tipTobbes>& t,

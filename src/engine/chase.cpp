@@ -88,22 +88,8 @@ void Menet() {
 }  // namespace
 
 void Egyenlosit(int32_t r1, int32_t r2) {
-  // tipTabla's Gyoker and Ir serve both kinds, but the dense chase spends
-  // most of its time here, and a call per cell costs it a fifth more; a
-  // sparse column kept whole is as dense as one of a dense tableau.
   const bool suru = run.S.suru();
-  for (int32_t i = 1; i <= run.lmax; ++i) {
-    const int32_t c = run.L[i];
-    if (suru || run.S.oszlopok[c].egesz()) {
-      const tipOszlopMut oszlop = suru ? run.S.oszlop(c) : run.S.oszlopok[c].cellak();
-      const int32_t x = Gyoker(oszlop, r1);
-      Egyenloseg(c, oszlop, x, Gyoker(oszlop, r2));
-      continue;
-    }
-    const int32_t x = run.S.Gyoker(c, r1);
-    Egyenloseg(c, x, run.S.Gyoker(c, r2),
-               [c](int32_t nagyobb, int32_t kisebb) { run.S.Ir(nagyobb, c, kisebb); });
-  }
+  for (int32_t i = 1; i <= run.lmax; ++i) EgyenlositOszlop(suru, run.L[i], r1, r2);
 }
 
 void Rendez() {

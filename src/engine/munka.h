@@ -50,6 +50,23 @@ inline void Egyenloseg(int32_t c, tipOszlopMut oszlop, int32_t x, int32_t y) {
   Egyenloseg(c, x, y, [oszlop](int32_t nagyobb, int32_t kisebb) { oszlop[nagyobb] = kisebb; });
 }
 
+// Egyenlosit's step in one column c: the symbols of rows r1 and r2 equated
+// there; `suru` tells whether S is dense. tipTabla's Gyoker and Ir serve both
+// kinds, but the dense chase spends most of its time here, and a call per
+// cell costs it a fifth more; a sparse column kept whole is as dense as one
+// of a dense tableau.
+inline void EgyenlositOszlop(bool suru, int32_t c, int32_t r1, int32_t r2) {
+  if (suru || run.S.oszlopok[c].egesz()) {
+    const tipOszlopMut oszlop = suru ? run.S.oszlop(c) : run.S.oszlopok[c].cellak();
+    const int32_t x = Gyoker(oszlop, r1);
+    Egyenloseg(c, oszlop, x, Gyoker(oszlop, r2));
+    return;
+  }
+  const int32_t x = run.S.Gyoker(c, r1);
+  Egyenloseg(c, x, run.S.Gyoker(c, r2),
+             [c](int32_t nagyobb, int32_t kisebb) { run.S.Ir(nagyobb, c, kisebb); });
+}
+
 struct tipMunka {
   // Scheduling.
   tipListak bal;                           // left-side columns of dependency l at list l-1

@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "engine/munka.h"
 #include "engine/tar.h"
 
 tipRitka ritka;
@@ -159,7 +160,12 @@ void Beilleszt(int32_t l, int32_t r, bool elso, int32_t oszlop = 0, int32_t isme
   for (; ritka.latott[i].fuggoseg != 0; i = (i + 1) & maszk) {
     const tipLatott& b = ritka.latott[i];
     if (!Talal(b, uj)) continue;
-    if (b.sor != r) Azonosit(l, b.sor, r);
+    // While l starts, the pair waits for the others of its start (Vet).
+    if (b.sor != r && l == ritka.indul) {
+      ritka.parok.push_back({std::min(b.sor, r), std::max(b.sor, r)});
+    } else if (b.sor != r) {
+      Azonosit(l, b.sor, r);
+    }
     return;
   }
   ritka.latott[i] = uj;
@@ -176,24 +182,44 @@ bool Kovet();
 // A row distinguished in column c at set-up.
 int32_t ElsoNullas(int32_t c) { return run.S.kezdo->sorok[run.S.kezdo->kezd[c]]; }
 
+// Equates the pairs of rows of dependency l's start on its right side, a
+// column at a time. Dependencies with one left side are one, and X->Z_i for
+// 16,000 columns Z_i, a pair at a time on every column, read each of the
+// columns for each row, a cache miss each: 17 s at 16,000 rows, where the
+// dense chase of 7458bb2 took 14. The queue is followed at kSokVar, as
+// anywhere in a start.
+void Parokat(int32_t l) {
+  for (const int32_t* c = ritka.jobb.eleje(l - 1); c != ritka.jobb.vege(l - 1); ++c) {
+    if (Tele(0)) return;
+    for (const auto& [r1, r2] : ritka.parok) {
+      EgyenlositOszlop(false, *c, r1, r2);
+      if (run.valt.size() >= kSokVar && !Kovet()) return;
+    }
+  }
+}
+
 // Starts dependency l on the rows distinguished at set-up: the rows of its
 // guard's symbol 0, which never become shared there, since they are; the
 // rows that join them later are filed as they do. A left side of one column
 // equates them with one of them. No left side is empty: the right side of
-// one that is went whole into S at set-up.
+// one that is went whole into S at set-up. The pairs to equate are found
+// first, at most one for each row, and equated then (Parokat).
 void Vet(int32_t l) {
   const int32_t *eleje = ritka.bal.eleje(l - 1), *vege = ritka.bal.vege(l - 1);
   const int32_t c = vege - eleje == 1 ? *eleje : ritka.orzo[l - 1];
   const tipKezdo& k = *run.S.kezdo;
   if (k.kezd[c + 1] - k.kezd[c] < 2) return;
+  ritka.parok.clear();
+  ritka.indul = l;
   for (int32_t p = k.kezd[c]; p < k.kezd[c + 1] && !Tele(0); ++p) {
     if (vege - eleje == 1) {
-      if (p > k.kezd[c]) Azonosit(l, ElsoNullas(c), k.sorok[p]);
+      if (p > k.kezd[c]) ritka.parok.push_back({ElsoNullas(c), k.sorok[p]});
     } else {
       Beilleszt(l, k.sorok[p], true);
     }
-    if (run.valt.size() >= kSokVar && !Kovet()) return;
   }
+  ritka.indul = 0;
+  Parokat(l);
 }
 
 // Takes in an equation of column c: a left side of c alone equates one row

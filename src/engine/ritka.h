@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "engine/lossless.h"
@@ -127,6 +128,8 @@ struct tipRitka {
   uint64_t keret = UINT64_MAX;   // how much work before the chase goes dense
   bool tele = false;             // the work has passed keret: the chase stops where it is
   bool bejart = false;           // a pass has filed every dependency's rows
+  int32_t indul = 0;             // the dependency starting (Vet): its pairs wait in parok
+  std::vector<std::pair<int32_t, int32_t>> parok;  // rows to equate on its right side
   std::vector<int32_t> mozdult;  // the rows the last join moved; kept, not allocated per join
   std::vector<int32_t> uj;       // the rows the last join made shared
   std::vector<tipLatott, tipFoglalo<tipLatott>> latott;  // open addressing by hash

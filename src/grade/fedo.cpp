@@ -12,7 +12,8 @@ std::string Fd(const tipGyakorlat& g, const tipFuggo& f) { return Nevsor(g, f.ba
 
 }  // namespace
 
-void FedoJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipJegy& j) {
+void FedoJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipTenyek& t,
+              tipJegy& j) {
   const int32_t n = g.feladat.n();
   std::vector<tipFuggo> f;    // the answer's dependencies
   std::vector<size_t> helye;  // for each, its place in j.iteletek
@@ -32,7 +33,8 @@ void FedoJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const ti
     j.iteletek[helye[i]].itelet.push_back(itelet);
     j.mondatok.push_back(Szo(szo, mivel));
   };
-  tipLezaro feladate(n, g.be.fuggosegek), valasze(n, f);
+  tipLezaro& feladate = t.lezaro;
+  tipLezaro valasze(n, f);
   bool ekvivalens = olvasott, jobbok = true, felesleg = false, redundans = false;
   for (size_t i = 0; i < f.size(); ++i) {
     const tipHalmaz lx = feladate.Lezar(tipHalmaz(n, f[i].bal));

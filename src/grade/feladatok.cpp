@@ -8,6 +8,7 @@
 
 #include "engine/lossless.h"
 #include "explain/forma.h"
+#include "grade/tenyek.h"
 #include "grade/tfeladat.h"
 
 namespace {
@@ -19,98 +20,49 @@ std::string Vagott(const std::string& s) {
 }
 
 // The form a line names: the first of 1NF, 2NF, 3NF and BCNF standing as a
-// word in it, or 0.
-tipForma Formaja(const std::string& s) {
-  std::string n;
-  for (char c : s) n += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  const std::vector<std::pair<std::string, tipForma>> nevek = {
+// word in it that its clause does not deny: "not in 2NF, only 1NF" and
+// "nem 2NF, csak 1NF" name 1NF, "not in 2NF" none. Or 0, `tagadott` set
+// where the line names forms only to deny them.
+tipForma Formaja(const std::string& s, bool& tagadott) {
+  tagadott = false;
+  static const std::vector<std::pair<std::string, tipForma>> nevek = {
       {"BCNF", tipForma::kBCNF}, {"3NF", tipForma::k3NF}, {"2NF", tipForma::k2NF}, {"1NF", tipForma::k1NF}};
-  const auto betu = [&](size_t i) { return std::isalnum(static_cast<unsigned char>(n[i])) != 0; };
-  size_t elso = std::string::npos;
-  tipForma f = static_cast<tipForma>(0);
-  for (const auto& [nev, forma] : nevek)
-    for (size_t hol = n.find(nev); hol != std::string::npos; hol = n.find(nev, hol + 1))
-      if ((hol == 0 || !betu(hol - 1)) && (hol + nev.size() == n.size() || !betu(hol + nev.size())) &&
-          hol < elso) {
-        elso = hol;
-        f = forma;
-      }
-  return f;
-}
-
-// The closures the search for the candidate keys may take.
-constexpr int64_t kKulcsKeret = int64_t{1} << 22;
-
-// The candidate keys of the relation and the prime attributes.
-struct tipKulcsok {
-  std::vector<tipHalmaz> kulcsok;
-  tipHalmaz elsodleges;
-  bool teljes = true;
-};
-
-tipKulcsok Kulcsai(const tipGyakorlat& g, tipLezaro& l) {
-  tipKulcsok k;
-  const tipHalmaz minden = Minden(g);
-  k.elsodleges = tipHalmaz(g.feladat.n());
-  int64_t keret = kKulcsKeret;
-  k.teljes = Minimalisak(l, minden, minden, keret, [&](const tipHalmaz& x) {
-    k.kulcsok.push_back(x);
-    k.elsodleges |= x;
-    return true;
-  });
-  return k;
-}
-
-// The attributes the keys are searched among under multivalued dependencies
-// too, smallest sets first: at most this many.
-constexpr int32_t kTobbKulcsResz = 16;
-
-// The candidate keys under both kinds. An attribute no functional
-// dependency gives (on its right side, not its left) is in no closure but
-// its own set's, so in every key; sets of the others are tried smallest
-// first, none holding a key found. False when they are more than
-// kTobbKulcsResz.
-bool TobbKulcsai(const tipGyakorlat& g, tipKulcsok& k) {
-  const int32_t n = g.feladat.n();
-  tipHalmaz mag = Minden(g);
-  for (const tipFuggo& f : g.be.fuggosegek) mag = mag - (tipHalmaz(n, f.jobb) - tipHalmaz(n, f.bal));
-  const tipOszlopok tobbi = (Minden(g) - mag).lista();
-  if (static_cast<int32_t>(tobbi.size()) > kTobbKulcsResz) return false;
-  std::vector<uint32_t> maszkok(size_t{1} << tobbi.size());
-  for (size_t m = 0; m < maszkok.size(); ++m) maszkok[m] = static_cast<uint32_t>(m);
-  std::stable_sort(maszkok.begin(), maszkok.end(),
-                   [](uint32_t a, uint32_t b) { return __builtin_popcount(a) < __builtin_popcount(b); });
-  std::vector<uint32_t> talalt;
-  for (uint32_t m : maszkok) {
-    if (std::any_of(talalt.begin(), talalt.end(), [&](uint32_t t) { return (t & ~m) == 0; })) continue;
-    tipHalmaz x = mag;
-    for (size_t i = 0; i < tobbi.size(); ++i)
-      if ((m >> i) & 1) x.tesz(tobbi[i]);
-    if (!(TLezar(n, g.be.fuggosegek, g.tobbes, x) == Minden(g))) continue;
-    talalt.push_back(m);
-    k.kulcsok.push_back(x);
-  }
-  return true;
-}
-
-void KulcsJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipJegy& j) {
-  tipLezaro l(g.feladat.n(), g.be.fuggosegek);
-  // The closure under the exercise's dependencies, of both kinds where it has both.
-  const auto lezar = [&](const tipHalmaz& x) {
-    return g.tobbes.empty() ? l.Lezar(x) : TLezar(g.feladat.n(), g.be.fuggosegek, g.tobbes, x);
+  static const std::vector<std::string> tagad = {"NOT", "NO", "ISN", "NEVER", "NON", "NEM", "NINCS", "NINCSEN", "SEM"},
+                                        fordit = {"BUT", "ONLY", "DE", "HANEM", "CSAK"};
+  const auto van = [](const std::vector<std::string>& szavak, const std::string& szo) {
+    return std::find(szavak.begin(), szavak.end(), szo) != szavak.end();
   };
-  tipKulcsok k;
-  if (g.tobbes.empty()) {
-    k = Kulcsai(g, l);
-    // Missing keys are counted from the whole list only.
-    if (!k.teljes) {
-      j.hiba = tipHiba::kKeret;
-      j.hiba_ok = Szo(tipSzo::kTKulcsKeret, {TSzam(kKulcsKeret)});
-      return;
+  bool tagadva = false;
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (!std::isalnum(c)) {
+      if (std::string(",;.:!?()").find(s[i]) != std::string::npos) tagadva = false;
+      ++i;
+      continue;
     }
-  } else if (!TobbKulcsai(g, k)) {
+    std::string szo;
+    for (; i < s.size() && std::isalnum(static_cast<unsigned char>(s[i])); ++i)
+      szo += static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+    if (van(tagad, szo)) tagadva = true;
+    if (van(fordit, szo)) tagadva = false;
+    for (const auto& [nev, forma] : nevek) {
+      if (szo != nev) continue;
+      if (!tagadva) return forma;
+      tagadott = true;
+    }
+  }
+  return static_cast<tipForma>(0);
+}
+
+void KulcsJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipTenyek& t,
+               tipJegy& j) {
+  // The closure under the exercise's dependencies, of both kinds where it has both.
+  const auto lezar = [&](const tipHalmaz& x) { return g.tobbes.empty() ? t.lezaro.Lezar(x) : TZar(t, x); };
+  const tipKulcsok& k = Kulcsok(g, t);
+  // Missing keys are counted from the whole list only.
+  if (!k.teljes) {
     j.hiba = tipHiba::kKeret;
-    j.hiba_ok = Szo(tipSzo::kTTobbKulcsKorlat, {TSzam(kTobbKulcsResz)});
+    j.hiba_ok = Szo(tipSzo::kTKulcsKeret, {TSzam(g.tobbes.empty() ? kKulcsKeret : kTobbKulcsKeret)});
     return;
   }
   const tipHalmaz minden = Minden(g);
@@ -167,31 +119,12 @@ void KulcsJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const t
   j.json = ", \"keys\": " + TSzam(static_cast<int64_t>(k.kulcsok.size())) + ", \"missing\": " + TSzam(hiany);
 }
 
-void LezartJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipJegy& j) {
-  // The closure step by step, each attribute with the functional dependency
-  // that adds it, or, where none does, -1: the multivalued dependencies with
-  // the functional ones give it (X ->> Y and Z -> A, A in Y, Z outside Y).
+void LezartJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipTenyek& t,
+                tipJegy& j) {
   const int32_t n = g.feladat.n();
-  tipHalmaz x(n, p.lezartja);
-  std::vector<int32_t> ki(static_cast<size_t>(n) + 1, 0);
-  for (bool valt = true; valt;) {
-    valt = false;
-    for (const tipFuggo& f : g.be.fuggosegek) {
-      if (!tipHalmaz(n, f.bal).resze(x)) continue;
-      for (int32_t c : f.jobb)
-        if (!x.van(c)) {
-          x.tesz(c);
-          ki[static_cast<size_t>(c)] = f.index;
-          valt = true;
-        }
-    }
-    if (valt || g.tobbes.empty()) continue;
-    for (int32_t c : (TLezar(n, g.be.fuggosegek, g.tobbes, x) - x).lista()) {
-      x.tesz(c);
-      ki[static_cast<size_t>(c)] = -1;
-      valt = true;
-    }
-  }
+  const tipLezartTeny& lt = LezartTeny(g, t, p.lezartja);
+  const tipHalmaz& x = lt.x;
+  const std::vector<int32_t>& ki = lt.ki;
   tipHalmaz valasz(n);
   bool olvasott = true;
   for (const tipTSor& s : sorok) {
@@ -247,13 +180,12 @@ std::string NemSerti(const tipGyakorlat& g, const tipKulcsok& k, tipLezaro& l, c
   return "";
 }
 
-void FormaJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipJegy& j) {
-  tipMinosegBe be = g.be;
-  be.semak.assign(1, Minden(g).lista());
-  const tipMinoseg q = Minoseg(be);
+void FormaJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipTenyek& t,
+               tipJegy& j) {
+  const tipMinoseg& q = RelacioForma(g, t);
   const tipForma igazi = q.semak[0].forma;
-  tipLezaro l(g.feladat.n(), g.be.fuggosegek);
-  const tipKulcsok k = Kulcsai(g, l);
+  tipLezaro& l = t.lezaro;
+  const tipKulcsok& k = Kulcsok(g, t);
   // A form not decided, or prime attributes not all known, would mark by a guess.
   if (!q.semak[0].eldontott || !k.teljes) {
     j.hiba = tipHiba::kKeret;
@@ -264,9 +196,14 @@ void FormaJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const t
   bool sert = false, adott = false;
   for (const tipTSor& s : sorok) {
     tipSorItelet it{s.sor, s.irva, {}};
-    if (!s.nyil && mondott == static_cast<tipForma>(0) && Formaja(s.irva) != static_cast<tipForma>(0)) {
-      mondott = Formaja(s.irva);
+    bool tagadott = false;
+    const tipForma sorforma = s.nyil ? static_cast<tipForma>(0) : Formaja(s.irva, tagadott);
+    if (mondott == static_cast<tipForma>(0) && sorforma != static_cast<tipForma>(0)) {
+      mondott = sorforma;
       it.itelet.push_back(mondott == igazi ? "ok" : "wrong_form");
+    } else if (tagadott) {
+      it.itelet.push_back("denied");
+      j.mondatok.push_back(Szo(tipSzo::kTTagadott, {TSzam(s.sor), s.irva}));
     } else if (!s.nyil || s.bal.empty() || s.jobb.empty() || !s.ismeretlen.empty()) {
       Olvashatatlan(s, it, j);
     } else if (adott) {
@@ -469,6 +406,11 @@ std::string TobbesTilt(const tipGyakorlat& g, const tipPontok& p) {
 }
 
 tipJegy FeladatJegyez(const tipGyakorlat& g, const std::string& tartalom, const tipPontok& p) {
+  tipTenyek t(g);
+  return FeladatJegyez(g, tartalom, p, t);
+}
+
+tipJegy FeladatJegyez(const tipGyakorlat& g, const std::string& tartalom, const tipPontok& p, tipTenyek& t) {
   const tipTValasz v = TOlvas(g, tartalom, p.feladat);
   if (v.hiba.hiba != tipOlvasHiba::kNincs) return Hibas(tipHiba::kJeloles, HibaMondat(v.hiba), tipForma::k3NF, p);
   const std::vector<tipTSor>& sorok = v.sorok;
@@ -478,13 +420,13 @@ tipJegy FeladatJegyez(const tipGyakorlat& g, const std::string& tartalom, const 
   j.feladat = p.feladat;
   j.max = Maximum(p);
   if (p.feladat == "keys") {
-    KulcsJegy(g, sorok, p, j);
+    KulcsJegy(g, sorok, p, t, j);
   } else if (p.feladat == "cover") {
-    FedoJegy(g, sorok, p, j);
+    FedoJegy(g, sorok, p, t, j);
   } else if (p.feladat == "closure") {
-    LezartJegy(g, sorok, p, j);
+    LezartJegy(g, sorok, p, t, j);
   } else {
-    FormaJegy(g, sorok, p, j);
+    FormaJegy(g, sorok, p, t, j);
   }
   return j;
 }

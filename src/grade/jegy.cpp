@@ -12,6 +12,8 @@
 #include "engine/lossless.h"
 #include "explain/forma.h"
 #include "grade/feladatok.h"
+#include "grade/tenyek.h"
+#include "grade/weblap.h"
 #include "szavak/utf8.h"
 
 namespace {
@@ -145,6 +147,11 @@ tipJegy Hibas(tipHiba hiba, const std::string& ok, tipForma cel, const tipPontok
 }
 
 tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel, const tipPontok& p) {
+  tipTenyek t(g);
+  return Jegyez(g, tartalom, cel, p, t);
+}
+
+tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel, const tipPontok& p, tipTenyek& t) {
   const tipValasz v = ValaszOlvas(g, tartalom);
   if (v.hiba.hiba != tipOlvasHiba::kNincs) return Hibas(tipHiba::kJeloles, HibaMondat(v.hiba), cel, p);
   const std::vector<tipValaszSema>& semak = v.semak;
@@ -167,26 +174,24 @@ tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel,
   j.negyedik = p.negyedik;
   if (!j.attributes) return j;
   if (p.negyedik) {
-    NegyJegy(g, semak, p, j);
+    NegyJegy(g, semak, p, t, j);
     return j;
   }
 
   j.lossless = Uldoz(g, semak, j);
-  tipMinosegBe be;
-  be.n = g.feladat.n();
-  for (const tipValaszSema& s : semak) be.semak.push_back(s.oszlopok);
-  be.fuggosegek = g.be.fuggosegek;
-  be.kihagyott = g.be.kihagyott;
-  const tipMinoseg q = Minoseg(be);
-  for (int32_t l : q.elveszett) {
-    const tipFugg& d = g.feladat.fuggosegek[static_cast<size_t>(l - 1)];
+  std::vector<tipHalmaz> halmazok;
+  for (const tipValaszSema& s : semak) halmazok.emplace_back(g.feladat.n(), s.oszlopok);
+  tipMegorzoTeszt megorzo(t.lezaro, halmazok);
+  for (const tipFuggo& f : g.be.fuggosegek) {
+    if (megorzo.Megoriz(f).megmarad) continue;
+    const tipFugg& d = g.feladat.fuggosegek[static_cast<size_t>(f.index - 1)];
     j.elveszett.push_back(d.sor);
     j.elveszett_fd.push_back(d.szoveg);
   }
   j.preserving = j.elveszett.empty();
   j.normal_form = true;
   for (size_t r = 0; r < semak.size(); ++r) {
-    const tipSemaMinoseg& m = q.semak[r];
+    const tipSemaMinoseg m = SemaForma(g, t, semak[r].oszlopok);
     tipSemaJegy s;
     s.sor = semak[r].sor;
     s.oszlopok = semak[r].oszlopok;
@@ -214,6 +219,11 @@ tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel,
 }
 
 tipJegy JegyezFajl(const tipGyakorlat& g, const std::string& ut, tipForma cel, const tipPontok& p) {
+  tipTenyek t(g);
+  return JegyezFajl(g, ut, cel, p, t);
+}
+
+tipJegy JegyezFajl(const tipGyakorlat& g, const std::string& ut, tipForma cel, const tipPontok& p, tipTenyek& t) {
   std::string nev = ut.substr(ut.find_last_of("/\\") == std::string::npos ? 0 : ut.find_last_of("/\\") + 1);
   const size_t pont = nev.rfind('.');
   if (pont != std::string::npos && pont > 0) nev.erase(pont);
@@ -245,7 +255,9 @@ tipJegy JegyezFajl(const tipGyakorlat& g, const std::string& ut, tipForma cel, c
       } else if (db > kValaszHatar) {
         j = Hibas(tipHiba::kOrias, "", cel, p);
       } else {
-        j = p.feladat.empty() ? Jegyez(g, tartalom, cel, p) : FeladatJegyez(g, tartalom, p);
+        // A platform's online text comes as an HTML page: its text is the answer.
+        if (Weblap(tartalom)) tartalom = WeblapSzoveg(tartalom);
+        j = p.feladat.empty() ? Jegyez(g, tartalom, cel, p, t) : FeladatJegyez(g, tartalom, p, t);
       }
     }
   } catch (const std::bad_alloc&) {

@@ -135,6 +135,9 @@ struct tipJegy {
   std::string json;  // that task's own JSON fields, each `, "name": value`
 };
 
+// The facts of an exercise its answers share (tenyek.h).
+struct tipTenyek;
+
 // Marks the answer whose bytes are `tartalom`. The engine's run state holds
 // the answer's chase afterwards.
 tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel, const tipPontok& p);
@@ -142,7 +145,8 @@ tipJegy Jegyez(const tipGyakorlat& g, const std::string& tartalom, tipForma cel,
 // The 4NF criteria of an answer whose attributes are right (negyedik.cpp):
 // lossless by the chase with multivalued dependencies too, preservation
 // under both kinds, every scheme in 4NF.
-void NegyJegy(const tipGyakorlat& g, const std::vector<tipValaszSema>& semak, const tipPontok& p, tipJegy& j);
+void NegyJegy(const tipGyakorlat& g, const std::vector<tipValaszSema>& semak, const tipPontok& p, tipTenyek& t,
+              tipJegy& j);
 
 // The target's name as shown: 4NF, or the normal form's.
 std::string CelNev(const tipJegy& j);

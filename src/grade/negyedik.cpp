@@ -8,6 +8,7 @@
 #include "engine/tobberteku.h"
 #include "explain/forma.h"
 #include "grade/jegy.h"
+#include "grade/tenyek.h"
 #include "szavak/utf8.h"
 
 namespace {
@@ -39,7 +40,7 @@ bool TobbUldoz(const tipGyakorlat& g, const std::vector<tipValaszSema>& semak, t
 
 // X->Y preserved: Z grows from X by (Z ∩ R)+ ∩ R over the schemes R, the
 // closure under both kinds, until it holds Y or stops growing.
-bool Megmarad(const tipGyakorlat& g, const std::vector<tipHalmaz>& semak, const tipFuggo& d) {
+bool Megmarad(const tipGyakorlat& g, tipTenyek& t, const std::vector<tipHalmaz>& semak, const tipFuggo& d) {
   const int32_t n = g.feladat.n();
   tipHalmaz z(n, d.bal);
   const tipHalmaz y(n, d.jobb);
@@ -47,7 +48,7 @@ bool Megmarad(const tipGyakorlat& g, const std::vector<tipHalmaz>& semak, const 
     valt = false;
     for (const tipHalmaz& r : semak) {
       tipHalmaz uj = z;
-      uj |= TLezar(n, g.be.fuggosegek, g.tobbes, z & r) & r;
+      uj |= TZar(t, z & r) & r;
       if (uj == z) continue;
       z = uj;
       valt = true;
@@ -58,7 +59,8 @@ bool Megmarad(const tipGyakorlat& g, const std::vector<tipHalmaz>& semak, const 
 
 }  // namespace
 
-void NegyJegy(const tipGyakorlat& g, const std::vector<tipValaszSema>& semak, const tipPontok& p, tipJegy& j) {
+void NegyJegy(const tipGyakorlat& g, const std::vector<tipValaszSema>& semak, const tipPontok& p, tipTenyek& t,
+              tipJegy& j) {
   const int32_t n = g.feladat.n();
   bool kesz = true;
   j.lossless = TobbUldoz(g, semak, j, kesz);
@@ -71,7 +73,7 @@ void NegyJegy(const tipGyakorlat& g, const std::vector<tipValaszSema>& semak, co
   std::vector<tipHalmaz> halmazok;
   for (const tipValaszSema& s : semak) halmazok.emplace_back(n, s.oszlopok);
   for (const tipFuggo& d : g.be.fuggosegek)
-    if (!Megmarad(g, halmazok, d)) {
+    if (!Megmarad(g, t, halmazok, d)) {
       const tipFugg& sor = g.feladat.fuggosegek[static_cast<size_t>(d.index - 1)];
       j.elveszett.push_back(sor.sor);
       j.elveszett_fd.push_back(sor.szoveg);
@@ -79,7 +81,7 @@ void NegyJegy(const tipGyakorlat& g, const std::vector<tipValaszSema>& semak, co
   j.preserving = j.elveszett.empty();
   j.normal_form = true;
   for (const tipValaszSema& v : semak) {
-    const tipNegyedik q = Negyedik(n, g.be.fuggosegek, g.tobbes, v.oszlopok);
+    const tipNegyedik q = SemaNegyedik(g, t, v.oszlopok);
     tipSemaJegy s;
     s.sor = v.sor;
     s.oszlopok = v.oszlopok;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grade/feladatok.h"
+#include "grade/tenyek.h"
 #include "szavak/szotar.h"
 
 // Every column of the exercise.
@@ -26,6 +27,7 @@ void Szempont(tipJegy& j, const tipPontok& p, const std::string& nev, bool ok, b
 // where none belongs or none where one does. Its verdict and sentence.
 void Olvashatatlan(const tipTSor& s, tipSorItelet& it, tipJegy& j);
 
-void FedoJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipJegy& j);
+void FedoJegy(const tipGyakorlat& g, const std::vector<tipTSor>& sorok, const tipPontok& p, tipTenyek& t,
+              tipJegy& j);
 
 #endif  // LOSSLESS_GRADE_TFELADAT_H_

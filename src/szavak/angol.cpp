@@ -708,9 +708,6 @@ const char* Angol(tipSzo szo) {
     case S::kTLezartTobb:
       return "Missing: {1}; the exercise's multivalued dependencies with its functional ones add it to "
              "the closure of {2} (from X ->> Y and Z -> {1}, {1} in Y, Z outside Y, X -> {1} follows).";
-    case S::kTTobbKulcsKorlat:
-      return "under multivalued dependencies, keys are searched among at most {1} attributes that "
-             "functional dependencies determine, and this exercise has more";
     case S::kTKulcsKeret:
       return "the search for the candidate keys stopped after {1} closures, so the keys missing cannot be counted";
     case S::kTFormaKeret:
@@ -756,13 +753,16 @@ const char* Angol(tipSzo szo) {
     case S::kTIsmeretlen:
       return "Line {1}: {2} is no attribute of the relation.";
     case S::kTNemFugg:
-      return "Line {1} is not a dependency X->Y: {2}";
+      return "Line {1} is not a dependency X->Y: `{2}`.";
     case S::kTNemHalmaz:
-      return "Line {1} is a dependency, not a set of attributes: {2}";
+      return "Line {1} is a dependency, not a set of attributes: `{2}`.";
     case S::kTUresHalmaz:
-      return "Line {1} names no attribute: {2}";
+      return "Line {1} names no attribute: `{2}`.";
     case S::kTNemOlvas:
-      return "Line {1} names neither a normal form nor a dependency: {2}";
+      return "Line {1} names neither a normal form nor a dependency: `{2}`.";
+    case S::kTTagadott:
+      return "Line {1} names only normal forms it says the relation is not in: `{2}`; the answer is the "
+             "highest one it is in.";
     case S::kTKulcs:
       return "Line {1}: {2} is a candidate key.";
     case S::kTSzuper:

@@ -737,9 +737,6 @@ const char* Magyar(tipSzo szo) {
       return "Hiányzik: {1}. Ezt a feladat többértékű függőségei a funkcionálisakkal együtt adják {2} "
              "lezártjába (X ->> Y és Z -> {1} esetén, ha {1} benne van Y-ban, Z pedig Y-on kívül esik, "
              "X -> {1} következik).";
-    case S::kTTobbKulcsKorlat:
-      return "többértékű függőségek mellett a program a kulcsokat legfeljebb {1}, funkcionális "
-             "függőségek által meghatározott attribútum közt keresi, ebben a feladatban pedig több van";
     case S::kTKulcsKeret:
       return "a jelöltkulcsok keresése {1} lezárt után leállt, így a hiányzó kulcsok nem számolhatók meg";
     case S::kTFormaKeret:
@@ -785,13 +782,16 @@ const char* Magyar(tipSzo szo) {
     case S::kTIsmeretlen:
       return "{1}. sor: {2} nem attribútuma a relációnak.";
     case S::kTNemFugg:
-      return "A(z) {1}. sor nem X->Y alakú függőség: {2}";
+      return "A(z) {1}. sor nem X->Y alakú függőség: `{2}`.";
     case S::kTNemHalmaz:
-      return "A(z) {1}. sor függőség, nem attribútumhalmaz: {2}";
+      return "A(z) {1}. sor függőség, nem attribútumhalmaz: `{2}`.";
     case S::kTUresHalmaz:
-      return "A(z) {1}. sor nem nevez meg attribútumot: {2}";
+      return "A(z) {1}. sor nem nevez meg attribútumot: `{2}`.";
     case S::kTNemOlvas:
-      return "A(z) {1}. sor sem normálformát, sem függőséget nem nevez meg: {2}";
+      return "A(z) {1}. sor sem normálformát, sem függőséget nem nevez meg: `{2}`.";
+    case S::kTTagadott:
+      return "A(z) {1}. sor csak olyan normálformát nevez meg, amelyben szerinte nincs a reláció: `{2}`; "
+             "a válasz a legmagasabb, amelyben benne van.";
     case S::kTKulcs:
       return "{1}. sor: {2} kulcs.";
     case S::kTSzuper:

@@ -21,6 +21,7 @@
 #include "grade/jegy.h"
 #include "grade/kviz.h"
 #include "grade/lapok.h"
+#include "grade/tenyek.h"
 
 #ifdef _WIN32
 // A class is named by a wildcard, answers/*.txt, as a Unix shell does it.
@@ -351,9 +352,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string> utak(fajlok.begin() + 1, fajlok.end());
     const std::vector<tipDiak> diakok = Diakok(utak);
     std::vector<tipJegy> jegyek;
+    // The exercise's keys, forms and closures, worked out once for the class.
+    tipTenyek tenyek(g);
     for (size_t i = 0; i < utak.size(); ++i) {
       jegyek.push_back(diakok[i].tars.empty()
-                           ? JegyezFajl(g, utak[i], celforma, p)
+                           ? JegyezFajl(g, utak[i], celforma, p, tenyek)
                            : Hibas(tipHiba::kAzonos, diakok[i].tars, celforma, p));
       jegyek.back().nev = diakok[i].nev;
     }
