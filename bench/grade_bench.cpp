@@ -37,17 +37,42 @@ tipPeldany Peldany(uint64_t mag, int32_t attr, int32_t fuggo) {
   return {std::move(e), std::move(lezartja), std::move(g)};
 }
 
+// The answers `szovegek` as a class's files in the folder `mappanev`, marked
+// as lossless-grade marks them, the exercise's facts shared, and written as
+// CSV.
+void OsztalytJegyez(benchmark::State& state, const tipGyakorlat& g, const tipPontok& p, const std::string& mappanev,
+                    const std::vector<std::string>& szovegek) {
+  const fs::path mappa = fs::temp_directory_path() / mappanev;
+  fs::create_directories(mappa);
+  std::vector<std::string> utak;
+  for (const std::string& szoveg : szovegek) {
+    utak.push_back((mappa / ("student" + std::to_string(utak.size()) + ".txt")).string());
+    std::ofstream(utak.back(), std::ios::binary) << szoveg;
+  }
+  int64_t teljes = 0;
+  for (auto _ : state) {
+    std::vector<tipJegy> jegyek;
+    tipTenyek tenyek(g);
+    for (const std::string& ut : utak) jegyek.push_back(JegyezFajl(g, ut, tipForma::k3NF, p, tenyek));
+    std::ostringstream ki;
+    JegyekKiir(ki, g, jegyek, "csv");
+    benchmark::DoNotOptimize(ki.str());
+    teljes = 0;
+    for (const tipJegy& j : jegyek) teljes += j.hiba == tipHiba::kNincs && j.pont == j.max;
+  }
+  state.counters["full_marks"] = static_cast<double>(teljes);
+  fs::remove_all(mappa);
+}
+
 void Osztaly(benchmark::State& state) {
   const tipPeldany pl = Peldany(12, 12, 8);
   const tipGeneralt& e = pl.e;
   const tipGyakorlat& g = pl.g;
   const std::string& megoldas = e.megoldasok.front().second;
-  const fs::path mappa = fs::temp_directory_path() / "lossless-grade-bench";
-  fs::create_directories(mappa);
   // Of every shape: the synthesis, the whole relation, random schemes (most
   // of them lossy), the synthesis with a scheme dropped.
   std::mt19937 v(5);
-  std::vector<std::string> utak;
+  std::vector<std::string> szovegek;
   for (int i = 0; i < 500; ++i) {
     std::string szoveg;
     switch (i % 4) {
@@ -63,22 +88,9 @@ void Osztaly(benchmark::State& state) {
         break;
       default: szoveg = megoldas.substr(megoldas.find('\n') + 1); break;
     }
-    utak.push_back((mappa / ("student" + std::to_string(i) + ".txt")).string());
-    std::ofstream(utak.back(), std::ios::binary) << szoveg;
+    szovegek.push_back(std::move(szoveg));
   }
-  int64_t teljes = 0;
-  for (auto _ : state) {
-    std::vector<tipJegy> jegyek;
-    tipTenyek tenyek(g);
-    for (const std::string& ut : utak) jegyek.push_back(JegyezFajl(g, ut, tipForma::k3NF, tipPontok{}, tenyek));
-    std::ostringstream ki;
-    JegyekKiir(ki, g, jegyek, "csv");
-    benchmark::DoNotOptimize(ki.str());
-    teljes = 0;
-    for (const tipJegy& j : jegyek) teljes += j.pont == j.max;
-  }
-  state.counters["full_marks"] = static_cast<double>(teljes);
-  fs::remove_all(mappa);
+  OsztalytJegyez(state, g, tipPontok{}, "lossless-grade-bench", szovegek);
 }
 BENCHMARK(Osztaly)->Name("grade/class_500_answers_12_attributes")->Unit(benchmark::kMillisecond);
 
@@ -98,29 +110,13 @@ void Feladatra(benchmark::State& state, const std::string& feladat) {
   std::string megoldas;
   for (const auto& [nev, szoveg] : e.megoldasok)
     if (nev == feladat) megoldas = szoveg;
-  const fs::path mappa = fs::temp_directory_path() / ("lossless-grade-bench-" + feladat);
-  fs::create_directories(mappa);
-  std::vector<std::string> utak;
+  std::vector<std::string> szovegek;
   for (int i = 0; i < 5000; ++i) {
-    const std::string szoveg = i % 3 == 0   ? megoldas
-                               : i % 3 == 1 ? megoldas.substr(megoldas.find('\n') + 1) + "\n"
-                                            : megoldas + (feladat == "cover" ? "A,B\n" : "A->B\n");
-    utak.push_back((mappa / ("student" + std::to_string(i) + ".txt")).string());
-    std::ofstream(utak.back(), std::ios::binary) << szoveg;
+    szovegek.push_back(i % 3 == 0   ? megoldas
+                       : i % 3 == 1 ? megoldas.substr(megoldas.find('\n') + 1) + "\n"
+                                    : megoldas + (feladat == "cover" ? "A,B\n" : "A->B\n"));
   }
-  int64_t teljes = 0;
-  for (auto _ : state) {
-    std::vector<tipJegy> jegyek;
-    tipTenyek tenyek(g);
-    for (const std::string& ut : utak) jegyek.push_back(JegyezFajl(g, ut, tipForma::k3NF, p, tenyek));
-    std::ostringstream ki;
-    JegyekKiir(ki, g, jegyek, "csv");
-    benchmark::DoNotOptimize(ki.str());
-    teljes = 0;
-    for (const tipJegy& j : jegyek) teljes += j.hiba == tipHiba::kNincs && j.pont == j.max;
-  }
-  state.counters["full_marks"] = static_cast<double>(teljes);
-  fs::remove_all(mappa);
+  OsztalytJegyez(state, g, p, "lossless-grade-bench-" + feladat, szovegek);
 }
 BENCHMARK_CAPTURE(Feladatra, decomposition, std::string("decomposition"))
     ->Name("grade/task_decomposition_5000_answers")->Unit(benchmark::kMillisecond);
@@ -150,29 +146,13 @@ void TobbKulcsra(benchmark::State& state) {
     for (int i = 0; i < 4; ++i) kulcsok += std::string(1, static_cast<char>('A' + 2 * i + ((v >> i) & 1))) + ",";
     kulcsok += "I,J,N,O,R,S,T\n";
   }
-  const fs::path mappa = fs::temp_directory_path() / "lossless-grade-bench-mvd-keys";
-  fs::create_directories(mappa);
-  std::vector<std::string> utak;
+  std::vector<std::string> szovegek;
   for (int i = 0; i < 5000; ++i) {
-    const std::string szoveg = i % 3 == 0   ? kulcsok
-                               : i % 3 == 1 ? kulcsok.substr(0, kulcsok.rfind('\n', kulcsok.size() - 2) + 1)
-                                            : kulcsok + "A,C,E,G,I,J\n";
-    utak.push_back((mappa / ("student" + std::to_string(i) + ".txt")).string());
-    std::ofstream(utak.back(), std::ios::binary) << szoveg;
+    szovegek.push_back(i % 3 == 0   ? kulcsok
+                       : i % 3 == 1 ? kulcsok.substr(0, kulcsok.rfind('\n', kulcsok.size() - 2) + 1)
+                                    : kulcsok + "A,C,E,G,I,J\n");
   }
-  int64_t teljes = 0;
-  for (auto _ : state) {
-    std::vector<tipJegy> jegyek;
-    tipTenyek tenyek(g);
-    for (const std::string& ut : utak) jegyek.push_back(JegyezFajl(g, ut, tipForma::k3NF, p, tenyek));
-    std::ostringstream ki;
-    JegyekKiir(ki, g, jegyek, "csv");
-    benchmark::DoNotOptimize(ki.str());
-    teljes = 0;
-    for (const tipJegy& j : jegyek) teljes += j.hiba == tipHiba::kNincs && j.pont == j.max;
-  }
-  state.counters["full_marks"] = static_cast<double>(teljes);
-  fs::remove_all(mappa);
+  OsztalytJegyez(state, g, p, "lossless-grade-bench-mvd-keys", szovegek);
 }
 BENCHMARK(TobbKulcsra)->Name("grade/task_keys_5000_answers_mvd_20_attributes")->Unit(benchmark::kMillisecond);
 
